@@ -1,0 +1,3 @@
+// Placeholder replaced below once the rules are in.
+#include <benchmark/benchmark.h>
+BENCHMARK_MAIN();

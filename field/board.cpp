@@ -1,0 +1,7 @@
+#include "field/field.h"
+
+void clearBoard(Field& f) {
+  for (auto& row : f.board) {
+    for (auto& cell : row) cell = kEmpty;
+  }
+}

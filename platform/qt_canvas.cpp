@@ -1,0 +1,138 @@
+#include "platform/qt_canvas.h"
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QPainter>
+#include <algorithm>
+
+namespace {
+
+// The only place where the game's &HBBGGRR meets Qt's 0xAARRGGBB.
+QRgb toQRgb(Colour c) { return qRgb(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
+Colour fromQRgb(QRgb p) {
+  return static_cast<Colour>(qRed(p)) | static_cast<Colour>(qGreen(p)) << 8 | static_cast<Colour>(qBlue(p)) << 16;
+}
+
+QString fromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+struct PictureFile {
+  QString name;
+  int width, height;
+};
+
+PictureFile pictureFile(int index) {
+  if (index < static_cast<int>(PictureId::Face0)) return {QStringLiteral("sheet%1.png").arg(index), 120, 96};
+  if (index < static_cast<int>(PictureId::Title)) {
+    return {QStringLiteral("face%1.png").arg(index - static_cast<int>(PictureId::Face0)), 100, 73};
+  }
+  return {QStringLiteral("title.png"), 200, 145};
+}
+
+// Font sizes are points at 96 pixels per inch, rounded to whole pixels as
+// the Windows font mapper does (8 pt is 11 px, 12 pt 16 px).
+int pixelSize(double points) { return std::max(1, qRound(points * 96.0 / 72.0)); }
+
+void combineRow(RasterOp op, QRgb* dst, const QRgb* src, int n) {
+  switch (op) {
+    case RasterOp::SrcCopy:
+      std::copy(src, src + n, dst);
+      return;
+    case RasterOp::SrcAnd:
+      for (int i = 0; i < n; ++i) dst[i] &= src[i];
+      return;
+    case RasterOp::SrcPaint:
+      for (int i = 0; i < n; ++i) dst[i] |= src[i];
+      return;
+  }
+}
+
+}  // namespace
+
+QtCanvas::QtCanvas(int width, int height) : fontName_(fromUtf8(kFontPop)) { resize(width, height); }
+
+void QtCanvas::resize(int width, int height) {
+  surface_ = QImage(width, height, QImage::Format_RGB32);
+  surface_.fill(Qt::white);
+}
+
+QString QtCanvas::loadPictures(const QString& gameDir) {
+  for (int i = 0; i < kPictureCount; ++i) {
+    PictureFile file = pictureFile(i);
+    QString path = gameDir + QStringLiteral("/assets/") + file.name;
+    QImage picture;
+    if (!picture.load(path)) return QStringLiteral("画像ファイル %1 を読み込めません。").arg(path);
+    if (picture.width() != file.width || picture.height() != file.height) {
+      return QStringLiteral("画像ファイル %1 の大きさが %2 x %3 ではありません。").arg(path).arg(file.width).arg(file.height);
+    }
+    setPicture(static_cast<PictureId>(i), picture);
+  }
+  return {};
+}
+
+void QtCanvas::setPicture(PictureId id, const QImage& picture) {
+  pictures_.at(static_cast<size_t>(id)) = picture.convertToFormat(QImage::Format_RGB32);
+}
+
+QImage QtCanvas::frame() const { return surface_.copy(0, 0, kFrameWidth, kFrameHeight); }
+
+Colour QtCanvas::pixel(int x, int y) const { return fromQRgb(surface_.pixel(x, y)); }
+
+void QtCanvas::clear() {
+  surface_.fill(Qt::white);
+  printX_ = printY_ = 0;
+}
+
+void QtCanvas::fillBox(int x, int y, int w, int h, Colour colour) {
+  int left = std::max(x, 0), right = std::min(x + w, surface_.width());
+  int top = std::max(y, 0), bottom = std::min(y + h, surface_.height());
+  if (left >= right) return;
+  QRgb value = toQRgb(colour);
+  for (int row = top; row < bottom; ++row) {
+    auto* line = reinterpret_cast<QRgb*>(surface_.scanLine(row));
+    std::fill(line + left, line + right, value);
+  }
+}
+
+void QtCanvas::setFontName(std::string_view name) { fontName_ = fromUtf8(name); }
+
+void QtCanvas::setFontSize(double points) { fontPoints_ = points; }
+
+void QtCanvas::setTextColour(Colour colour) { textColour_ = colour; }
+
+void QtCanvas::setPrintPosition(int x, int y) {
+  printX_ = x;
+  printY_ = y;
+}
+
+void QtCanvas::print(std::string_view text, bool endLine) {
+  QFont font(fontName_);
+  font.setPixelSize(pixelSize(fontPoints_));
+  font.setBold(true);
+  QFontMetrics metrics(font, &surface_);
+  QString line = fromUtf8(text);
+
+  QPainter painter(&surface_);
+  painter.setFont(font);
+  painter.setPen(QColor(toQRgb(textColour_)));
+  painter.drawText(QPoint(printX_, printY_ + metrics.ascent()), line);
+
+  if (endLine) {
+    printX_ = 0;
+    printY_ += metrics.height();
+  } else {
+    printX_ += metrics.horizontalAdvance(line);
+  }
+}
+
+void QtCanvas::blit(int x, int y, int w, int h, PictureId source, int srcX, int srcY, RasterOp op) {
+  const QImage& src = pictures_.at(static_cast<size_t>(source));
+  int c0 = std::max({0, -x, -srcX});
+  int c1 = std::min({w, surface_.width() - x, src.width() - srcX});
+  int r0 = std::max({0, -y, -srcY});
+  int r1 = std::min({h, surface_.height() - y, src.height() - srcY});
+  for (int r = r0; r < r1 && c0 < c1; ++r) {
+    auto* dst = reinterpret_cast<QRgb*>(surface_.scanLine(y + r)) + x;
+    auto* srcLine = reinterpret_cast<const QRgb*>(src.constScanLine(srcY + r)) + srcX;
+    combineRow(op, dst + c0, srcLine + c0, c1 - c0);
+  }
+}

@@ -1,0 +1,4 @@
+#pragma once
+// Maps the game's three font names onto installed Japanese fonts: the rounded
+// MotoyaLMaru first, then VL PGothic.
+void installFontSubstitutions();

@@ -1,0 +1,89 @@
+#include "rules/settle.h"
+
+#include <limits>
+
+#include "draw/sprites.h"
+#include "field/placement.h"
+#include "shell/game.h"
+#include "sound/sound.h"
+
+namespace {
+
+constexpr int16_t kMaxCleared = 350;
+constexpr int16_t kClearedAfterWrap = 310;
+
+bool blockedBelow(const Field& f, const Piece& p) {
+  return hitTest(f, p.x, static_cast<int16_t>(p.y + 1), p.shape, p.turn) != 0;
+}
+
+// The score is a 16-bit field: a long game stops at its largest value
+// instead of wrapping round to a negative score.
+int16_t addScore(int16_t score, int points) {
+  int sum = score + points;
+  return static_cast<int16_t>(sum > std::numeric_limits<int16_t>::max() ? std::numeric_limits<int16_t>::max() : sum);
+}
+
+}  // namespace
+
+void restStep(Game& g, int16_t id) {
+  drawPiece(g, id);
+  if (g.s.dropping != 1) return;
+  Piece& p = g.s.field.pieces[id];
+  if (!blockedBelow(g.s.field, p)) {
+    p.state = kFalling;
+    return;
+  }
+  stampPiece(g.s.field, p.x, p.y, p.shape, p.turn, id);
+}
+
+void fallStep(Game& g, int16_t id) {
+  Piece& p = g.s.field.pieces[id];
+  if (blockedBelow(g.s.field, p)) {
+    stampPiece(g.s.field, p.x, p.y, p.shape, p.turn, id);
+    p.state = kResting;
+    playEffect(g, kLandEffect);
+  } else {
+    ++p.y;
+  }
+  g.s.dropping = 1;
+  drawPiece(g, id);
+}
+
+void vanishStep(Game& g, int16_t id) {
+  GameState& s = g.s;
+  Piece& p = s.field.pieces[id];
+  s.busy = 1;
+  ++p.blink;
+  stampPiece(s.field, p.x, p.y, p.shape, p.turn, id);
+  if (p.blink % 2 == 0) drawPiece(g, id);
+  if (p.blink <= 3) return;
+  removePiece(s.field, g.host, id);
+  s.removed = 1;
+  --s.field.liveCount;
+  ++s.cleared;
+  s.score = addScore(s.score, s.chain + 1);
+  if (s.cleared > kMaxCleared) s.cleared = kClearedAfterWrap;
+}
+
+void contactTest(Game& g, int16_t id) {
+  Piece& p = g.s.field.pieces[id];
+  if (touchesSame(g.s.field, p.x, p.y, p.shape, p.turn, p.color) == 0) return;
+  p.state = kVanishing;
+  p.blink = 0;
+  g.s.busy = 1;
+  playEffect(g, kVanishEffect);
+}
+
+void removalBookkeeping(Game& g) {
+  GameState& s = g.s;
+  if (s.removed != 1) {
+    s.dropping = 0;
+    return;
+  }
+  s.fallWait = 2;
+  s.busy = 1;
+  s.dropping = 1;
+  s.matchOn = 0;
+  clearBoard(s.field);
+  ++s.chain;
+}

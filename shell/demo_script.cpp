@@ -1,0 +1,141 @@
+#include "shell/demo_script.h"
+
+#include <charconv>
+#include <sstream>
+
+namespace {
+
+constexpr std::string_view kKeyNames[] = {"left", "right", "down", "space"};
+
+std::optional<Key> parseKey(std::string_view word) {
+  for (int i = 0; i < 4; ++i) {
+    if (word == kKeyNames[i]) return static_cast<Key>(i);
+  }
+  return std::nullopt;
+}
+
+std::optional<long> parseNumber(std::string_view word) {
+  long value = 0;
+  auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
+  if (ec != std::errc() || end != word.data() + word.size()) return std::nullopt;
+  return value;
+}
+
+bool validDate(std::string_view d) {
+  if (d.size() != 8 || d[2] != '/' || d[5] != '/') return false;
+  for (int i : {0, 1, 3, 4, 6, 7}) {
+    if (d[i] < '0' || d[i] > '9') return false;
+  }
+  return true;
+}
+
+// Splits off the first blank-separated word; `rest` keeps the remainder
+// without its leading blank.
+std::string_view nextWord(std::string_view& rest) {
+  size_t start = rest.find_first_not_of(' ');
+  if (start == std::string_view::npos) {
+    rest = {};
+    return {};
+  }
+  rest.remove_prefix(start);
+  size_t end = rest.find(' ');
+  std::string_view word = rest.substr(0, end);
+  rest = end == std::string_view::npos ? std::string_view{} : rest.substr(end + 1);
+  return word;
+}
+
+// Parses "T verb args" into an event; returns an error text or "".
+std::string parseEventLine(std::string_view line, DemoEvent& e) {
+  std::string_view rest = line;
+  auto tick = parseNumber(nextWord(rest));
+  if (!tick || *tick < 1) return "expected a tick number of 1 or more";
+  e.tick = *tick;
+  std::string_view verb = nextWord(rest);
+  if (verb == "down" || verb == "up") {
+    auto key = parseKey(nextWord(rest));
+    if (!key || !nextWord(rest).empty()) return "expected left, right, down or space";
+    e.kind = verb == "down" ? DemoEvent::Down : DemoEvent::Up;
+    e.key = *key;
+    return "";
+  }
+  if (verb == "menu") {
+    std::string_view item = nextWord(rest);
+    if ((item != "pause" && item != "bgm" && item != "sound") || !nextWord(rest).empty())
+      return "expected pause, bgm or sound";
+    e.kind = DemoEvent::Menu;
+    e.text = item;
+    return "";
+  }
+  if (verb == "name") {
+    e.kind = DemoEvent::Name;
+    e.text = rest;
+    return "";
+  }
+  if (verb == "resize") {
+    auto w = parseNumber(nextWord(rest));
+    auto h = parseNumber(nextWord(rest));
+    if (!w || !h || *w < 1 || *h < 1 || !nextWord(rest).empty()) return "expected a width and a height";
+    e.kind = DemoEvent::Resize;
+    e.width = static_cast<int>(*w);
+    e.height = static_cast<int>(*h);
+    return "";
+  }
+  if ((verb == "close" || verb == "end") && nextWord(rest).empty()) {
+    e.kind = verb == "close" ? DemoEvent::Close : DemoEvent::End;
+    return "";
+  }
+  return "unknown event";
+}
+
+}  // namespace
+
+std::string_view keyName(Key key) { return kKeyNames[static_cast<int>(key)]; }
+
+DemoParseResult parseDemo(std::string_view text) {
+  DemoParseResult result;
+  long lineNo = 0;
+  long lastTick = 0;
+  while (!text.empty()) {
+    ++lineNo;
+    size_t end = text.find('\n');
+    std::string_view line = text.substr(0, end);
+    text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    std::string_view probe = line;
+    std::string_view first = nextWord(probe);
+    if (first.empty() || first.front() == '#') continue;
+
+    auto refuse = [&](const std::string& why) {
+      result.error = "line " + std::to_string(lineNo) + ": " + why;
+      return result;
+    };
+    if (first == "date") {
+      std::string_view d = nextWord(probe);
+      if (!validDate(d) || !nextWord(probe).empty()) return refuse("expected date YY/MM/DD");
+      result.script.date = std::string(d);
+      continue;
+    }
+    DemoEvent e;
+    std::string why = parseEventLine(line, e);
+    if (!why.empty()) return refuse(why);
+    if (e.tick < lastTick) return refuse("events must be in tick order");
+    lastTick = e.tick;
+    result.script.events.push_back(std::move(e));
+  }
+  return result;
+}
+
+std::string formatDemoEvent(const DemoEvent& e) {
+  std::ostringstream out;
+  out << e.tick << ' ';
+  switch (e.kind) {
+    case DemoEvent::Down: out << "down " << keyName(e.key); break;
+    case DemoEvent::Up: out << "up " << keyName(e.key); break;
+    case DemoEvent::Menu: out << "menu " << e.text; break;
+    case DemoEvent::Name: out << "name " << e.text; break;
+    case DemoEvent::Resize: out << "resize " << e.width << ' ' << e.height; break;
+    case DemoEvent::Close: out << "close"; break;
+    case DemoEvent::End: out << "end"; break;
+  }
+  return out.str();
+}

@@ -1,0 +1,59 @@
+#pragma once
+// The demo harness: plays a demo script's events into the game tick by tick,
+// records a player's input, and writes the state dumps and the sound log.
+// Qt-free; the main window calls it at the points it names.
+
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "shell/demo_script.h"
+#include "shell/options.h"
+#include "shell/state_dump.h"
+
+class Harness {
+ public:
+  explicit Harness(Options options);
+  ~Harness();
+  Harness(const Harness&) = delete;
+  Harness& operator=(const Harness&) = delete;
+
+  // Reads the demo file and opens the output files; returns an error text.
+  std::string open();
+
+  const Options& options() const { return options_; }
+  bool playsDemo() const { return !options_.demoFile().empty(); }
+  bool timed() const { return !options_.timedemo.empty(); }
+  const DemoScript& script() const { return script_; }
+
+  // The events to apply before the tick runs, in file order.
+  std::vector<DemoEvent> eventsBefore(long tick);
+  // True once the demo has nothing more to do after this tick.
+  bool finishedAfter(long tick) const;
+  // The tick after which a timedemo stops, or 0 when the demo never ends.
+  long lastTick() const { return lastTick_; }
+
+  void afterTick(long tick, const std::string& dumpLine);
+  bool wantsDump(long tick) const;
+  // Writes the final dump when no --dump-ticks were given.
+  void finish(const std::string& dumpLine);
+
+  void logMusic(long tick, std::string_view command);
+  void logEffect(long tick, std::string_view file);
+  // The PNG path of the frame of this tick, or "" when it is not wanted.
+  std::string framePath(long tick) const;
+
+  void recordDate(const std::string& date);
+  void record(const DemoEvent& event);
+
+ private:
+  Options options_;
+  DemoScript script_;
+  size_t nextEvent_ = 0;
+  long lastTick_ = 0;
+  bool endEvent_ = false;
+  std::FILE* dump_ = nullptr;
+  std::FILE* soundLog_ = nullptr;
+  std::FILE* record_ = nullptr;
+};

@@ -1,0 +1,92 @@
+#include "shell/options.h"
+
+#include <charconv>
+
+const char* const kUsage =
+    "Usage: reppora [options]\n"
+    "\n"
+    "  --dir DIR            use DIR as the program's directory (data file, sounds, assets/)\n"
+    "  --demo FILE          take all input from FILE, in real time in the window\n"
+    "  --timedemo FILE      the same input, ticks back to back; prints\n"
+    "                       'N ticks in S s (R ticks/s)' at the end and exits 0\n"
+    "  --record FILE        write the player's input to FILE in the demo format\n"
+    "  --dump FILE          append the game state as JSON Lines to FILE\n"
+    "  --dump-ticks LIST    ticks to dump after: comma-separated numbers, or all\n"
+    "                       (default: once, after the last tick)\n"
+    "  --sound-log FILE     write 'T music TEXT' and 'T effect FILE' lines to FILE\n"
+    "  --frames DIR         save the 300 x 240 frame as DIR/NNNNNN.png ...\n"
+    "  --frame-ticks LIST   ... after the frame of each listed tick is presented\n"
+    "  --help               show this text\n"
+    "\n"
+    "Demo format (UTF-8, one event a line in tick order, # starts a comment):\n"
+    "  date YY/MM/DD        the companion's date (default: today)\n"
+    "  T down KEY, T up KEY KEY is left, right, down or space\n"
+    "  T menu ITEM          a click on the menu item pause, bgm or sound\n"
+    "  T name TEXT          TEXT typed into the name field, then the confirm button\n"
+    "  T resize W H         the window's client area becomes W x H pixels\n"
+    "  T close              the user closes the main window\n"
+    "  T end                stop after tick T\n"
+    "Tick 1 is the first tick after start-up; the events of tick T are applied\n"
+    "before tick T runs. Without an end event a timedemo stops after the tick of\n"
+    "its last event.\n";
+
+bool parseTickList(std::string_view text, TickList& out) {
+  if (text == "all") {
+    out.all = true;
+    return true;
+  }
+  while (!text.empty()) {
+    size_t comma = text.find(',');
+    std::string_view item = text.substr(0, comma);
+    long tick = 0;
+    auto [end, ec] = std::from_chars(item.data(), item.data() + item.size(), tick);
+    if (ec != std::errc() || end != item.data() + item.size() || tick < 1) return false;
+    out.ticks.insert(tick);
+    if (comma == std::string_view::npos) break;
+    text.remove_prefix(comma + 1);
+  }
+  return !out.ticks.empty();
+}
+
+OptionsResult parseOptions(const std::vector<std::string>& args) {
+  OptionsResult r;
+  Options& o = r.options;
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    if (a == "--help" || a == "-h") {
+      o.help = true;
+      continue;
+    }
+    std::string* target = nullptr;
+    TickList* list = nullptr;
+    if (a == "--dir") target = &o.dir;
+    else if (a == "--demo") target = &o.demo;
+    else if (a == "--timedemo") target = &o.timedemo;
+    else if (a == "--record") target = &o.record;
+    else if (a == "--dump") target = &o.dump;
+    else if (a == "--sound-log") target = &o.soundLog;
+    else if (a == "--frames") target = &o.frames;
+    else if (a == "--dump-ticks") list = &o.dumpTicks;
+    else if (a == "--frame-ticks") list = &o.frameTicks;
+    else {
+      r.error = "unknown option: " + a;
+      return r;
+    }
+    if (i + 1 >= args.size()) {
+      r.error = a + " needs a value";
+      return r;
+    }
+    const std::string& value = args[++i];
+    if (target) {
+      *target = value;
+      continue;
+    }
+    if (!parseTickList(value, *list)) {
+      r.error = a + ": expected comma-separated tick numbers or all";
+      return r;
+    }
+    if (list == &o.dumpTicks) o.dumpTicksGiven = true;
+  }
+  if (!o.demo.empty() && !o.timedemo.empty()) r.error = "--demo and --timedemo exclude each other";
+  return r;
+}

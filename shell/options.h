@@ -1,0 +1,40 @@
+#pragma once
+// The command line of the game executable.
+
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// A list of tick numbers, or every tick.
+struct TickList {
+  bool all = false;
+  std::set<long> ticks;
+  bool contains(long tick) const { return all || ticks.count(tick) > 0; }
+};
+
+struct Options {
+  std::string dir;       // the program's directory; empty: the executable's
+  std::string demo;      // input file, played in real time
+  std::string timedemo;  // input file, played as fast as possible
+  std::string record;
+  std::string dump;
+  bool dumpTicksGiven = false;
+  TickList dumpTicks;
+  std::string soundLog;
+  std::string frames;
+  TickList frameTicks;
+  bool help = false;
+
+  const std::string& demoFile() const { return timedemo.empty() ? demo : timedemo; }
+};
+
+struct OptionsResult {
+  Options options;
+  std::string error;
+  bool ok() const { return error.empty(); }
+};
+
+OptionsResult parseOptions(const std::vector<std::string>& args);
+bool parseTickList(std::string_view text, TickList& out);
+extern const char* const kUsage;

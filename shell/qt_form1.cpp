@@ -1,0 +1,330 @@
+#include "shell/qt_form1.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDate>
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QScreen>
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/qt_frame_view.h"
+#include "records/qt_form2.h"
+#include "records/top_ten.h"
+#include "shell/tick.h"
+#include "sound/sound.h"
+
+namespace {
+
+constexpr int kTickMs = 16;
+constexpr int kMusicRestartMs = 17000;
+
+// The window's first place and outer size, given in twips (15 to a pixel).
+constexpr int kLeft = 3510 / 15;
+constexpr int kTop = 3180 / 15;
+constexpr int kOuterWidth = 5145 / 15;
+constexpr int kOuterHeight = 5070 / 15;
+
+QString qs(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+std::optional<Key> gameKey(int qtKey) {
+  switch (qtKey) {
+    case Qt::Key_Left: return Key::Left;
+    case Qt::Key_Right: return Key::Right;
+    case Qt::Key_Down: return Key::Down;
+    case Qt::Key_Space: return Key::Space;
+    default: return std::nullopt;
+  }
+}
+
+}  // namespace
+
+Form1::Form1(Harness& harness, QString programDir) : harness_(harness), programDir_(std::move(programDir)) {
+  setWindowTitle("れっぽら  ポルタン");
+  buildMenus();
+  form2_ = new Form2(this);
+  form2_->onConfirm = [this](const QString& name) { confirmName(name); };
+  timer1_.setTimerType(Qt::PreciseTimer);
+  timer1_.setInterval(kTickMs);
+  connect(&timer1_, &QTimer::timeout, this, &Form1::timer1Tick);
+  timer2_.setInterval(kMusicRestartMs);
+  connect(&timer2_, &QTimer::timeout, this, [this] { restartMusicTick(*game_); });
+}
+
+Form1::~Form1() = default;
+
+// Qt toggles a checkable item before it reports the click; the game's own
+// handlers do the toggling, so the check mark is put back first.
+void Form1::buildMenus() {
+  QMenu* koukaon = menuBar()->addMenu("おんがく");
+  bgm_ = koukaon->addAction("おんがく");
+  sound_ = koukaon->addAction("音");
+  for (QAction* item : {bgm_, sound_}) {
+    item->setCheckable(true);
+    item->setChecked(true);
+  }
+  connect(bgm_, &QAction::triggered, this, [this](bool now) {
+    bgm_->setChecked(!now);
+    clickMenu("bgm");
+  });
+  connect(sound_, &QAction::triggered, this, [this](bool now) {
+    sound_->setChecked(!now);
+    clickMenu("sound");
+  });
+  pause_ = menuBar()->addAction("おやすみ");
+  pause_->setVisible(false);
+  connect(pause_, &QAction::triggered, this, [this] { clickMenu("pause"); });
+}
+
+QString Form1::start() {
+  // The canvas is as large as the screen plus 8 pixels each way; only its
+  // top-left 300 x 240 pixels are ever shown.
+  QSize screen = QGuiApplication::primaryScreen()->size();
+  auto bufW = static_cast<int16_t>(screen.width() + 8);
+  auto bufH = static_cast<int16_t>(screen.height() + 8);
+  canvas_ = std::make_unique<QtCanvas>(bufW, bufH);
+  QString error = canvas_->loadPictures(programDir_);
+  if (!error.isEmpty()) return error;
+
+  game_ = std::make_unique<Game>(*this, random_, *canvas_);
+  game_->s.bufW = bufW;
+  game_->s.bufH = bufH;
+  defaultRanking(game_->s);
+
+  view_ = new QtFrameView(*canvas_, this);
+  view_->setFocusPolicy(Qt::NoFocus);
+  setCentralWidget(view_);
+  setFocusPolicy(Qt::StrongFocus);
+  resize(kOuterWidth - 8, kOuterHeight - 31);  // outer size less a typical frame and caption
+  move(kLeft, kTop);
+
+  date_ = harness_.script().date.value_or(QDate::currentDate().toString("yy/MM/dd").toStdString());
+  harness_.recordDate(date_);
+  if (harness_.timed()) {
+    QTimer::singleShot(0, this, &Form1::runTimedemo);
+  } else {
+    timer1_.start();
+  }
+  return {};
+}
+
+void Form1::timer1Tick() {
+  if (ending_) return;
+  runOneTick();
+  if (harness_.finishedAfter(ticks_)) endDemo();
+}
+
+// Under a demo, Timer2 is counted in ticks rather than read from the clock,
+// so that a replay sends its music commands at the same ticks every time.
+void Form1::runOneTick() {
+  const long tick = ticks_ + 1;
+  currentTick_ = tick;
+  if (harness_.playsDemo()) {
+    advanceDemoTimer2();
+    for (const DemoEvent& e : harness_.eventsBefore(tick)) {
+      applyEvent(e);
+      if (ending_) return;
+    }
+  }
+  ticks_ = tick;
+  runTick(*game_);
+  if (harness_.wantsDump(tick)) harness_.afterTick(tick, dumpState(game_->s, tick, random_.draws(), windowView()));
+  currentTick_ = tick + 1;
+}
+
+void Form1::advanceDemoTimer2() {
+  if (!demoTimer2On_) return;
+  demoTimer2Ms_ += kTickMs;
+  if (demoTimer2Ms_ < kMusicRestartMs) return;
+  demoTimer2Ms_ -= kMusicRestartMs;
+  restartMusicTick(*game_);
+}
+
+void Form1::runTimedemo() {
+  timedClock_.start();
+  while (!ending_) {
+    runOneTick();
+    QCoreApplication::processEvents();
+    if (harness_.finishedAfter(ticks_)) endDemo();
+  }
+}
+
+// The end of a run, by the demo's end or by closing the window: the final
+// dump, the timedemo's figures, and the event loop's exit.
+void Form1::endDemo() {
+  if (ending_) return;
+  ending_ = true;
+  timer1_.stop();
+  harness_.finish(dumpState(game_->s, ticks_, random_.draws(), windowView()));
+  if (harness_.timed()) {
+    double seconds = static_cast<double>(timedClock_.nsecsElapsed()) / 1e9;
+    double rate = seconds > 0 ? ticks_ / seconds : 0;
+    std::printf("%ld ticks in %.3f s (%.0f ticks/s)\n", ticks_, seconds, rate);
+    std::fflush(stdout);
+  }
+  QCoreApplication::exit(0);
+}
+
+void Form1::applyEvent(const DemoEvent& e) {
+  switch (e.kind) {
+    case DemoEvent::Down: keys_.press(e.key); break;
+    case DemoEvent::Up: keys_.release(e.key); break;
+    case DemoEvent::Menu: clickMenu(e.text); break;
+    case DemoEvent::Name:
+      if (form2_->isVisible()) {
+        form2_->typeAndConfirm(QString::fromStdString(e.text));
+      } else {
+        std::fprintf(stderr, "demo: tick %ld: no name dialog to type into\n", e.tick);
+      }
+      break;
+    case DemoEvent::Resize: resize(e.width, e.height + menuBar()->height()); break;
+    case DemoEvent::Close: close(); break;
+    case DemoEvent::End: break;
+  }
+}
+
+void Form1::clickMenu(const std::string& item) {
+  if (item == "pause") {
+    // The item can be picked only while it is shown, that is during play.
+    if (!pause_->isVisible()) return;
+    recordEvent(DemoEvent::Menu, Key::Space, item);
+    clickPause(*game_);
+    return;
+  }
+  recordEvent(DemoEvent::Menu, Key::Space, item);
+  if (item == "bgm") clickBgm(*game_);
+  if (item == "sound") clickSound(*game_);
+}
+
+void Form1::confirmName(const QString& name) {
+  recordEvent(DemoEvent::Name, Key::Space, name.toStdString());
+  ::confirmName(*game_, name.toStdString());
+}
+
+void Form1::recordEvent(DemoEvent::Kind kind, Key key, std::string text) {
+  if (harness_.playsDemo()) return;
+  DemoEvent e;
+  e.tick = currentTick_;
+  e.kind = kind;
+  e.key = key;
+  e.text = std::move(text);
+  if (kind == DemoEvent::Resize) {
+    e.width = view_->width();
+    e.height = view_->height();
+  }
+  harness_.record(e);
+}
+
+WindowView Form1::windowView() const {
+  WindowView w;
+  w.pauseCaption = pause_->text().toStdString();
+  w.pauseVisible = pause_->isVisible();
+  w.bgmChecked = bgm_->isChecked();
+  w.soundChecked = sound_->isChecked();
+  w.timer2Enabled = harness_.playsDemo() ? demoTimer2On_ : timer2_.isActive();
+  w.form2Visible = form2_->isVisible();
+  w.label1Caption = form2_->label1Caption().toStdString();
+  return w;
+}
+
+// Key state: auto-repeat is ignored, and every key counts as released when
+// the window loses the focus, so no key stays held while another window has it.
+void Form1::keyPressEvent(QKeyEvent* event) {
+  auto key = gameKey(event->key());
+  if (!key || harness_.playsDemo()) return QMainWindow::keyPressEvent(event);
+  if (event->isAutoRepeat() || keys_.isDown(*key)) return;
+  keys_.press(*key);
+  recordEvent(DemoEvent::Down, *key);
+}
+
+void Form1::keyReleaseEvent(QKeyEvent* event) {
+  auto key = gameKey(event->key());
+  if (!key || harness_.playsDemo()) return QMainWindow::keyReleaseEvent(event);
+  if (event->isAutoRepeat() || !keys_.isDown(*key)) return;
+  keys_.release(*key);
+  recordEvent(DemoEvent::Up, *key);
+}
+
+void Form1::changeEvent(QEvent* event) {
+  QMainWindow::changeEvent(event);
+  if (event->type() != QEvent::ActivationChange || isActiveWindow() || harness_.playsDemo()) return;
+  for (Key key : {Key::Left, Key::Right, Key::Down, Key::Space}) {
+    if (!keys_.isDown(key)) continue;
+    keys_.release(key);
+    recordEvent(DemoEvent::Up, key);
+  }
+}
+
+void Form1::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  if (view_ && !harness_.playsDemo()) recordEvent(DemoEvent::Resize);
+}
+
+void Form1::closeEvent(QCloseEvent* event) {
+  event->accept();
+  if (ending_ || !game_) return;
+  recordEvent(DemoEvent::Close);
+  shutdown();
+}
+
+// The Unload event: the music stops and the process ends; a game in
+// progress is not recorded.
+void Form1::shutdown() {
+  stopMusic(*game_);
+  endDemo();
+}
+
+bool Form1::keyDown(Key key) { return keys_.isDown(key); }
+
+void Form1::setPauseItem(std::string_view caption, bool visible) {
+  pause_->setText(qs(caption));
+  pause_->setVisible(visible);
+}
+
+bool Form1::bgmChecked() const { return bgm_->isChecked(); }
+void Form1::setBgmChecked(bool on) { bgm_->setChecked(on); }
+bool Form1::soundChecked() const { return sound_->isChecked(); }
+void Form1::setSoundChecked(bool on) { sound_->setChecked(on); }
+
+// Switching on a running timer does not restart its period.
+void Form1::setTimer2Enabled(bool on) {
+  if (harness_.playsDemo()) {
+    if (on && !demoTimer2On_) demoTimer2Ms_ = 0;
+    demoTimer2On_ = on;
+    return;
+  }
+  if (!on) timer2_.stop();
+  else if (!timer2_.isActive()) timer2_.start();
+}
+
+void Form1::showNameEntry(std::string_view rankMessage) { form2_->open(qs(rankMessage)); }
+bool Form1::nameEntryVisible() const { return form2_->isVisible(); }
+void Form1::hideNameEntry() { form2_->hide(); }
+
+void Form1::sendMusicCommand(std::string_view command) { harness_.logMusic(currentTick_, command); }
+
+void Form1::playSoundFile(std::string_view file) { harness_.logEffect(currentTick_, file); }
+
+void Form1::presentFrame() {
+  view_->present();
+  std::string path = harness_.framePath(currentTick_);
+  if (!path.empty()) canvas_->frame().save(QString::fromStdString(path));
+}
+
+std::string Form1::shortDate() { return date_; }
+
+// Under a demo the box is answered at once and its text goes to standard
+// error, so that a test can read it.
+void Form1::fatal(std::string_view message) {
+  if (harness_.playsDemo()) {
+    std::fprintf(stderr, "message: %.*s\n", static_cast<int>(message.size()), message.data());
+  } else {
+    QMessageBox box(QMessageBox::NoIcon, windowTitle(), qs(message), QMessageBox::Ok, this);
+    box.exec();
+  }
+  std::fflush(nullptr);
+  std::_Exit(1);
+}

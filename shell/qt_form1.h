@@ -1,0 +1,91 @@
+#pragma once
+// The main window `Form1`: the menu bar, the frame timer `Timer1`, the music
+// timer `Timer2`, the key state, and the game it runs. It is the game's Host,
+// and it plays, records and dumps demos through the harness.
+
+#include <QElapsedTimer>
+#include <QMainWindow>
+#include <QTimer>
+#include <memory>
+
+#include "platform/host.h"
+#include "platform/key_state.h"
+#include "platform/qt_canvas.h"
+#include "platform/random.h"
+#include "shell/game.h"
+#include "shell/harness.h"
+
+class QAction;
+class QtFrameView;
+class Form2;
+
+class Form1 : public QMainWindow, public Host {
+  Q_OBJECT
+
+ public:
+  Form1(Harness& harness, QString programDir);
+  ~Form1() override;
+
+  // Loads the pictures, sizes the canvas and starts the tick; returns an
+  // error text when the game cannot start.
+  QString start();
+
+  // Host
+  bool keyDown(Key key) override;
+  void setPauseItem(std::string_view caption, bool visible) override;
+  bool bgmChecked() const override;
+  void setBgmChecked(bool on) override;
+  bool soundChecked() const override;
+  void setSoundChecked(bool on) override;
+  void setTimer2Enabled(bool on) override;
+  void showNameEntry(std::string_view rankMessage) override;
+  bool nameEntryVisible() const override;
+  void hideNameEntry() override;
+  void sendMusicCommand(std::string_view command) override;
+  void playSoundFile(std::string_view file) override;
+  void presentFrame() override;
+  std::string shortDate() override;
+  [[noreturn]] void fatal(std::string_view message) override;
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  void keyReleaseEvent(QKeyEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  void buildMenus();
+  void timer1Tick();
+  void runOneTick();
+  void runTimedemo();
+  void advanceDemoTimer2();
+  void applyEvent(const DemoEvent& event);
+  void clickMenu(const std::string& item);
+  void confirmName(const QString& name);
+  void endDemo();
+  void shutdown();
+  void recordEvent(DemoEvent::Kind kind, Key key = Key::Space, std::string text = {});
+  WindowView windowView() const;
+
+  Harness& harness_;
+  QString programDir_;
+  LcgRandom random_;
+  KeyState keys_;
+  std::unique_ptr<QtCanvas> canvas_;
+  std::unique_ptr<Game> game_;
+  QtFrameView* view_ = nullptr;
+  Form2* form2_ = nullptr;
+  QAction* bgm_ = nullptr;
+  QAction* sound_ = nullptr;
+  QAction* pause_ = nullptr;
+  QTimer timer1_;
+  QTimer timer2_;
+  long ticks_ = 0;        // ticks run since start-up
+  long currentTick_ = 1;  // the tick running, or the next one between ticks
+  bool demoTimer2On_ = false;
+  int demoTimer2Ms_ = 0;
+  bool ending_ = false;
+  std::string date_;
+  QElapsedTimer timedClock_;
+};

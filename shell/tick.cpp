@@ -1,0 +1,114 @@
+#include "shell/tick.h"
+
+#include <limits>
+
+#include "companion/companion.h"
+#include "draw/screens.h"
+#include "field/tables.h"
+#include "platform/canvas.h"
+#include "platform/host.h"
+#include "records/top_ten.h"
+#include "rules/pair.h"
+#include "shell/game.h"
+#include "sound/sound.h"
+
+namespace {
+
+constexpr int16_t kTitleTicks = 100;
+constexpr int16_t kRankingTicks = 60;
+constexpr int16_t kGameOverTicks = 120;
+constexpr int16_t kCurtainStep = 6;
+
+void hidePauseItem(Game& g) { g.host.setPauseItem("", false); }
+
+// While the name dialog stays open the game-over counters go on; they stop at
+// the ends of their 16-bit range instead of wrapping round.
+void countUp(int16_t& v) {
+  if (v < std::numeric_limits<int16_t>::max()) ++v;
+}
+void lowerCurtain(int16_t& y) {
+  if (y >= std::numeric_limits<int16_t>::min() + kCurtainStep) y -= kCurtainStep;
+}
+
+}  // namespace
+
+void runTick(Game& g) {
+  switch (g.s.mode) {
+    case kTitle: titleTick(g); break;
+    case kPlay: playTick(g); break;
+    case kGameOver: gameOverTick(g); break;
+    case kRanking: rankingTick(g); break;
+    default: break;
+  }
+}
+
+void titleTick(Game& g) {
+  GameState& s = g.s;
+  hidePauseItem(g);
+  g.canvas.clear();
+  if (g.host.keyDown(Key::Space)) {
+    startGame(g);
+    return;
+  }
+  g.host.setTimer2Enabled(false);
+  drawTitleScreen(g);
+  if (++s.frameCount > kTitleTicks) {
+    s.mode = kRanking;
+    s.frameCount = 0;
+  }
+  presentFrame(g);
+}
+
+void startGame(Game& g) {
+  g.canvas.clear();
+  resetField(g.s.field);
+  initSpeeds(g.s.field);
+  startTalk(g);
+  firstPair(g);
+  g.s.mode = kPlay;
+  g.host.setPauseItem("おやすみ", true);
+  openMusic(g);
+}
+
+void gameOverTick(Game& g) {
+  GameState& s = g.s;
+  hidePauseItem(g);
+  if (s.frameCount == 3) playEffect(g, kGameOverEffect);
+  s.face = 5;
+  s.faceTimer = 0;
+  drawGameOverScreen(g);
+  lowerCurtain(s.curtainY);
+  countUp(s.frameCount);
+  if (s.frameCount == kGameOverTicks) startNameEntry(g);
+  if (s.frameCount > kGameOverTicks && !g.host.nameEntryVisible()) {
+    clearBoard(s.field);
+    firstPair(g);
+    s.mode = kRanking;
+    s.frameCount = 0;
+  }
+  updateCompanion(g);
+  presentFrame(g);
+}
+
+void rankingTick(Game& g) {
+  GameState& s = g.s;
+  g.canvas.clear();
+  hidePauseItem(g);
+  drawRankingScreen(g);
+  presentFrame(g);
+  ++s.frameCount;
+  if (s.frameCount > kRankingTicks || g.host.keyDown(Key::Space)) {
+    s.mode = kTitle;
+    s.frameCount = 0;
+  }
+}
+
+void clickPause(Game& g) {
+  if (g.s.paused != 0) {
+    g.s.paused = 0;
+    g.host.setPauseItem("おやすみ", true);
+    return;
+  }
+  g.s.paused = 1;
+  g.host.setPauseItem("あそぶ", true);
+}

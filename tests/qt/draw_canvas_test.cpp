@@ -1,0 +1,148 @@
+// Pixel tests of the Qt canvas: colours, fill boxes, clearing and the three
+// raster copies with their clipping.
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+#include "platform/qt_canvas.h"
+
+namespace {
+
+constexpr Colour kWhite = 0xFFFFFF;
+
+// A 4 x 3 picture whose every pixel has its own colour.
+QImage numberedPicture() {
+  QImage picture(4, 3, QImage::Format_RGB32);
+  for (int y = 0; y < 3; ++y) {
+    for (int x = 0; x < 4; ++x) picture.setPixel(x, y, qRgb(0x30 + 0x40 * x, 0x0F + 0x50 * y, 0xA5));
+  }
+  return picture;
+}
+
+Colour pictureColour(const QImage& picture, int x, int y) {
+  QRgb p = picture.pixel(x, y);
+  return static_cast<Colour>(qRed(p) | qGreen(p) << 8 | qBlue(p) << 16);
+}
+
+}  // namespace
+
+TEST(QtCanvas, ColoursAreBlueInTheHighByte) {
+  QtCanvas canvas(300, 240);
+  canvas.fillBox(0, 0, 1, 1, 0x0000FF);
+  canvas.fillBox(1, 0, 1, 1, 0xFF0000);
+  canvas.fillBox(2, 0, 1, 1, 0x10FF00);
+  QImage frame = canvas.frame();
+  EXPECT_EQ(frame.pixel(0, 0) & 0xFFFFFF, 0xFF0000u);  // red
+  EXPECT_EQ(frame.pixel(1, 0) & 0xFFFFFF, 0x0000FFu);  // blue
+  EXPECT_EQ(frame.pixel(2, 0) & 0xFFFFFF, 0x00FF10u);  // green with a little red
+  EXPECT_EQ(canvas.pixel(2, 0), 0x10FF00u);
+}
+
+TEST(QtCanvas, FillBoxPaintsExactlyWidthTimesHeightAndClips) {
+  QtCanvas canvas(20, 10);
+  canvas.fillBox(2, 3, 4, 5, 0xC0C0FF);
+  canvas.fillBox(-3, -2, 5, 4, 0x00FF00);   // over the top-left corner
+  canvas.fillBox(17, 8, 10, 10, 0xFF0000);  // over the bottom-right corner
+  canvas.fillBox(5, 5, 0, 3, 0x000000);     // empty
+  for (int y = 0; y < 10; ++y) {
+    for (int x = 0; x < 20; ++x) {
+      Colour expected = kWhite;
+      if (x >= 2 && x < 6 && y >= 3 && y < 8) expected = 0xC0C0FF;
+      if (x < 2 && y < 2) expected = 0x00FF00;
+      if (x >= 17 && y >= 8) expected = 0xFF0000;
+      ASSERT_EQ(canvas.pixel(x, y), expected) << x << "," << y;
+    }
+  }
+}
+
+TEST(QtCanvas, StartsWhiteAndClearMakesItWhiteAgain) {
+  QtCanvas canvas(30, 20);
+  EXPECT_EQ(canvas.pixel(29, 19), kWhite);
+  canvas.fillBox(0, 0, 30, 20, 0x123456);
+  canvas.clear();
+  for (int y = 0; y < 20; ++y) {
+    for (int x = 0; x < 30; ++x) ASSERT_EQ(canvas.pixel(x, y), kWhite);
+  }
+  canvas.resize(648, 488);
+  EXPECT_EQ(canvas.width(), 648);
+  EXPECT_EQ(canvas.height(), 488);
+  EXPECT_EQ(canvas.pixel(647, 487), kWhite);
+}
+
+TEST(QtCanvas, FrameIsTheTopLeft300By240Region) {
+  QtCanvas canvas(648, 488);
+  canvas.fillBox(299, 239, 2, 2, 0x0000FF);
+  QImage frame = canvas.frame();
+  ASSERT_EQ(frame.size(), QSize(300, 240));
+  EXPECT_EQ(frame.pixel(299, 239) & 0xFFFFFF, 0xFF0000u);
+  EXPECT_EQ(frame.pixel(298, 238) & 0xFFFFFF, 0xFFFFFFu);
+  EXPECT_EQ(canvas.pixel(300, 240), 0x0000FFu);
+}
+
+TEST(QtCanvas, RasterOpsCombineTheColoursBitByBit) {
+  struct Case {
+    RasterOp op;
+    Colour before, source, after;
+  };
+  const Case cases[] = {
+      {RasterOp::SrcCopy, 0xC0C0FF, 0x123456, 0x123456},
+      {RasterOp::SrcAnd, 0xC0C0FF, 0x000000, 0x000000},  // mask black: hole
+      {RasterOp::SrcAnd, 0xC0C0FF, 0xFFFFFF, 0xC0C0FF},  // mask white: kept
+      {RasterOp::SrcAnd, 0x0F0FF0, 0x3C3C3C, 0x0C0C30},
+      {RasterOp::SrcPaint, 0x000000, 0x2080FF, 0x2080FF},  // colour into the hole
+      {RasterOp::SrcPaint, 0xC0C0FF, 0x000000, 0xC0C0FF},  // black background: kept
+      {RasterOp::SrcPaint, 0x0F0FF0, 0x3C3C3C, 0x3F3FFC},
+  };
+  for (const Case& c : cases) {
+    QtCanvas canvas(8, 8);
+    QImage picture(2, 2, QImage::Format_RGB32);
+    picture.fill(QColor(c.source & 0xFF, (c.source >> 8) & 0xFF, c.source >> 16));
+    canvas.setPicture(sheetPicture(3), picture);
+    canvas.fillBox(0, 0, 8, 8, c.before);
+    canvas.blit(3, 4, 2, 2, sheetPicture(3), 0, 0, c.op);
+    EXPECT_EQ(canvas.pixel(3, 4), c.after) << std::hex << c.before << " " << c.source;
+    EXPECT_EQ(canvas.pixel(4, 5), c.after);
+    EXPECT_EQ(canvas.pixel(5, 4), c.before);
+    EXPECT_EQ(canvas.pixel(3, 6), c.before);
+  }
+}
+
+// Each pixel of the canvas either stays white or shows the picture pixel that
+// the copy puts there; parts of the rectangle outside the picture or the
+// canvas are left out.
+TEST(QtCanvas, BlitIsClippedToSourceAndDestination) {
+  struct Case {
+    int x, y, w, h, srcX, srcY;
+  };
+  const Case cases[] = {
+      {1, 1, 4, 3, 0, 0},    // the whole picture
+      {2, 1, 2, 2, 1, 1},    // a part of it
+      {-2, -1, 4, 3, 0, 0},  // over the top-left corner of the canvas
+      {7, 4, 4, 3, 0, 0},    // over the bottom-right corner
+      {3, 2, 6, 5, 1, 1},    // larger than what the picture has
+      {3, 2, 3, 3, -1, -2},  // starting left of and above the picture
+      {0, 0, 4, 3, 4, 0},    // wholly right of the picture
+      {12, 0, 4, 3, 0, 0},   // wholly right of the canvas
+  };
+  const QImage picture = numberedPicture();
+  for (const Case& c : cases) {
+    QtCanvas canvas(9, 6);
+    canvas.setPicture(facePicture(2), picture);
+    canvas.blit(c.x, c.y, c.w, c.h, facePicture(2), c.srcX, c.srcY, RasterOp::SrcCopy);
+    for (int y = 0; y < 6; ++y) {
+      for (int x = 0; x < 9; ++x) {
+        int sx = x - c.x + c.srcX, sy = y - c.y + c.srcY;
+        bool inRect = x >= c.x && x < c.x + c.w && y >= c.y && y < c.y + c.h;
+        bool inPicture = sx >= 0 && sx < 4 && sy >= 0 && sy < 3;
+        Colour expected = inRect && inPicture ? pictureColour(picture, sx, sy) : kWhite;
+        ASSERT_EQ(canvas.pixel(x, y), expected) << "case " << c.x << "," << c.y << " pixel " << x << "," << y;
+      }
+    }
+  }
+}
+
+TEST(QtCanvas, BlitFromAPictureNotLoadedDrawsNothing) {
+  QtCanvas canvas(10, 10);
+  canvas.blit(0, 0, 10, 10, PictureId::Title, 0, 0, RasterOp::SrcAnd);
+  EXPECT_EQ(canvas.pixel(5, 5), kWhite);
+}

@@ -1,0 +1,130 @@
+// Text on the Qt canvas: transparent glyphs with their top-left corner at the
+// print position, sizes in points at 96 dpi, and where the position goes next.
+#include <gtest/gtest.h>
+
+#include <QRect>
+#include <cstdlib>
+
+#include "platform/qt_canvas.h"
+
+namespace {
+
+constexpr Colour kGround = 0x00C000;
+constexpr Colour kRed = 0x0000FF;
+constexpr Colour kBlue = 0xFF0000;
+
+struct TextTest : testing::Test {
+  QtCanvas canvas{300, 240};
+  void SetUp() override {
+    canvas.fillBox(0, 0, 300, 240, kGround);
+    canvas.setFontSize(12);
+  }
+  void printAt(int x, int y, const char* text, Colour colour, bool endLine = true) {
+    canvas.setPrintPosition(x, y);
+    printHere(text, colour, endLine);
+  }
+  void printHere(const char* text, Colour colour, bool endLine = true) {
+    canvas.setTextColour(colour);
+    canvas.print(text, endLine);
+  }
+  // The box around the pixels in which the given colour dominates: glyph
+  // edges are blended with the ground, their cores are the text colour.
+  QRect ink(Colour colour) const {
+    QRect box;
+    for (int y = 0; y < canvas.height(); ++y) {
+      for (int x = 0; x < canvas.width(); ++x) {
+        if (nearly(canvas.pixel(x, y), colour)) box |= QRect(x, y, 1, 1);
+      }
+    }
+    return box;
+  }
+  static bool nearly(Colour a, Colour b) {
+    for (int shift = 0; shift < 24; shift += 8) {
+      if (std::abs(static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF)) > 0x40) return false;
+    }
+    return true;
+  }
+};
+
+}  // namespace
+
+TEST_F(TextTest, OnlyTheGlyphsArePainted) {
+  printAt(40, 50, "GAME OVER", kRed);
+  QRect box = ink(kRed);
+  ASSERT_FALSE(box.isEmpty());
+  int ground = 0;
+  for (int y = box.top(); y <= box.bottom(); ++y) {
+    for (int x = box.left(); x <= box.right(); ++x) ground += canvas.pixel(x, y) == kGround;
+  }
+  EXPECT_GT(ground, box.width() * box.height() / 4);  // the gaps between strokes
+  // Nothing at all outside the glyphs' own cells.
+  for (int x = 0; x < 300; ++x) EXPECT_EQ(canvas.pixel(x, 49), kGround) << x;
+  for (int y = 0; y < 240; ++y) EXPECT_EQ(canvas.pixel(39, y), kGround) << y;
+}
+
+TEST_F(TextTest, TopLeftCornerOfTheTextIsThePrintPosition) {
+  struct Case {
+    const char* text;
+    double points;
+  };
+  const Case cases[] = {{"GAME OVER", 16}, {"愛情", 14}, {"■", 12}, {"Ｈ", 8}};
+  for (const Case& c : cases) {
+    SetUp();
+    canvas.setFontSize(c.points);
+    printAt(40, 50, c.text, kRed);
+    QRect box = ink(kRed);
+    SCOPED_TRACE(c.text);
+    EXPECT_GE(box.top(), 50);
+    EXPECT_LE(box.top(), 50 + c.points / 2);
+    EXPECT_GE(box.left(), 40);
+    EXPECT_LE(box.left(), 40 + 3);
+  }
+}
+
+// 12 points at 96 dpi are 16 pixels: a full-width square and the line it
+// stands on are about that high, and twice as high at 24 points.
+TEST_F(TextTest, SizesArePointsAt96Dpi) {
+  printAt(20, 20, "■", kRed);
+  printHere("■", kBlue);
+  QRect small = ink(kRed);
+  int smallLine = ink(kBlue).top() - small.top();
+  EXPECT_GE(smallLine, 16);
+  EXPECT_LE(smallLine, 20);
+  EXPECT_GE(small.height(), 10);
+  EXPECT_LE(small.height(), 16);
+
+  SetUp();
+  canvas.setFontSize(24);
+  printAt(20, 20, "■", kRed);
+  printHere("■", kBlue);
+  QRect large = ink(kRed);
+  EXPECT_NEAR(ink(kBlue).top() - large.top(), 2 * smallLine, 2);
+  EXPECT_NEAR(large.height(), 2 * small.height(), 2);
+}
+
+TEST_F(TextTest, WithoutEndingTheLineTheNextTextFollowsOnTheSameLine) {
+  printAt(30, 60, "ABC", kRed, false);
+  printHere("DEF", kBlue);
+  QRect first = ink(kRed), second = ink(kBlue);
+  EXPECT_EQ(second.top(), first.top());
+  EXPECT_GT(second.left(), first.right());
+  EXPECT_LE(second.left(), first.right() + 4);
+}
+
+TEST_F(TextTest, EndingTheLineGoesToTheLeftEdgeOneLineLower) {
+  printAt(100, 60, "ABC", kRed);
+  printHere("ABC", kBlue);
+  QRect first = ink(kRed), second = ink(kBlue);
+  EXPECT_LE(second.left(), 3);
+  EXPECT_GT(second.top(), first.bottom());
+  EXPECT_EQ(second.height(), first.height());
+}
+
+TEST_F(TextTest, ClearSendsThePrintPositionHome) {
+  printAt(100, 100, "ABC", kRed, false);
+  canvas.clear();
+  printHere("ABC", kRed);
+  QRect box = ink(kRed);
+  EXPECT_LE(box.left(), 3);
+  EXPECT_LE(box.top(), 6);
+}

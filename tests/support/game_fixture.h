@@ -1,0 +1,53 @@
+#pragma once
+// A whole game on fakes: the host, the real random generator and a canvas
+// that only records. Tests place pieces directly in the state and run ticks.
+
+#include <gtest/gtest.h>
+
+#include "field/placement.h"
+#include "field/tables.h"
+#include "platform/random.h"
+#include "shell/game.h"
+#include "shell/tick.h"
+#include "support/fake_host.h"
+#include "support/recording_canvas.h"
+
+class GameFixture : public ::testing::Test {
+ protected:
+  FakeHost host;
+  LcgRandom rnd;
+  RecordingCanvas canvas;
+  Game g{host, rnd, canvas};
+  GameState& s = g.s;
+  Field& f = g.s.field;
+
+  void SetUp() override {
+    resetField(f);
+    initSpeeds(f);
+    f.liveCount = 0;
+  }
+
+  // A piece resting on the board, stamped in its cells.
+  int16_t rest(int16_t shape, int16_t turn, int16_t color, int16_t x, int16_t y) {
+    int16_t id = newPiece(f, host, x, y, shape, color, turn);
+    stampPiece(f, x, y, shape, turn, id);
+    return id;
+  }
+
+  // A piece in the falling state, not on the board.
+  int16_t falling(int16_t shape, int16_t turn, int16_t color, int16_t x, int16_t y) {
+    int16_t id = newPiece(f, host, x, y, shape, color, turn);
+    f.pieces[id].state = kFalling;
+    return id;
+  }
+
+  void ticks(int n) {
+    for (int i = 0; i < n; ++i) playTick(g);
+  }
+
+  int effectCount(std::string_view file) const {
+    int n = 0;
+    for (const auto& e : host.effects) n += e == file;
+    return n;
+  }
+};

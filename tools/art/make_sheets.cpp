@@ -1,0 +1,237 @@
+// Draws the piece sheets: the mask sheet0.png and the colour sheets
+// sheet1.png .. sheet9.png, 120 x 96 pixels each, without alpha channel.
+//
+// Every sprite is a glossy tube of radius half a cell that runs through the
+// centres of its cells, so the four cells of a piece read as one rounded body.
+// Its edges are hard (no blending into the background), because the game
+// stamps sprites with a binary mask: the mask is black exactly where a sprite
+// has pixels and white elsewhere, and no sprite pixel is pure black, so that
+// OR-ing the colour sheet over the masked area loses nothing.
+//
+//   make_sheets <output directory>
+
+#include <QColor>
+#include <QDir>
+#include <QImage>
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kCell = 12;
+constexpr int kSheetWidth = 120;
+constexpr int kSheetHeight = 96;
+constexpr double kTubeRadius = kCell / 2.0;
+constexpr int kDarkest = 24;  // floor of the brightest channel of a sprite pixel
+
+// One sprite image: the top-left corner of its rectangle on the sheet and its
+// cells, one string per row, 'X' for a covered cell.
+struct Sprite {
+  int left, top;
+  std::vector<std::string> rows;
+
+  int cols() const { return static_cast<int>(rows[0].size()); }
+  int rowCount() const { return static_cast<int>(rows.size()); }
+  bool covered(int col, int row) const {
+    return row >= 0 && row < rowCount() && col >= 0 && col < cols() && rows[row][col] == 'X';
+  }
+};
+
+const std::vector<Sprite> kSprites = {
+    {0, 0, {"X", "X", "X", "X"}},  // I standing
+    {12, 0, {"XXXX"}},             // I lying
+    {12, 12, {"X.", "XX", ".X"}},  // S standing
+    {0, 48, {".XX", "XX."}},       // S lying
+    {36, 12, {"X.", "XX", "X."}},  // T, bump to the right
+    {60, 0, {"XXX", ".X."}},       // T, bump downwards
+    {96, 0, {".X", "XX", ".X"}},   // T, bump to the left
+    {60, 24, {".X.", "XXX"}},      // T, bump upwards
+    {36, 48, {"XX", ".X", ".X"}},  // L, top row of two, tail down the right
+    {60, 72, {"..X", "XXX"}},      // L, bottom row of three, cell above its right end
+    {96, 36, {"X.", "X.", "XX"}},  // L, left column of three, foot to the right
+    {60, 48, {"XXX", "X.."}},      // L, top row of three, cell below its left end
+    {96, 72, {"XX", "XX"}},        // O
+};
+
+// Body colours of sheets 1..9.
+const std::array<QColor, 9> kColours = {
+    QColor(238, 84, 36),    // red-orange
+    QColor(44, 96, 232),    // blue
+    QColor(36, 212, 64),    // bright green
+    QColor(164, 210, 36),   // yellow-green
+    QColor(222, 52, 204),   // magenta
+    QColor(32, 200, 224),   // cyan
+    QColor(246, 168, 24),   // amber
+    QColor(100, 100, 108),  // dark grey
+    QColor(192, 192, 198),  // light grey
+};
+
+struct Vec3 {
+  double x, y, z;
+};
+
+double dot(Vec3 a, Vec3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+
+Vec3 normalized(Vec3 v) {
+  double n = std::sqrt(dot(v, v));
+  return {v.x / n, v.y / n, v.z / n};
+}
+
+const Vec3 kLight = normalized({-0.5, -0.7, 0.75});  // from the upper left, in front
+const Vec3 kHalfway = normalized({kLight.x, kLight.y, kLight.z + 1.0});
+
+// An axis-aligned rectangle of the tube's centre: a point for a lone cell, a
+// line along a row or column of cells, or the square between the centres of a
+// full 2 x 2 block, so that a square piece is one cushion instead of a ring.
+struct Core {
+  double x0, y0, x1, y1;
+  double distance(double px, double py) const {
+    double dx = std::max({x0 - px, 0.0, px - x1});
+    double dy = std::max({y0 - py, 0.0, py - y1});
+    return std::sqrt(dx * dx + dy * dy);
+  }
+};
+
+double centre(int i) { return (i + 0.5) * kCell; }
+
+std::vector<Core> cores(const Sprite& s) {
+  std::vector<Core> list;
+  for (int r = 0; r < s.rowCount(); ++r) {
+    for (int c = 0; c < s.cols(); ++c) {
+      if (!s.covered(c, r)) continue;
+      list.push_back({centre(c), centre(r), centre(c), centre(r)});
+      if (s.covered(c + 1, r)) list.push_back({centre(c), centre(r), centre(c + 1), centre(r)});
+      if (s.covered(c, r + 1)) list.push_back({centre(c), centre(r), centre(c), centre(r + 1)});
+      if (s.covered(c + 1, r) && s.covered(c, r + 1) && s.covered(c + 1, r + 1))
+        list.push_back({centre(c), centre(r), centre(c + 1), centre(r + 1)});
+    }
+  }
+  return list;
+}
+
+// Height of the tube's round cross-section over each pixel of the sprite's
+// rectangle; negative where the pixel is not part of the sprite.
+struct Relief {
+  int w, h;
+  std::vector<double> height;
+  bool inside(int x, int y) const { return x >= 0 && y >= 0 && x < w && y < h && height[y * w + x] >= 0; }
+  double at(int x, int y) const { return inside(x, y) ? height[y * w + x] : 0.0; }
+};
+
+Relief relief(const Sprite& s) {
+  std::vector<Core> list = cores(s);
+  Relief r{s.cols() * kCell, s.rowCount() * kCell, {}};
+  r.height.assign(r.w * r.h, -1.0);
+  for (int y = 0; y < r.h; ++y) {
+    for (int x = 0; x < r.w; ++x) {
+      if (!s.covered(x / kCell, y / kCell)) continue;
+      double d = 1e9;
+      for (const Core& c : list) d = std::min(d, c.distance(x + 0.5, y + 0.5));
+      if (d < kTubeRadius) r.height[y * r.w + x] = std::sqrt(kTubeRadius * kTubeRadius - d * d);
+    }
+  }
+  return r;
+}
+
+// The relief blurred a little, so that the elbows and junctions of a piece
+// blend smoothly instead of showing a crease where two tube parts meet.
+std::vector<double> softened(const Relief& r) {
+  static const double kWeights[3] = {0.40, 0.24, 0.06};
+  std::vector<double> out(r.w * r.h, 0.0);
+  for (int y = 0; y < r.h; ++y) {
+    for (int x = 0; x < r.w; ++x) {
+      double sum = 0;
+      for (int j = -2; j <= 2; ++j)
+        for (int i = -2; i <= 2; ++i) sum += kWeights[std::abs(i)] * kWeights[std::abs(j)] * r.at(x + i, y + j);
+      out[y * r.w + x] = sum;
+    }
+  }
+  return out;
+}
+
+int channel(double v) { return std::clamp(static_cast<int>(std::lround(v)), 0, 255); }
+
+QColor lighter(const QColor& c, double amount) {
+  auto up = [amount](int v) { return channel(v + (255 - v) * amount); };
+  return QColor(up(c.red()), up(c.green()), up(c.blue()));
+}
+
+// Shaded body colour for a surface normal: diffuse light and a small white
+// highlight.
+QColor shade(const QColor& base, Vec3 n) {
+  double diffuse = std::max(0.0, dot(n, kLight));
+  double spec = std::pow(std::max(0.0, dot(n, kHalfway)), 28.0);
+  double k = 0.38 + 0.72 * diffuse;
+  auto mix = [&](int v) { return v * k + 255.0 * 0.7 * spec; };
+  return QColor(channel(mix(base.red())), channel(mix(base.green())), channel(mix(base.blue())));
+}
+
+// Keeps a sprite pixel clear of pure black, so the OR stamp always shows it.
+QColor lifted(const QColor& c) {
+  int top = std::max({c.red(), c.green(), c.blue()});
+  if (top >= kDarkest) return c;
+  int add = kDarkest - top;
+  return QColor(c.red() + add, c.green() + add, c.blue() + add);
+}
+
+bool onOutline(const Relief& r, int x, int y) {
+  return !r.inside(x - 1, y) || !r.inside(x + 1, y) || !r.inside(x, y - 1) || !r.inside(x, y + 1);
+}
+
+void drawSprite(const Sprite& s, QImage& mask, std::vector<QImage>& sheets) {
+  Relief r = relief(s);
+  std::vector<double> soft = softened(r);
+  auto height = [&](int x, int y) { return x >= 0 && y >= 0 && x < r.w && y < r.h ? soft[y * r.w + x] : 0.0; };
+  for (int y = 0; y < r.h; ++y) {
+    for (int x = 0; x < r.w; ++x) {
+      if (!r.inside(x, y)) continue;
+      mask.setPixel(s.left + x, s.top + y, qRgb(0, 0, 0));
+      double gx = (height(x + 1, y) - height(x - 1, y)) / 2;
+      double gy = (height(x, y + 1) - height(x, y - 1)) / 2;
+      Vec3 n = normalized({-gx, -gy, 1.0});
+      bool rim = onOutline(r, x, y);
+      for (size_t k = 0; k < kColours.size(); ++k) {
+        QColor c = shade(kColours[k], n);
+        if (rim) c = lighter(c, 0.45);
+        sheets[k].setPixel(s.left + x, s.top + y, lifted(c).rgb());
+      }
+    }
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: make_sheets <output directory>\n");
+    return 2;
+  }
+  QDir dir(QString::fromLocal8Bit(argv[1]));
+  if (!dir.mkpath(".")) {
+    std::fprintf(stderr, "make_sheets: cannot create %s\n", argv[1]);
+    return 1;
+  }
+
+  QImage mask(kSheetWidth, kSheetHeight, QImage::Format_RGB32);
+  mask.fill(Qt::white);
+  std::vector<QImage> sheets;
+  for (size_t n = 0; n < kColours.size(); ++n) {
+    sheets.emplace_back(kSheetWidth, kSheetHeight, QImage::Format_RGB32);
+    sheets.back().fill(Qt::black);
+  }
+  for (const Sprite& s : kSprites) drawSprite(s, mask, sheets);
+
+  for (size_t n = 0; n <= sheets.size(); ++n) {
+    const QImage& image = n == 0 ? mask : sheets[n - 1];
+    QString name = dir.filePath(QString("sheet%1.png").arg(n));
+    if (!image.save(name, "PNG")) {
+      std::fprintf(stderr, "make_sheets: cannot write %s\n", qPrintable(name));
+      return 1;
+    }
+  }
+  return 0;
+}

@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the game and its tests need, then configures and
+# builds with CMake. Safe to run again: it only installs what is missing.
+set -euo pipefail
+
+PACKAGES=(
+  g++ cmake make pkg-config
+  qt6-base-dev qt6-svg-dev libqt6svg6
+  libsdl2-mixer-dev libfluidsynth-dev timgm6mb-soundfont
+  fonts-motoya-l-maruberi fonts-vlgothic
+  libgtest-dev libbenchmark-dev
+  xvfb openbox xdotool imagemagick x11-utils
+)
+
+missing=()
+for p in "${PACKAGES[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+
+if ((${#missing[@]})); then
+  SUDO=""
+  [[ $(id -u) -ne 0 ]] && SUDO="sudo"
+  export DEBIAN_FRONTEND=noninteractive
+  $SUDO apt-get update -qq
+  $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+cmake -S "$ROOT" -B "$ROOT/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build "$ROOT/build" -j "$(nproc)"

@@ -32,8 +32,8 @@ void piecePass(Game& g) {
   for (int pos = 0; pos < kWalkLimit && f.liveList[pos] != kEndMarker; ++pos) {
     int16_t id = f.liveList[pos];
     if (id == kRemovedEntry) continue;
+    if (f.pieces[id].state == kFree) g.host.fatal(kTaskError);
     switch (f.pieces[id].state) {
-      case kFree: g.host.fatal(kTaskError);
       case kResting: restStep(g, id); break;
       case kFalling: fallStep(g, id); break;
       case kVanishing: vanishStep(g, id); break;

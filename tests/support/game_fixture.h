@@ -51,3 +51,34 @@ class GameFixture : public ::testing::Test {
     return n;
   }
 };
+
+#include "rules/pair_geometry.h"
+
+// A pair under control at (x, y) in a pose, with a next pair parked beside
+// the well; keys decide what happens from here.
+class PairFixture : public GameFixture {
+ protected:
+  void control(int16_t pattern, int16_t x, int16_t y, int16_t pose = 0) {
+    s.curPattern = pattern;
+    s.nextPattern = 0;
+    for (int16_t k = 0; k < 2; ++k) {
+      PiecePlace at = pairPiecePlace(g, pattern, pose, k, x, y);
+      s.curIds[k] = newPiece(f, host, at.x, at.y, at.shape, k, at.turn);
+    }
+    for (int16_t k = 0; k < 2; ++k) {
+      PiecePlace at = pairPiecePlace(g, 0, 0, k, 16, 19);
+      s.nextIds[k] = newPiece(f, host, at.x, at.y, at.shape, static_cast<int16_t>(k + 2), 0);
+    }
+    s.pairX = x;
+    s.pairY = y;
+    s.pairTurn = pose;
+    s.phase = kControl;
+    s.mode = kPlay;
+    s.fallRate = 100;
+    s.fallWait = 100;
+    s.lockArmed = 0;
+  }
+
+  void hold(Key key) { host.held.insert(key); }
+  void block(int row, int col) { f.board[row][col] = 50; }
+};

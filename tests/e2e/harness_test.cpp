@@ -1,0 +1,56 @@
+// The harness itself: its command line, its refusals and its outputs.
+
+#include <gtest/gtest.h>
+
+#include <regex>
+
+#include "support/game_run.h"
+
+namespace {
+
+TEST(Harness, TimedemoReportsItsTicks) {
+  GameRun run = runDemo("40 end\n", {.dumpTicks = ""});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_TRUE(std::regex_match(run.out, std::regex(R"(40 ticks in \d+\.\d{3} s \(\d+ ticks/s\)\n)"))) << run.out;
+  ASSERT_EQ(run.dumps.size(), 1u);  // without --dump-ticks: once, after the last tick
+  EXPECT_EQ(run.dumps[0].value("tick").toInteger(), 40);
+}
+
+TEST(Harness, MalformedDemoIsRefusedWithItsLineNumber) {
+  const char* bad[] = {"# fine\n10 down shift\n", "date 26-12-18\n", "5 up space\n3 down space\n", "x end\n",
+                       "7 resize 10\n"};
+  const char* line[] = {"line 2", "line 1", "line 2", "line 1", "line 1"};
+  for (int i = 0; i < 5; ++i) {
+    GameRun run = runDemo(bad[i]);
+    EXPECT_EQ(run.exitCode, 2) << bad[i];
+    EXPECT_NE(run.err.find(line[i]), std::string::npos) << run.err;
+    EXPECT_TRUE(run.dumps.empty()) << bad[i];
+  }
+}
+
+TEST(Harness, HelpDescribesTheOptionsAndTheDemoFormat) {
+  GameRun run = runDemo("1 end\n", {.dumpTicks = "", .extraArgs = {"--help"}});
+  EXPECT_EQ(run.exitCode, 0);
+  for (const char* word : {"--timedemo", "--dump-ticks", "--frame-ticks", "--sound-log", "--record", "--dir",
+                           "T resize W H", "T name TEXT"}) {
+    EXPECT_NE(run.out.find(word), std::string::npos) << word;
+  }
+}
+
+TEST(Harness, MissingPictureIsReportedByName) {
+  GameRun run = runDemo("5 end\n", {.extraArgs = {"--dir", "/nonexistent-reppora"}});
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_NE(run.err.find("message: "), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("sheet0.png"), std::string::npos) << run.err;
+  EXPECT_TRUE(run.dumps.empty());
+}
+
+TEST(Harness, CloseEndsTheSessionStoppingTheMusic) {
+  GameRun run = runDemo("10 down space\n30 close\n40 end\n");
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_EQ(run.dumps.back().value("tick").toInteger(), 29);
+  EXPECT_EQ(run.soundLog.back(), "30 music stop BGM");
+  EXPECT_NE(run.out.find("29 ticks in"), std::string::npos) << run.out;
+}
+
+}  // namespace

@@ -1,5 +1,6 @@
 #include "shell/harness.h"
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -45,6 +46,11 @@ std::string Harness::open() {
     }
   }
   std::string error;
+  if (!options_.frames.empty()) {
+    std::error_code ec;
+    std::filesystem::create_directories(options_.frames, ec);
+    if (ec) return "cannot create " + options_.frames;
+  }
   dump_ = openOutput(options_.dump, error);
   if (error.empty()) soundLog_ = openOutput(options_.soundLog, error);
   if (error.empty()) record_ = openOutput(options_.record, error);

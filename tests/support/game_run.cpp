@@ -3,6 +3,7 @@
 #include <QJsonDocument>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <sys/stat.h>
@@ -61,6 +62,10 @@ GameRun runDemo(const std::string& demo, const RunOptions& options) {
     std::ofstream(dir + "/input.demo", std::ios::binary) << demo;
   }
   GameRun run;
+  run.workDir = std::shared_ptr<void>(nullptr, [dir](void*) {
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
+  });
   run.framesDir = dir + "/frames";
   mkdir(run.framesDir.c_str(), 0755);
 

@@ -5,6 +5,7 @@
 
 #include <QJsonObject>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@ struct GameRun {
   std::vector<QJsonObject> dumps;  // in file order
   std::vector<std::string> soundLog;
   std::string framesDir;
+  std::shared_ptr<void> workDir;  // removes the run's folder with the last copy
 
   // The dump written after a tick; an empty object when there is none.
   QJsonObject at(long tick) const;

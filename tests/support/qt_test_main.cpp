@@ -1,14 +1,14 @@
-// Test entry point for tests that draw with Qt: text drawing needs a
-// QGuiApplication, which runs on the offscreen platform here.
+// Test entry point for tests that draw with Qt: text drawing and widgets need
+// a QApplication, which runs on the offscreen platform here.
 #include <gtest/gtest.h>
 
-#include <QGuiApplication>
+#include <QApplication>
 
 #include "platform/qt_fonts.h"
 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
-  QGuiApplication app(argc, argv);
+  QApplication app(argc, argv);
   installFontSubstitutions();
   testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();

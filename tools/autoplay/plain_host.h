@@ -1,0 +1,40 @@
+#pragma once
+// The world outside the game as the autoplay tool sees it: keys held by the
+// plan, a fixed date, the name dialog as a flag, music and effects ignored.
+// The check marks start on, as they do in the game window.
+
+#include <set>
+#include <stdexcept>
+#include <string>
+
+#include "platform/host.h"
+
+// The game's fatal-error box; a plan that runs into one is dropped.
+struct GameFatal : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+class PlainHost : public Host {
+ public:
+  std::set<Key> held;
+  std::string date = "26/12/18";
+  bool nameEntry = false;
+  bool bgm = true;
+  bool sound = true;
+
+  bool keyDown(Key key) override { return held.count(key) > 0; }
+  void setPauseItem(std::string_view, bool) override {}
+  bool bgmChecked() const override { return bgm; }
+  void setBgmChecked(bool on) override { bgm = on; }
+  bool soundChecked() const override { return sound; }
+  void setSoundChecked(bool on) override { sound = on; }
+  void setTimer2Enabled(bool) override {}
+  void showNameEntry(std::string_view) override { nameEntry = true; }
+  bool nameEntryVisible() const override { return nameEntry; }
+  void hideNameEntry() override { nameEntry = false; }
+  void sendMusicCommand(std::string_view) override {}
+  void playSoundFile(std::string_view) override {}
+  void presentFrame() override {}
+  std::string shortDate() override { return date; }
+  [[noreturn]] void fatal(std::string_view message) override { throw GameFatal(std::string(message)); }
+};

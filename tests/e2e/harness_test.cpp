@@ -54,3 +54,21 @@ TEST(Harness, CloseEndsTheSessionStoppingTheMusic) {
 }
 
 }  // namespace
+
+namespace {
+
+// The same input in real time and back to back gives the same game.
+TEST(Harness, RealTimeDemoMatchesTheTimedemo) {
+  const char* demo = "date 26/07/03\n5 down space\n9 up space\n20 down right\n26 up right\n30 down space\n"
+                     "31 up space\n40 down down\n70 end\n";
+  GameRun timed = runDemo(demo, {.dumpTicks = "20,45,70"});
+  GameRun real = runDemo(demo, {.dumpTicks = "20,45,70", .timed = false});
+  ASSERT_EQ(timed.exitCode, 0) << timed.err;
+  ASSERT_EQ(real.exitCode, 0) << real.err;
+  EXPECT_TRUE(real.out.empty()) << real.out;
+  ASSERT_EQ(real.dumps.size(), 3u);
+  EXPECT_EQ(real.dumps, timed.dumps);
+  EXPECT_EQ(real.soundLog, timed.soundLog);
+}
+
+}  // namespace

@@ -1,0 +1,154 @@
+#include "tools/autoplay/planner.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "tools/autoplay/field_score.h"
+
+namespace {
+
+constexpr int16_t kFirstColumn = -1;
+constexpr int16_t kLastColumn = 12;
+// A pair takes at most this many ticks from its lock until the next pair is
+// under control; a field that keeps moving longer is taken as broken.
+constexpr int kSettleLimit = 3000;
+// Points scored weigh far more than the look of the field.
+constexpr double kPointWeight = 40.0;
+constexpr double kGameOverValue = -1e9;
+// How many of the best placements are looked at with the next pair.
+constexpr size_t kLookAhead = 8;
+
+bool underControl(const GameState& s) { return s.mode == kPlay && s.phase == kControl; }
+
+DemoEvent keyEvent(long tick, DemoEvent::Kind kind, Key key) {
+  DemoEvent e;
+  e.tick = tick;
+  e.kind = kind;
+  e.key = key;
+  return e;
+}
+
+// Steers the pair one tick at a time, always from what the game shows: each
+// turn and each sideways step is one press followed by one tick with the key
+// released, so that every press passes the repeat gates; once pose and column
+// are right the down arrow is held until the lock and let go after it.
+class Steering {
+ public:
+  Steering(Session& session, Placement target, Outcome& out) : s_(session), target_(target), out_(out) {}
+
+  // The events due before the next tick; false when the plan has failed.
+  bool nextTick() {
+    const GameState& g = s_.state();
+    const long tick = s_.tick() + 1;
+    if (!underControl(g)) {
+      if (holding(Key::Down)) send(tick, DemoEvent::Up, Key::Down);
+      return true;
+    }
+    const bool there = g.pairTurn == target_.turn && g.pairX == target_.column;
+    if (holding(Key::Space) || holding(Key::Left) || holding(Key::Right)) {
+      for (Key k : {Key::Space, Key::Left, Key::Right}) {
+        if (holding(k)) send(tick, DemoEvent::Up, k);
+      }
+      if (there) send(tick, DemoEvent::Down, Key::Down);
+      return true;
+    }
+    if (there) {
+      if (!holding(Key::Down)) send(tick, DemoEvent::Down, Key::Down);
+      return true;
+    }
+    if (++presses_ > pressLimit()) return false;
+    if (g.pairTurn != target_.turn) {
+      send(tick, DemoEvent::Down, Key::Space);
+      ++out_.turns;
+    }
+    if (g.pairX != target_.column) {
+      send(tick, DemoEvent::Down, g.pairX > target_.column ? Key::Left : Key::Right);
+      ++out_.taps;
+    }
+    return true;
+  }
+
+ private:
+  // Enough presses for three turns, the longest way across and two wall
+  // kicks the wrong way; a pair still not there is stuck.
+  int pressLimit() const { return 3 + (kLastColumn - kFirstColumn) + 2; }
+
+  bool holding(Key k) const { return s_.host().keyDown(k); }
+
+  void send(long tick, DemoEvent::Kind kind, Key key) {
+    DemoEvent e = keyEvent(tick, kind, key);
+    s_.apply(e);
+    out_.events.push_back(e);
+  }
+
+  Session& s_;
+  Placement target_;
+  Outcome& out_;
+  int presses_ = 0;
+};
+
+double outcomeValue(const Outcome& o) {
+  if (o.after.state().mode != kPlay) return kGameOverValue + o.after.tick();
+  return kPointWeight * o.gained + fieldScore(o.after.state());
+}
+
+// The best value the next pair can reach from this outcome, its own points
+// included; a game that ended keeps its own value.
+double lookAheadValue(const Outcome& o) {
+  if (o.after.state().mode != kPlay) return outcomeValue(o);
+  double best = kGameOverValue;
+  for (const Outcome& next : reachablePlacements(o.after)) best = std::max(best, outcomeValue(next));
+  return kPointWeight * o.gained + best;
+}
+
+}  // namespace
+
+bool playPlacement(const Session& from, Placement target, Outcome& out) {
+  out = Outcome{target, {}, from, 0, 0, 0};
+  Session& s = out.after;
+  Steering steering(s, target, out);
+  try {
+    while (underControl(s.state())) {
+      if (!steering.nextTick()) return false;
+      s.step();
+    }
+    if (s.state().pairX != target.column || s.state().pairTurn != target.turn) return false;
+    for (int i = 0; i < kSettleLimit && s.state().mode == kPlay && !underControl(s.state()); ++i) {
+      steering.nextTick();
+      s.step();
+    }
+  } catch (const GameFatal&) {
+    return false;
+  }
+  if (s.state().mode == kPlay && !underControl(s.state())) return false;
+  out.gained = static_cast<int16_t>(s.state().score - from.state().score);
+  return true;
+}
+
+std::vector<Outcome> reachablePlacements(const Session& from) {
+  std::vector<Outcome> found;
+  for (int16_t turn = 0; turn < 4; ++turn) {
+    for (int16_t column = kFirstColumn; column <= kLastColumn; ++column) {
+      Outcome o;
+      if (playPlacement(from, {turn, column}, o)) found.push_back(std::move(o));
+    }
+  }
+  return found;
+}
+
+bool choosePlacement(const Session& from, Outcome& best) {
+  std::vector<Outcome> first = reachablePlacements(from);
+  if (first.empty()) return false;
+  std::sort(first.begin(), first.end(),
+            [](const Outcome& a, const Outcome& b) { return outcomeValue(a) > outcomeValue(b); });
+  double bestValue = -std::numeric_limits<double>::infinity();
+  size_t bestIndex = 0;
+  for (size_t i = 0; i < first.size() && i < kLookAhead; ++i) {
+    double v = lookAheadValue(first[i]);
+    if (v <= bestValue) continue;
+    bestValue = v;
+    bestIndex = i;
+  }
+  best = std::move(first[bestIndex]);
+  return true;
+}

@@ -4,22 +4,13 @@
 #include "draw/screens.h"
 #include "draw/shadowed_text.h"
 #include "platform/canvas.h"
+#include "records/top_ten.h"
 #include "shell/game.h"
 
 namespace {
 
 constexpr Colour kShadow = 0x404080;
 constexpr Colour kSalmon = 0x8080F0;
-
-// The first n characters of a UTF-8 text (characters, not bytes).
-std::string_view firstChars(std::string_view text, int n) {
-  size_t end = 0;
-  for (int count = 0; end < text.size(); ++end) {
-    bool startsChar = (static_cast<unsigned char>(text[end]) & 0xC0) != 0x80;
-    if (startsChar && count++ == n) break;
-  }
-  return text.substr(0, end);
-}
 
 // " 1 " .. " 9 ", then "10 ".
 std::string rankText(int rank) {
@@ -33,7 +24,7 @@ void printRow(Canvas& c, int rank, int x, int nameX, int y, const std::string& n
   c.setPrintPosition(x, y);
   c.print(rankText(rank), false);
   c.setPrintPosition(nameX, y);
-  c.print(std::string(firstChars(name, 10)) + numberText(score), true);
+  c.print(firstCharacters(name, 10) + numberText(score), true);
 }
 
 }  // namespace

@@ -22,7 +22,8 @@ class PlainHost : public Host {
   bool bgm = true;
   bool sound = true;
 
-  bool keyDown(Key key) override { return held.count(key) > 0; }
+  bool holds(Key key) const { return held.count(key) > 0; }
+  bool keyDown(Key key) override { return holds(key); }
   void setPauseItem(std::string_view, bool) override {}
   bool bgmChecked() const override { return bgm; }
   void setBgmChecked(bool on) override { bgm = on; }

@@ -73,7 +73,7 @@ class Steering {
   // kicks the wrong way; a pair still not there is stuck.
   int pressLimit() const { return 3 + (kLastColumn - kFirstColumn) + 2; }
 
-  bool holding(Key k) const { return s_.host().keyDown(k); }
+  bool holding(Key k) const { return s_.host().holds(k); }
 
   void send(long tick, DemoEvent::Kind kind, Key key) {
     DemoEvent e = keyEvent(tick, kind, key);

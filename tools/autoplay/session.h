@@ -5,6 +5,7 @@
 // from the same point, so a plan can be tried on a copy and thrown away.
 
 #include <cstdint>
+#include <string>
 
 #include "platform/random.h"
 #include "shell/demo_script.h"
@@ -18,6 +19,7 @@ class Session {
   Session(const Session& other);
   Session& operator=(const Session& other);
 
+  void setDate(std::string date) { host_.date = std::move(date); }
   // Applies one event due before the next tick.
   void apply(const DemoEvent& event);
   // Runs the next tick.
@@ -29,6 +31,8 @@ class Session {
   long tick() const { return tick_; }
   // The largest `chain` seen after any tick so far.
   int16_t maxChain() const { return maxChain_; }
+  // Values taken from the random generator since start-up.
+  long draws() const { return rnd_.draws(); }
 
  private:
   PlainHost host_;

@@ -2,26 +2,12 @@
 // one of its own colour vanishes with it.
 
 #include <QApplication>
-#include <QMessageBox>
 #include <cstdio>
 
 #include "platform/qt_fonts.h"
 #include "shell/harness.h"
 #include "shell/options.h"
 #include "shell/qt_form1.h"
-
-namespace {
-
-// The demo harness answers message boxes itself; a player sees a real one.
-void report(const Harness& harness, const QString& text) {
-  if (harness.playsDemo()) {
-    std::fprintf(stderr, "message: %s\n", text.toUtf8().constData());
-    return;
-  }
-  QMessageBox::critical(nullptr, "れっぽら  ポルタン", text);
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
@@ -47,10 +33,10 @@ int main(int argc, char** argv) {
   QString dir = parsed.options.dir.empty() ? QCoreApplication::applicationDirPath()
                                            : QString::fromStdString(parsed.options.dir);
   Form1 form1(harness, dir);
-  QString failure = form1.start();
-  if (!failure.isEmpty()) {
-    report(harness, failure);
-    return 1;
+  switch (form1.start()) {
+    case Form1::Start::AlreadyRunning: return 0;
+    case Form1::Start::Failed: return 1;
+    case Form1::Start::Running: break;
   }
   form1.show();
   return app.exec();

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDate>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QMenuBar>
@@ -12,6 +13,7 @@
 #include <cstdlib>
 
 #include "platform/qt_frame_view.h"
+#include "records/data_file.h"
 #include "records/qt_form2.h"
 #include "records/top_ten.h"
 #include "shell/tick.h"
@@ -79,7 +81,8 @@ void Form1::buildMenus() {
   connect(pause_, &QAction::triggered, this, [this] { clickMenu("pause"); });
 }
 
-QString Form1::start() {
+Form1::Start Form1::start() {
+  if (!instance_.acquire(programDir_)) return Start::AlreadyRunning;
   // The canvas is as large as the screen plus 8 pixels each way; only its
   // top-left 300 x 240 pixels are ever shown.
   QSize screen = QGuiApplication::primaryScreen()->size();
@@ -87,19 +90,15 @@ QString Form1::start() {
   auto bufH = static_cast<int16_t>(screen.height() + 8);
   canvas_ = std::make_unique<QtCanvas>(bufW, bufH);
   QString error = canvas_->loadPictures(programDir_);
-  if (!error.isEmpty()) return error;
-
+  if (!error.isEmpty()) {
+    showMessage(error);
+    return Start::Failed;
+  }
   game_ = std::make_unique<Game>(*this, random_, *canvas_);
+  buildView();
+  if (!restoreRecords()) return Start::Failed;
   game_->s.bufW = bufW;
   game_->s.bufH = bufH;
-  defaultRanking(game_->s);
-
-  view_ = new QtFrameView(*canvas_, this);
-  view_->setFocusPolicy(Qt::NoFocus);
-  setCentralWidget(view_);
-  setFocusPolicy(Qt::StrongFocus);
-  resize(kOuterWidth - 8, kOuterHeight - 31);  // outer size less a typical frame and caption
-  move(kLeft, kTop);
 
   date_ = harness_.script().date.value_or(QDate::currentDate().toString("yy/MM/dd").toStdString());
   harness_.recordDate(date_);
@@ -108,7 +107,58 @@ QString Form1::start() {
   } else {
     timer1_.start();
   }
-  return {};
+  return Start::Running;
+}
+
+void Form1::buildView() {
+  view_ = new QtFrameView(*canvas_, this);
+  view_->setFocusPolicy(Qt::NoFocus);
+  setCentralWidget(view_);
+  setFocusPolicy(Qt::StrongFocus);
+  geometry_.setOuterSize(QSize(kOuterWidth, kOuterHeight));
+  move(kLeft, kTop);
+}
+
+// The top ten starts from its defaults; a data file that cannot be read is
+// rewritten from what was read before the fault, and the game ends.
+bool Form1::restoreRecords() {
+  defaultRanking(game_->s);
+  QDir::setCurrent(programDir_);
+  if (!loadData(dataPath(), game_->s, geometry_)) return true;
+  showMessage("申し訳ありません。ポルタン.datファイルを修正いたします。 ");
+  saveRecords();
+  return false;
+}
+
+std::string Form1::dataPath() const { return QDir(programDir_).filePath(kDataFileName).toStdString(); }
+
+// A data file that cannot be written is reported; the game goes on without
+// it, and the file on disk keeps its last good contents.
+void Form1::saveRecords() {
+  auto fault = saveData(dataPath(), game_->s, geometry_);
+  if (!fault) return;
+  QString text = "ポルタン.datを保存できませんでした。\n" + QString::fromStdString(fault->message);
+  if (harness_.playsDemo() || !timer1_.isActive()) {
+    showMessage(text);
+    return;
+  }
+  // While the game ticks, a box of its own event loop would run ticks
+  // inside this handler; a non-modal box lets the game go on instead.
+  auto* box = new QMessageBox(QMessageBox::NoIcon, windowTitle(), text, QMessageBox::Ok, this);
+  box->setAttribute(Qt::WA_DeleteOnClose);
+  box->setModal(false);
+  box->show();
+}
+
+// Under a demo a box is answered at once and its text goes to standard
+// error, so that a test can read it.
+void Form1::showMessage(const QString& text) {
+  if (harness_.playsDemo()) {
+    std::fprintf(stderr, "message: %s\n", text.toUtf8().constData());
+    return;
+  }
+  QMessageBox box(QMessageBox::NoIcon, windowTitle(), text, QMessageBox::Ok, isVisible() ? this : nullptr);
+  box.exec();
 }
 
 void Form1::timer1Tick() {
@@ -136,7 +186,7 @@ void Form1::runOneTick() {
 }
 
 void Form1::advanceDemoTimer2() {
-  if (!demoTimer2On_) return;
+  if (!timer2On_) return;
   demoTimer2Ms_ += kTickMs;
   if (demoTimer2Ms_ < kMusicRestartMs) return;
   demoTimer2Ms_ -= kMusicRestartMs;
@@ -202,6 +252,7 @@ void Form1::clickMenu(const std::string& item) {
 void Form1::confirmName(const QString& name) {
   recordEvent(DemoEvent::Name, Key::Space, name.toStdString());
   ::confirmName(*game_, name.toStdString());
+  saveRecords();
 }
 
 void Form1::recordEvent(DemoEvent::Kind kind, Key key, std::string text) {
@@ -224,7 +275,7 @@ WindowView Form1::windowView() const {
   w.pauseVisible = pause_->isVisible();
   w.bgmChecked = bgm_->isChecked();
   w.soundChecked = sound_->isChecked();
-  w.timer2Enabled = harness_.playsDemo() ? demoTimer2On_ : timer2_.isActive();
+  w.timer2Enabled = timer2On_;
   w.form2Visible = form2_->isVisible();
   w.label1Caption = form2_->label1Caption().toStdString();
   return w;
@@ -274,6 +325,9 @@ void Form1::closeEvent(QCloseEvent* event) {
 // progress is not recorded.
 void Form1::shutdown() {
   stopMusic(*game_);
+  timer1_.stop();
+  timer2_.stop();
+  saveRecords();
   endDemo();
 }
 
@@ -291,13 +345,12 @@ void Form1::setSoundChecked(bool on) { sound_->setChecked(on); }
 
 // Switching on a running timer does not restart its period.
 void Form1::setTimer2Enabled(bool on) {
-  if (harness_.playsDemo()) {
-    if (on && !demoTimer2On_) demoTimer2Ms_ = 0;
-    demoTimer2On_ = on;
-    return;
+  if (on && !timer2On_) {
+    demoTimer2Ms_ = 0;
+    if (!harness_.playsDemo()) timer2_.start();
   }
   if (!on) timer2_.stop();
-  else if (!timer2_.isActive()) timer2_.start();
+  timer2On_ = on;
 }
 
 void Form1::showNameEntry(std::string_view rankMessage) { form2_->open(qs(rankMessage)); }
@@ -316,15 +369,11 @@ void Form1::presentFrame() {
 
 std::string Form1::shortDate() { return date_; }
 
-// Under a demo the box is answered at once and its text goes to standard
-// error, so that a test can read it.
+// No tick may run while the box is up, so both timers stop before it shows.
 void Form1::fatal(std::string_view message) {
-  if (harness_.playsDemo()) {
-    std::fprintf(stderr, "message: %.*s\n", static_cast<int>(message.size()), message.data());
-  } else {
-    QMessageBox box(QMessageBox::NoIcon, windowTitle(), qs(message), QMessageBox::Ok, this);
-    box.exec();
-  }
+  timer1_.stop();
+  timer2_.stop();
+  showMessage(qs(message));
   std::fflush(nullptr);
   std::_Exit(1);
 }

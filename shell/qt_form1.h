@@ -11,9 +11,11 @@
 #include "platform/host.h"
 #include "platform/key_state.h"
 #include "platform/qt_canvas.h"
+#include "platform/qt_single_instance.h"
 #include "platform/random.h"
 #include "shell/game.h"
 #include "shell/harness.h"
+#include "shell/qt_window_geometry.h"
 
 class QAction;
 class QtFrameView;
@@ -26,9 +28,11 @@ class Form1 : public QMainWindow, public Host {
   Form1(Harness& harness, QString programDir);
   ~Form1() override;
 
-  // Loads the pictures, sizes the canvas and starts the tick; returns an
-  // error text when the game cannot start.
-  QString start();
+  enum class Start { Running, AlreadyRunning, Failed };
+  // The Load event: refuses a second instance, loads the pictures, restores
+  // the top ten and the window from the data file, sizes the canvas and
+  // starts the tick. A failure has shown its message when this returns.
+  Start start();
 
   // Host
   bool keyDown(Key key) override;
@@ -56,6 +60,11 @@ class Form1 : public QMainWindow, public Host {
 
  private:
   void buildMenus();
+  void buildView();
+  bool restoreRecords();
+  void saveRecords();
+  void showMessage(const QString& text);
+  std::string dataPath() const;
   void timer1Tick();
   void runOneTick();
   void runTimedemo();
@@ -70,6 +79,8 @@ class Form1 : public QMainWindow, public Host {
 
   Harness& harness_;
   QString programDir_;
+  SingleInstance instance_;
+  QtWindowGeometry geometry_{*this};
   LcgRandom random_;
   KeyState keys_;
   std::unique_ptr<QtCanvas> canvas_;
@@ -83,8 +94,8 @@ class Form1 : public QMainWindow, public Host {
   QTimer timer2_;
   long ticks_ = 0;        // ticks run since start-up
   long currentTick_ = 1;  // the tick running, or the next one between ticks
-  bool demoTimer2On_ = false;
-  int demoTimer2Ms_ = 0;
+  bool timer2On_ = false;  // Timer2 as the game set it
+  int demoTimer2Ms_ = 0;   // under a demo, Timer2 counts the ticks' time
   bool ending_ = false;
   std::string date_;
   QElapsedTimer timedClock_;

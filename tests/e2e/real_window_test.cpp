@@ -89,8 +89,9 @@ TEST_F(RealWindow, RecordedSessionReplaysToTheSameState) {
   char pattern[] = "/tmp/reppora-window-XXXXXX";
   std::string dir = mkdtemp(pattern);
   std::string record = dir + "/session.demo", dump = dir + "/live.jsonl";
-  pid_t game = spawn("env DISPLAY=" + display + " QT_QPA_PLATFORM=xcb " + std::string(GAME_EXE) + " --record " +
-                     record + " --dump " + dump + " >" + dir + "/out.txt 2>&1");
+  makeProgramDir(dir + "/game", shippedDataFile());
+  pid_t game = spawn("env DISPLAY=" + display + " QT_QPA_PLATFORM=xcb " + std::string(GAME_EXE) + " --dir " + dir +
+                     "/game --record " + record + " --dump " + dump + " >" + dir + "/out.txt 2>&1");
   ASSERT_EQ(xdotool("search --sync --onlyvisible --name 'れっぽら' windowactivate --sync"), 0);
   std::this_thread::sleep_for(800ms);
 
@@ -124,7 +125,7 @@ TEST_F(RealWindow, RecordedSessionReplaysToTheSameState) {
   GameRun replay = runDemo(text, {.dumpTicks = ""});
   ASSERT_EQ(replay.exitCode, 0) << replay.err;
   ASSERT_EQ(replay.dumps.size(), 1u);
-  EXPECT_EQ(replay.dumps[0], liveState);
+  EXPECT_EQ(replay.dumps[0], liveState) << dumpDifference(replay.dumps[0], liveState);
 }
 
 }  // namespace

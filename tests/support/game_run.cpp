@@ -1,5 +1,6 @@
 #include "support/game_run.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <cstdio>
 #include <cstdlib>
@@ -28,7 +29,43 @@ std::string quote(const std::string& arg) {
   return q + "'";
 }
 
+// The game folder the build made: the executable's own.
+std::string gameDir() { return std::filesystem::path(GAME_EXE).parent_path().string(); }
+
 }  // namespace
+
+void makeProgramDir(const std::string& dir, const std::optional<std::string>& dataFile) {
+  namespace fs = std::filesystem;
+  fs::create_directories(dir);
+  for (const auto& entry : fs::directory_iterator(gameDir())) {
+    const std::string name = entry.path().filename().string();
+    const std::string ext = entry.path().extension().string();
+    if (name == "assets" || ext == ".wav" || ext == ".mid") fs::create_symlink(entry.path(), dir + "/" + name);
+  }
+  if (dataFile) std::ofstream(dir + "/ポルタン.dat", std::ios::binary) << *dataFile;
+}
+
+std::string shippedDataFile() { return slurp(std::string(SOURCE_DIR) + "/assets/ポルタン.dat"); }
+
+std::optional<std::string> GameRun::dataFile() const {
+  const std::string path = programDir + "/ポルタン.dat";
+  if (!std::filesystem::exists(path)) return std::nullopt;
+  return slurp(path);
+}
+
+std::string dumpDifference(const QJsonObject& a, const QJsonObject& b) {
+  std::string out;
+  QStringList keys = a.keys() + b.keys();
+  keys.removeDuplicates();
+  for (const QString& key : keys) {
+    if (a.value(key) == b.value(key)) continue;
+    auto text = [&](const QJsonObject& o) {
+      return QJsonDocument(QJsonArray{o.value(key)}).toJson(QJsonDocument::Compact).toStdString();
+    };
+    out += key.toStdString() + ": " + text(a) + " vs " + text(b) + "\n";
+  }
+  return out;
+}
 
 std::vector<std::string> readLines(const std::string& path) {
   std::vector<std::string> lines;
@@ -68,10 +105,12 @@ GameRun runDemo(const std::string& demo, const RunOptions& options) {
   });
   run.framesDir = dir + "/frames";
   mkdir(run.framesDir.c_str(), 0755);
+  run.programDir = dir + "/game";
+  makeProgramDir(run.programDir, options.dataFile);
 
   std::string cmd = "QT_QPA_PLATFORM=offscreen " + quote(GAME_EXE) + (options.timed ? " --timedemo " : " --demo ") +
                     quote(dir + "/input.demo") + " --dump " + quote(dir + "/dump.jsonl") + " --sound-log " +
-                    quote(dir + "/sound.log");
+                    quote(dir + "/sound.log") + " --dir " + quote(run.programDir);
   if (!options.dumpTicks.empty()) cmd += " --dump-ticks " + options.dumpTicks;
   if (!options.frameTicks.empty()) cmd += " --frames " + quote(run.framesDir) + " --frame-ticks " + options.frameTicks;
   for (const std::string& a : options.extraArgs) cmd += " " + quote(a);

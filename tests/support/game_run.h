@@ -6,6 +6,7 @@
 #include <QJsonObject>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,23 +17,41 @@ struct GameRun {
   std::vector<QJsonObject> dumps;  // in file order
   std::vector<std::string> soundLog;
   std::string framesDir;
+  std::string programDir;
   std::shared_ptr<void> workDir;  // removes the run's folder with the last copy
 
   // The dump written after a tick; an empty object when there is none.
   QJsonObject at(long tick) const;
   bool hasFrame(long tick) const;
+  // The data file as the run left it; nullopt when there is none.
+  std::optional<std::string> dataFile() const;
   std::string framePath(long tick) const;
 };
+
+// The default data file: the default top ten, 5145 x 5070 twips, normal.
+std::string shippedDataFile();
 
 struct RunOptions {
   std::string dumpTicks = "all";
   std::string frameTicks;  // empty: no frames
   bool timed = true;
   std::vector<std::string> extraArgs;
+  // The data file the program directory starts with; nullopt: none. The
+  // default is the one the build ships.
+  std::optional<std::string> dataFile = shippedDataFile();
 };
 
-// A fresh working folder per run, under the system's temporary folder.
+// A program directory of its own at dir: the built pictures and sounds linked
+// in, and the data file when one is given.
+void makeProgramDir(const std::string& dir, const std::optional<std::string>& dataFile);
+
+// A fresh working folder per run, under the system's temporary folder, with a
+// program directory of its own: the built pictures and sounds linked in and
+// the given data file, so runs never share a data file or a lock.
 GameRun runDemo(const std::string& demo, const RunOptions& options = {});
+
+// The names of the fields in which two dumps differ, with both values.
+std::string dumpDifference(const QJsonObject& a, const QJsonObject& b);
 
 // The lines of a file, without their line ends.
 std::vector<std::string> readLines(const std::string& path);

@@ -4,7 +4,7 @@
 //   autoplay OUT.demo [--plan N] [--ticks N] [--dump FILE]
 //
 // Every pair is placed by trying each pose and column on a copy of the game;
-// after tick --plan (default 6000) no more pairs are steered: the down arrow
+// after tick --plan (default 5900) no more pairs are steered: the down arrow
 // is held until the game ends. --ticks N ends the demo at tick N at the
 // latest. After the game the name dialog gets a name and the demo ends a few
 // ticks into the ranking screen. The demo is then replayed on a fresh game to
@@ -12,7 +12,6 @@
 // replay is written in the format of the game's --dump), and a summary goes
 // to standard output.
 
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -27,14 +26,14 @@ namespace {
 
 constexpr const char* kDate = "26/12/18";
 constexpr const char* kName = "くぬ";
-constexpr long kStartTick = 30;      // space pressed on the title screen
-constexpr long kNameDelay = 60;      // ticks the name dialog stays open
-constexpr long kRankingTicks = 5;    // ticks of the ranking screen in the demo
+constexpr long kStartTick = 30;    // space pressed on the title screen
+constexpr long kNameDelay = 60;    // ticks the name dialog stays open
+constexpr long kRankingTicks = 5;  // ticks of the ranking screen in the demo
 
 struct Settings {
   std::string out;
   std::string dump;
-  long planTicks = 6000;
+  long planTicks = 5900;
   long maxTicks = 0;  // 0: no limit
 };
 
@@ -51,7 +50,7 @@ struct Summary {
 
 const char* const kUsage =
     "usage: autoplay OUT.demo [--plan N] [--ticks N] [--dump FILE]\n"
-    "  --plan N     steer pairs up to tick N (default 6000), then let the game end\n"
+    "  --plan N     steer pairs up to tick N (default 5900), then let the game end\n"
     "  --ticks N    end the demo at tick N at the latest\n"
     "  --dump FILE  the state after every tick of the replay, one JSON line each\n";
 
@@ -96,11 +95,23 @@ class Recorder {
   }
 
   // Takes over a placement played on a copy: its events and where it ended.
-  void adopt(Outcome& o) {
-    events.insert(events.end(), o.events.begin(), o.events.end());
-    game = o.after;
+  // A placement that runs past the last tick is played on the real game
+  // event by event up to that tick instead.
+  void adopt(Outcome& o, long lastTick) {
+    if (lastTick == 0 || o.after.tick() <= lastTick) {
+      events.insert(events.end(), o.events.begin(), o.events.end());
+      game = o.after;
+      return;
+    }
+    size_t next = 0;
+    while (game.tick() < lastTick) {
+      for (; next < o.events.size() && o.events[next].tick == game.tick() + 1; ++next) {
+        game.apply(o.events[next]);
+        events.push_back(o.events[next]);
+      }
+      game.step();
+    }
   }
-
 };
 
 bool pastLimit(const Settings& s, const Recorder& r) { return s.maxTicks > 0 && r.game.tick() >= s.maxTicks; }
@@ -120,7 +131,7 @@ void playPairs(const Settings& s, Recorder& r, Summary& sum) {
     const GameState& g = r.game.state();
     Outcome best;
     if (g.phase == kControl && steering(s, r) && choosePlacement(r.game, best)) {
-      r.adopt(best);
+      r.adopt(best, s.maxTicks);
       ++sum.pairs;
       sum.turns += best.turns;
       sum.taps += best.taps;
@@ -132,7 +143,7 @@ void playPairs(const Settings& s, Recorder& r, Summary& sum) {
   sum.score = r.game.state().score;
   sum.cleared = r.game.state().cleared;
   if (r.game.state().mode != kPlay) sum.gameOverTick = r.game.tick();
-  if (r.game.host().holds(Key::Down)) r.send(DemoEvent::Up, Key::Down);
+  if (r.game.host().holds(Key::Down) && !pastLimit(s, r)) r.send(DemoEvent::Up, Key::Down);
 }
 
 // The game-over screen waits for the name dialog, when it opens, and then
@@ -161,7 +172,9 @@ bool writeDemo(const std::string& path, const Recorder& r, const std::string& su
   std::ofstream out(path, std::ios::binary);
   if (!out) return false;
   out << "# A whole game played by tools/autoplay with the game's own rules.\n"
-      << "# Regenerate: build/tools/autoplay/autoplay " << path << "\n"
+      << "# Regenerate from the source folder: build/tools/autoplay/autoplay " << path << "\n"
+      << "# The moves are planned on the rules, the random draws and the companion as\n"
+      << "# they were then; a change to any of them calls for a new demo.\n"
       << "# " << summaryLine << "\n"
       << "date " << kDate << "\n";
   for (const DemoEvent& e : r.events) out << formatDemoEvent(e) << "\n";
@@ -170,10 +183,9 @@ bool writeDemo(const std::string& path, const Recorder& r, const std::string& su
 
 std::string summaryText(const Recorder& r, const Summary& sum) {
   char line[256];
-  std::snprintf(line, sizeof line,
-                "ticks=%ld game_over_tick=%ld score=%d cleared=%d max_chain=%d pairs=%ld turns=%ld taps=%ld",
-                r.game.tick(), sum.gameOverTick, sum.score, sum.cleared, r.game.maxChain(), sum.pairs, sum.turns,
-                sum.taps);
+  std::snprintf(
+      line, sizeof line, "ticks=%ld game_over_tick=%ld score=%d cleared=%d max_chain=%d pairs=%ld turns=%ld taps=%ld",
+      r.game.tick(), sum.gameOverTick, sum.score, sum.cleared, r.game.maxChain(), sum.pairs, sum.turns, sum.taps);
   return line;
 }
 

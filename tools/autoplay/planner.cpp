@@ -28,55 +28,96 @@ DemoEvent keyEvent(long tick, DemoEvent::Kind kind, Key key) {
   return e;
 }
 
-// Steers the pair one tick at a time, always from what the game shows: each
-// turn and each sideways step is one press followed by one tick with the key
-// released, so that every press passes the repeat gates; once pose and column
-// are right the down arrow is held until the lock and let go after it.
+// Steers the pair one tick at a time from what the game shows. Each turn and
+// each sideways step is one press followed by one tick with every key up, so
+// that each press meets an open repeat gate. A press is first tried on a copy
+// for one tick and made only when it does what it is meant to: a turn moves
+// the pose on, a step passes the move test. When neither can happen yet (a
+// turn that sticks out over the top, a wall) the down arrow is tapped to
+// bring the pair a row lower. Once pose and column are right the down arrow
+// is held until the lock and let go after it.
 class Steering {
  public:
   Steering(Session& session, Placement target, Outcome& out) : s_(session), target_(target), out_(out) {}
 
-  // The events due before the next tick; false when the plan has failed.
+  // Sends the events due before the next tick; false when the plan failed.
   bool nextTick() {
     const GameState& g = s_.state();
-    const long tick = s_.tick() + 1;
     if (!underControl(g)) {
-      if (holding(Key::Down)) send(tick, DemoEvent::Up, Key::Down);
+      if (holding(Key::Down)) send(DemoEvent::Up, Key::Down);
       return true;
     }
     const bool there = g.pairTurn == target_.turn && g.pairX == target_.column;
-    if (holding(Key::Space) || holding(Key::Left) || holding(Key::Right)) {
-      for (Key k : {Key::Space, Key::Left, Key::Right}) {
-        if (holding(k)) send(tick, DemoEvent::Up, k);
+    if (pressed_) {
+      for (Key k : {Key::Space, Key::Left, Key::Right, Key::Down}) {
+        if (holding(k)) send(DemoEvent::Up, k);
       }
-      if (there) send(tick, DemoEvent::Down, Key::Down);
+      pressed_ = false;
+      if (there) send(DemoEvent::Down, Key::Down);
       return true;
     }
     if (there) {
-      if (!holding(Key::Down)) send(tick, DemoEvent::Down, Key::Down);
+      if (!holding(Key::Down)) send(DemoEvent::Down, Key::Down);
       return true;
     }
-    if (++presses_ > pressLimit()) return false;
-    if (g.pairTurn != target_.turn) {
-      send(tick, DemoEvent::Down, Key::Space);
-      ++out_.turns;
-    }
-    if (g.pairX != target_.column) {
-      send(tick, DemoEvent::Down, g.pairX > target_.column ? Key::Left : Key::Right);
-      ++out_.taps;
-    }
+    if (++presses_ > kPressLimit) return false;
+    press();
     return true;
   }
 
  private:
-  // Enough presses for three turns, the longest way across and two wall
-  // kicks the wrong way; a pair still not there is stuck.
-  int pressLimit() const { return 3 + (kLastColumn - kFirstColumn) + 2; }
+  // Enough presses for three turns, the longest way across, wall kicks the
+  // wrong way and rows of waiting; a pair still not there is stuck.
+  static constexpr int kPressLimit = 40;
+
+  struct Press {
+    bool turn = false;
+    Key step = Key::Down;  // Left or Right for a sideways step
+    bool sideways = false;
+  };
+
+  void press() {
+    const GameState& g = s_.state();
+    const bool turn = g.pairTurn != target_.turn;
+    Press side{false, g.pairX > target_.column ? Key::Left : Key::Right, g.pairX != target_.column};
+    pressed_ = true;
+    for (Press p : {Press{turn, side.step, side.sideways}, Press{turn, side.step, false}, side}) {
+      if (!(p.turn || p.sideways) || !works(p)) continue;
+      if (p.turn) {
+        send(DemoEvent::Down, Key::Space);
+        ++out_.turns;
+      }
+      if (p.sideways) {
+        send(DemoEvent::Down, p.step);
+        ++out_.taps;
+      }
+      return;
+    }
+    send(DemoEvent::Down, Key::Down);
+  }
+
+  // Plays the press for one tick on a copy. A step that passes the move test
+  // is the one thing that raises the shared repeat counter.
+  bool works(Press p) const {
+    Session trial = s_;
+    const GameState& before = s_.state();
+    if (p.turn) trial.apply(keyEvent(trial.tick() + 1, DemoEvent::Down, Key::Space));
+    if (p.sideways) trial.apply(keyEvent(trial.tick() + 1, DemoEvent::Down, p.step));
+    try {
+      trial.step();
+    } catch (const GameFatal&) {
+      return false;
+    }
+    const GameState& after = trial.state();
+    if (p.turn && after.pairTurn != (before.pairTurn + 1) % 4) return false;
+    if (p.sideways && after.moveRepeat != before.moveRepeat + 1) return false;
+    return true;
+  }
 
   bool holding(Key k) const { return s_.host().holds(k); }
 
-  void send(long tick, DemoEvent::Kind kind, Key key) {
-    DemoEvent e = keyEvent(tick, kind, key);
+  void send(DemoEvent::Kind kind, Key key) {
+    DemoEvent e = keyEvent(s_.tick() + 1, kind, key);
     s_.apply(e);
     out_.events.push_back(e);
   }
@@ -85,6 +126,7 @@ class Steering {
   Placement target_;
   Outcome& out_;
   int presses_ = 0;
+  bool pressed_ = false;  // keys went down before the last tick
 };
 
 double outcomeValue(const Outcome& o) {

@@ -30,8 +30,10 @@ ReplayFigures replayDemo(const std::string& date, const std::vector<DemoEvent>& 
       f.gameOverTick = game.tick();
       f.score = game.state().score;
     }
-    if (dump) std::fprintf(dump, "%s\n", dumpState(game.state(), game.tick(), game.draws(), windowOf(game.host())).c_str());
+    if (dump)
+      std::fprintf(dump, "%s\n", dumpState(game.state(), game.tick(), game.draws(), windowOf(game.host())).c_str());
   }
+  if (f.gameOverTick == 0) f.score = game.state().score;
   f.ticks = game.tick();
   f.maxChain = game.maxChain();
   return f;

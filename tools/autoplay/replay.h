@@ -14,7 +14,7 @@
 struct ReplayFigures {
   long ticks = 0;
   long gameOverTick = 0;  // the tick on which the game-over screen began; 0: none
-  int16_t score = 0;      // at game over
+  int16_t score = 0;      // at game over, or at the end of a demo without one
   int16_t maxChain = 0;
 };
 

@@ -10,7 +10,11 @@ Session::Session() : game_(host_, rnd_, canvas_) { defaultRanking(game_.s); }
 // The game holds references to its host, generator and canvas, so a copy
 // builds its own game on its own copies of them.
 Session::Session(const Session& other)
-    : host_(other.host_), rnd_(other.rnd_), game_(host_, rnd_, canvas_), tick_(other.tick_), maxChain_(other.maxChain_) {
+    : host_(other.host_),
+      rnd_(other.rnd_),
+      game_(host_, rnd_, canvas_),
+      tick_(other.tick_),
+      maxChain_(other.maxChain_) {
   game_.s = other.game_.s;
 }
 

@@ -1,0 +1,60 @@
+#pragma once
+// Music and sound effects on SDL_mixer.
+//
+// command() interprets the multimedia command strings the game sends for its
+// music: "OPEN <file> alias <name>", "SEEK <name> to start", "play <name>"
+// and "stop <name>", verbs and alias in any case. One music file can be open;
+// a second OPEN fails while the first one serves on. play runs from the
+// current position to the end of the piece and stops there; stop halts and
+// keeps the position; seek to start stops and goes back to the beginning.
+//
+// playWav() plays a WAV effect asynchronously on a single channel, so a new
+// effect cuts off the one still playing.
+//
+// Files are named relative to the program's directory. The audio device is
+// opened on first use. Every failure (no device, a missing or unplayable
+// file, an unknown command, an alias not open) is silent: the call does
+// nothing and the game runs on without that sound.
+
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// SDL_mixer's types; declared here so that users of this header need no SDL
+// include path.
+struct Mix_Chunk;
+struct _Mix_Music;
+
+class SdlAudio {
+ public:
+  explicit SdlAudio(std::string programDir);
+  ~SdlAudio();
+  SdlAudio(const SdlAudio&) = delete;
+  SdlAudio& operator=(const SdlAudio&) = delete;
+
+  void command(std::string_view text);
+  void playWav(std::string_view file);
+
+ private:
+  enum class Device { Unopened, Open, Failed };
+
+  bool ready();
+  std::string pathOf(std::string_view file) const;
+  void open(std::string_view file, const std::string& alias);
+  bool loadMusic();
+  void seekToStart();
+  void play();
+  void stop();
+  Mix_Chunk* effect(std::string_view file);
+
+  std::string programDir_;
+  Device device_ = Device::Unopened;
+  std::string alias_;            // upper case; empty while no music is open
+  std::vector<char> musicFile_;  // the open file's bytes, reloaded to seek
+  _Mix_Music* music_ = nullptr;
+  bool started_ = false;  // played since the last seek to start
+  bool paused_ = false;   // stopped in mid-piece; play resumes
+  std::map<std::string, Mix_Chunk*, std::less<>> effects_;
+};

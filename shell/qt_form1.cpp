@@ -32,16 +32,6 @@ constexpr int kOuterHeight = 5070 / 15;
 
 QString qs(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
-std::optional<Key> gameKey(int qtKey) {
-  switch (qtKey) {
-    case Qt::Key_Left: return Key::Left;
-    case Qt::Key_Right: return Key::Right;
-    case Qt::Key_Down: return Key::Down;
-    case Qt::Key_Space: return Key::Space;
-    default: return std::nullopt;
-  }
-}
-
 }  // namespace
 
 Form1::Form1(Harness& harness, QString programDir) : harness_(harness), programDir_(std::move(programDir)) {
@@ -49,6 +39,7 @@ Form1::Form1(Harness& harness, QString programDir) : harness_(harness), programD
   buildMenus();
   form2_ = new Form2(this);
   form2_->onConfirm = [this](const QString& name) { confirmName(name); };
+  keyFeed_.onChange = [this](Key key, bool down) { recordEvent(down ? DemoEvent::Down : DemoEvent::Up, key); };
   timer1_.setTimerType(Qt::PreciseTimer);
   timer1_.setInterval(kTickMs);
   connect(&timer1_, &QTimer::timeout, this, &Form1::timer1Tick);
@@ -281,32 +272,18 @@ WindowView Form1::windowView() const {
   return w;
 }
 
-// Key state: auto-repeat is ignored, and every key counts as released when
-// the window loses the focus, so no key stays held while another window has it.
+// Under a demo the keyboard is not the game's input.
 void Form1::keyPressEvent(QKeyEvent* event) {
-  auto key = gameKey(event->key());
-  if (!key || harness_.playsDemo()) return QMainWindow::keyPressEvent(event);
-  if (event->isAutoRepeat() || keys_.isDown(*key)) return;
-  keys_.press(*key);
-  recordEvent(DemoEvent::Down, *key);
+  if (harness_.playsDemo() || !keyFeed_.keyEvent(*event)) QMainWindow::keyPressEvent(event);
 }
 
 void Form1::keyReleaseEvent(QKeyEvent* event) {
-  auto key = gameKey(event->key());
-  if (!key || harness_.playsDemo()) return QMainWindow::keyReleaseEvent(event);
-  if (event->isAutoRepeat() || !keys_.isDown(*key)) return;
-  keys_.release(*key);
-  recordEvent(DemoEvent::Up, *key);
+  if (harness_.playsDemo() || !keyFeed_.keyEvent(*event)) QMainWindow::keyReleaseEvent(event);
 }
 
 void Form1::changeEvent(QEvent* event) {
   QMainWindow::changeEvent(event);
-  if (event->type() != QEvent::ActivationChange || isActiveWindow() || harness_.playsDemo()) return;
-  for (Key key : {Key::Left, Key::Right, Key::Down, Key::Space}) {
-    if (!keys_.isDown(key)) continue;
-    keys_.release(key);
-    recordEvent(DemoEvent::Up, key);
-  }
+  if (event->type() == QEvent::ActivationChange && !isActiveWindow() && !harness_.playsDemo()) keyFeed_.focusLost();
 }
 
 void Form1::resizeEvent(QResizeEvent* event) {

@@ -11,6 +11,7 @@
 #include "platform/host.h"
 #include "platform/key_state.h"
 #include "platform/qt_canvas.h"
+#include "platform/qt_key_feed.h"
 #include "platform/qt_single_instance.h"
 #include "platform/random.h"
 #include "shell/game.h"
@@ -83,6 +84,7 @@ class Form1 : public QMainWindow, public Host {
   QtWindowGeometry geometry_{*this};
   LcgRandom random_;
   KeyState keys_;
+  QtKeyFeed keyFeed_{keys_};
   std::unique_ptr<QtCanvas> canvas_;
   std::unique_ptr<Game> game_;
   QtFrameView* view_ = nullptr;

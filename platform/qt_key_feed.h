@@ -1,0 +1,27 @@
+#pragma once
+// Feeds the key state from a window's key events: the arrows and the space
+// bar, auto-repeat ignored, and every key released when the window loses the
+// focus, so that no key stays held while another window has it.
+
+#include <functional>
+
+#include "platform/key_state.h"
+
+class QKeyEvent;
+
+class QtKeyFeed {
+ public:
+  explicit QtKeyFeed(KeyState& keys) : keys_(keys) {}
+
+  // True when the event is about one of the game's keys; it is then taken.
+  bool keyEvent(const QKeyEvent& event);
+  void focusLost();
+
+  // Told of every change of the key state.
+  std::function<void(Key, bool down)> onChange;
+
+ private:
+  void set(Key key, bool down);
+
+  KeyState& keys_;
+};

@@ -1,0 +1,388 @@
+// Plays music and effects through SdlAudio into SDL's disk audio driver and
+// reads back what the device wrote. The test pieces are square waves whose
+// amplitude grows by a fixed step each period, so the output tells where in
+// the piece playback was: the music starts at the beginning after a seek,
+// stop silences it and keeps its place, play resumes there, a seek goes back
+// to the start. Effects sound and cut each other off; bad commands, missing
+// files and a missing device do nothing.
+
+#include <SDL_mixer.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include "sound/sdl_audio.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+constexpr int kRate = 44100;
+constexpr int kPeriod = 100;  // frames of one square-wave period
+
+void put(std::ofstream& out, uint32_t value, int bytes) {
+  for (int i = 0; i < bytes; ++i) out.put(static_cast<char>((value >> (8 * i)) & 0xFF));
+}
+
+// A mono 16-bit WAV of `periods` square-wave periods; period k swings to
+// +-level(k).
+void writeSquareWav(const fs::path& path, int periods, const std::function<int(int)>& level) {
+  std::ofstream out(path, std::ios::binary);
+  uint32_t dataBytes = 2u * periods * kPeriod;
+  out.write("RIFF", 4);
+  put(out, 36 + dataBytes, 4);
+  out.write("WAVEfmt ", 8);
+  // format chunk size, PCM, mono, rate, bytes per second, bytes per frame, bits
+  const std::pair<int, int> format[] = {{16, 4}, {1, 2}, {1, 2}, {kRate, 4}, {2 * kRate, 4}, {2, 2}, {16, 2}};
+  for (auto [value, bytes] : format) put(out, static_cast<uint32_t>(value), bytes);
+  out.write("data", 4);
+  put(out, dataBytes, 4);
+  for (int k = 0; k < periods; ++k)
+    for (int i = 0; i < kPeriod; ++i) put(out, static_cast<uint16_t>(i < kPeriod / 2 ? level(k) : -level(k)), 2);
+}
+
+// The ramp piece: its level tells its position in periods.
+int rampLevel(int period) { return 1000 + 10 * period; }
+int rampPosition(int level) { return (level - 1000) / 10; }
+
+// The raw samples the disk driver writes, read back while it writes.
+class DiskOutput {
+ public:
+  DiskOutput(fs::path file, int channels) : file_(std::move(file)), channels_(channels) {}
+
+  long frames() const {
+    std::error_code error;
+    auto bytes = fs::file_size(file_, error);
+    return error ? 0 : static_cast<long>(bytes / (2 * channels_));
+  }
+
+  // The first channel's samples of frames [from, to).
+  std::vector<int> samples(long from, long to) const {
+    std::ifstream in(file_, std::ios::binary);
+    in.seekg(from * 2 * channels_);
+    std::vector<int16_t> raw(static_cast<size_t>(std::max(0L, to - from) * channels_));
+    in.read(reinterpret_cast<char*>(raw.data()), static_cast<std::streamsize>(2 * raw.size()));
+    raw.resize(static_cast<size_t>(in.gcount() / 2));
+    std::vector<int> first;
+    for (size_t i = 0; i < raw.size(); i += channels_) first.push_back(raw[i]);
+    return first;
+  }
+
+  // The peak magnitude of each window of kPeriod frames in [from, to).
+  std::vector<int> levels(long from, long to) const {
+    std::vector<int> s = samples(from, to);
+    std::vector<int> out;
+    for (size_t start = 0; start < s.size(); start += kPeriod) {
+      int peak = 0;
+      for (size_t i = start; i < std::min(s.size(), start + kPeriod); ++i) peak = std::max(peak, std::abs(s[i]));
+      out.push_back(peak);
+    }
+    return out;
+  }
+
+ private:
+  fs::path file_;
+  int channels_;
+};
+
+std::vector<int> sounding(const std::vector<int>& levels) {
+  std::vector<int> out;
+  std::copy_if(levels.begin(), levels.end(), std::back_inserter(out), [](int level) { return level > 0; });
+  return out;
+}
+
+bool silent(const std::vector<int>& levels) { return sounding(levels).empty(); }
+
+// The first non-zero sample at or after index `from`, or -1.
+long onset(const std::vector<int>& s, long from) {
+  for (long i = from; i < static_cast<long>(s.size()); ++i)
+    if (s[i] != 0) return i;
+  return -1;
+}
+
+// Normalised correlation of `length` samples starting at a and at b.
+double correlation(const std::vector<int>& s, long a, long b, long length) {
+  double ab = 0, aa = 0, bb = 0;
+  for (long i = 0; i < length; ++i) {
+    double x = s[a + i], y = s[b + i];
+    ab += x * y;
+    aa += x * x;
+    bb += y * y;
+  }
+  return ab / std::sqrt(aa * bb + 1e-9);
+}
+
+void wait(std::chrono::milliseconds time) { std::this_thread::sleep_for(time); }
+
+class SdlAudioTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    std::string test = testing::UnitTest::GetInstance()->current_test_info()->name();
+    dir_ = fs::temp_directory_path() / ("reppora_audio_" + std::to_string(getpid()) + "_" + test);
+    fs::create_directories(dir_);
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", (dir_ / "out.raw").c_str(), 1);
+  }
+
+  void TearDown() override {
+    audio_.reset();
+    fs::remove_all(dir_);
+  }
+
+  // The audio of a program in `programDir`; its device opens on first use.
+  SdlAudio& audio(const std::string& programDir) {
+    audio_ = std::make_unique<SdlAudio>(programDir);
+    return *audio_;
+  }
+
+  // What the open device writes; its format is 16-bit samples.
+  DiskOutput output() const {
+    int rate = 0, channels = 0;
+    Uint16 format = 0;
+    EXPECT_NE(Mix_QuerySpec(&rate, &format, &channels), 0) << "the audio device is open";
+    EXPECT_EQ(format, AUDIO_S16SYS);
+    return DiskOutput(dir_ / "out.raw", std::max(channels, 1));
+  }
+
+  fs::path dir_;
+  std::unique_ptr<SdlAudio> audio_;
+};
+
+TEST_F(SdlAudioTest, MusicPlaysStopsInPlaceResumesAndSeeksToStart) {
+  writeSquareWav(dir_ / "ramp.wav", 660, rampLevel);
+  SdlAudio& a = audio(dir_);
+  a.command("OPEN ramp.wav alias BGM");
+  a.command("SEEK BGM to start");
+  DiskOutput out = output();
+  long start = out.frames();
+  a.command("play BGM");
+  wait(300ms);
+  a.command("stop BGM");
+  wait(150ms);
+  long stopped = out.frames();
+  wait(200ms);
+  long resumed = out.frames();
+  a.command("Play bgm");
+  wait(300ms);
+  long seeked = out.frames();
+  a.command("SEEK BGM to start");
+  a.command("PLAY BGM");
+  wait(300ms);
+  long end = out.frames();
+
+  std::vector<int> first = sounding(out.levels(start, stopped));
+  ASSERT_FALSE(first.empty()) << "play makes the music sound";
+  EXPECT_LE(rampPosition(first.front()), 1) << "after a seek, play starts at the beginning";
+
+  ASSERT_GT(resumed - stopped, 10 * kPeriod);
+  EXPECT_TRUE(silent(out.levels(stopped, resumed))) << "stop silences the music";
+
+  std::vector<int> second = sounding(out.levels(resumed, seeked));
+  ASSERT_FALSE(second.empty()) << "play after stop makes the music sound again";
+  EXPECT_GT(rampPosition(second.front()), 10) << "play after stop does not start over";
+  EXPECT_NEAR(rampPosition(second.front()), rampPosition(first.back()), 2) << "play resumes where stop halted";
+
+  std::vector<int> third = sounding(out.levels(seeked, end));
+  ASSERT_FALSE(third.empty());
+  EXPECT_LE(rampPosition(*std::min_element(third.begin(), third.end())), 1) << "a seek goes back to the start";
+}
+
+TEST_F(SdlAudioTest, AFailedOpenLeavesTheAliasFreeAndASecondOpenIsIgnored) {
+  writeSquareWav(dir_ / "ramp.wav", 660, rampLevel);
+  writeSquareWav(dir_ / "loud.wav", 660, [](int) { return 20000; });
+  SdlAudio& a = audio(dir_);
+  a.command("OPEN missing.mid alias BGM");
+  a.command("OPEN ramp.wav alias BGM");
+  a.command("OPEN loud.wav alias BGM");
+  a.command("open loud.wav alias bgm");
+  a.command("SEEK BGM to start");
+  DiskOutput out = output();
+  long start = out.frames();
+  a.command("play BGM");
+  wait(300ms);
+
+  std::vector<int> levels = sounding(out.levels(start, out.frames()));
+  ASSERT_FALSE(levels.empty());
+  EXPECT_LE(rampPosition(levels.front()), 1);
+  EXPECT_LT(*std::max_element(levels.begin(), levels.end()), 20000) << "the piece opened first plays";
+}
+
+TEST_F(SdlAudioTest, APieceThatHasPlayedToItsEndStaysSilentUntilASeek) {
+  writeSquareWav(dir_ / "short.wav", 44, rampLevel);  // 0.1 s
+  SdlAudio& a = audio(dir_);
+  a.command("OPEN short.wav alias BGM");
+  a.command("SEEK BGM to start");
+  DiskOutput out = output();
+  long start = out.frames();
+  a.command("play BGM");
+  wait(400ms);
+  long ended = out.frames();
+  a.command("play BGM");
+  wait(150ms);
+  a.command("stop BGM");
+  a.command("play BGM");
+  wait(150ms);
+  long replayed = out.frames();
+  a.command("SEEK BGM to start");
+  a.command("play BGM");
+  wait(300ms);
+
+  EXPECT_FALSE(silent(out.levels(start, ended)));
+  EXPECT_TRUE(silent(out.levels(ended, replayed))) << "play at the end of the piece plays nothing";
+  std::vector<int> again = sounding(out.levels(replayed, out.frames()));
+  ASSERT_FALSE(again.empty());
+  EXPECT_LE(rampPosition(again.front()), 1);
+}
+
+TEST_F(SdlAudioTest, MalformedCommandsAndMissingFilesDoNothing) {
+  writeSquareWav(dir_ / "ramp.wav", 660, rampLevel);
+  SdlAudio& a = audio(dir_);
+  for (const char* early : {"SEEK BGM to start", "play BGM", "stop BGM"}) a.command(early);
+  for (const char* file : {"missing.wav", "", "ramp.wav/x", "../missing.wav"}) a.playWav(file);
+  a.command("OPEN ramp.wav alias BGM");
+  DiskOutput out = output();
+  long start = out.frames();
+  const char* garbage[] = {"",
+                           "   ",
+                           "play",
+                           "BGM",
+                           "play MUSIC",
+                           "plays BGM",
+                           "play BGM now",
+                           "play BGM from 0",
+                           "SEEK BGM",
+                           "SEEK BGM to end",
+                           "close BGM",
+                           "OPEN",
+                           "OPEN ramp.wav",
+                           "OPEN ramp.wav BGM",
+                           "OPEN ramp.wav alias",
+                           "set BGM time format milliseconds",
+                           "\xff\xfe\x01 BGM",
+                           "れっぽら BGM"};
+  for (const char* text : garbage) a.command(text);
+  a.playWav("missing.wav");
+  wait(300ms);
+  long idle = out.frames();
+  a.command("SEEK BGM to start");
+  a.command("play BGM");
+  wait(300ms);
+
+  ASSERT_GT(idle - start, 10 * kPeriod);
+  EXPECT_TRUE(silent(out.levels(start, idle)));
+  EXPECT_FALSE(silent(out.levels(idle, out.frames()))) << "the open piece still plays";
+}
+
+TEST_F(SdlAudioTest, WithoutAnAudioDeviceEverythingIsIgnored) {
+  setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+  writeSquareWav(dir_ / "ramp.wav", 660, rampLevel);
+  SdlAudio& a = audio(dir_);
+  a.command("OPEN ramp.wav alias BGM");
+  a.command("SEEK BGM to start");
+  a.command("play BGM");
+  a.playWav("ramp.wav");
+  a.command("stop BGM");
+
+  int rate = 0, channels = 0;
+  Uint16 format = 0;
+  EXPECT_EQ(Mix_QuerySpec(&rate, &format, &channels), 0);
+}
+
+TEST_F(SdlAudioTest, ANewEffectCutsOffTheOnePlaying) {
+  writeSquareWav(dir_ / "long.wav", 441, [](int) { return 8000; });  // 1 s
+  writeSquareWav(dir_ / "short.wav", 22, [](int) { return 3000; });  // 50 ms
+  SdlAudio& a = audio(dir_);
+  a.playWav("long.wav");
+  wait(150ms);
+  a.playWav("short.wav");
+  wait(300ms);
+  DiskOutput out = output();
+  long quiet = out.frames();
+  wait(200ms);
+  long end = out.frames();
+
+  std::vector<int> levels = sounding(out.levels(0, end));
+  auto cut = std::find(levels.begin(), levels.end(), 3000);
+  ASSERT_FALSE(levels.empty());
+  EXPECT_EQ(levels.front(), 8000) << "the first effect plays";
+  ASSERT_NE(cut, levels.end()) << "the second effect plays";
+  EXPECT_EQ(std::count(cut, levels.end(), 8000), 0) << "the first effect is cut off";
+  ASSERT_GT(end - quiet, 10 * kPeriod);
+  EXPECT_TRUE(silent(out.levels(quiet, end)));
+}
+
+TEST_F(SdlAudioTest, TheGameEffectsSound) {
+  SdlAudio& a = audio(GAME_DIR);
+  a.playWav("kaiten.wav");
+  DiskOutput out = output();
+  std::vector<long> marks = {0};
+  for (const char* next : {"落下.wav", "消える.wav", "20.wav", ""}) {
+    wait(200ms);
+    marks.push_back(out.frames());
+    if (*next) a.playWav(next);
+  }
+  for (size_t i = 0; i + 1 < marks.size(); ++i) {
+    std::vector<int> levels = sounding(out.levels(marks[i], marks[i + 1]));
+    ASSERT_FALSE(levels.empty()) << "effect " << i << " sounds";
+    EXPECT_LT(*std::max_element(levels.begin(), levels.end()), 32767) << "effect " << i << " does not clip";
+  }
+}
+
+// The music is MIDI, played by a synthesiser that resumes where it was
+// halted; a seek must nevertheless start it from the beginning. Each start
+// is found as the first sound after a silence and compared with the first.
+TEST_F(SdlAudioTest, TheGameMusicPlaysResumesAndRestartsFromTheBeginning) {
+  SdlAudio& a = audio(GAME_DIR);
+  a.command("OPEN れっぽら.mid alias BGM");
+  a.command("SEEK BGM to start");
+  DiskOutput out = output();
+  long start = out.frames();
+  a.command("play BGM");
+  wait(600ms);
+  a.command("stop BGM");
+  wait(200ms);
+  long stopped = out.frames();
+  wait(150ms);
+  long resumed = out.frames();
+  a.command("play BGM");
+  wait(300ms);
+  a.command("stop BGM");
+  wait(200ms);
+  long seeked = out.frames();
+  a.command("SEEK BGM to start");
+  a.command("play BGM");
+  wait(600ms);
+
+  std::vector<int> s = out.samples(0, out.frames());
+  constexpr long kCompared = kRate / 4;
+  long first = onset(s, start);
+  long resume = onset(s, resumed);
+  long restart = onset(s, seeked);
+  ASSERT_GE(first, 0) << "the music sounds";
+  ASSERT_GE(resume, 0) << "play after stop makes it sound again";
+  ASSERT_GE(restart, 0) << "play after a seek makes it sound again";
+  ASSERT_LE(restart + kCompared, static_cast<long>(s.size()));
+  EXPECT_TRUE(silent(out.levels(stopped, resumed))) << "stop silences the music";
+  EXPECT_GT(correlation(s, first, restart, kCompared), 0.9) << "a seek starts the music from the beginning";
+  EXPECT_LT(correlation(s, first, resume, kCompared), 0.5) << "play after stop does not start over";
+  int peak = 0;
+  for (int v : s) peak = std::max(peak, std::abs(v));
+  EXPECT_LT(peak, 32767) << "the music does not clip";
+}
+
+}  // namespace

@@ -28,7 +28,10 @@ Form2::Form2(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint) {
   setWindowTitle("名前をいれてね");
   setModal(false);
-  setFixedSize(px(4365) - 8, px(2400) - 27);  // the outer size less frame and caption
+  // The width is the outer width less a usual frame; the height holds the
+  // confirm button whole with a margin below it, since an outer height of
+  // 2400 twips would leave no room for its lower half.
+  setFixedSize(px(4365) - 8, px(1800 + 495 + 120));
   move(px(3270), px(2850));
 
   label1_ = new QLabel("ポルタン！ベスト１０に入ったよ！", this);

@@ -4,10 +4,19 @@
 #include <QApplication>
 #include <cstdio>
 
+#include <filesystem>
+
 #include "platform/qt_fonts.h"
+#include "platform/qt_single_instance.h"
 #include "shell/harness.h"
 #include "shell/options.h"
 #include "shell/qt_form1.h"
+
+namespace {
+
+std::string executableDir() { return std::filesystem::read_symlink("/proc/self/exe").parent_path().string(); }
+
+}  // namespace
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
@@ -21,6 +30,11 @@ int main(int argc, char** argv) {
     return 0;
   }
 
+  // A second copy ends before it shows or says anything.
+  const QString dir = QString::fromStdString(parsed.options.dir.empty() ? executableDir() : parsed.options.dir);
+  SingleInstance instance;
+  if (!instance.acquire(dir)) return 0;
+
   QApplication app(argc, argv);
   installFontSubstitutions();
   Harness harness(parsed.options);
@@ -30,14 +44,8 @@ int main(int argc, char** argv) {
     return 2;
   }
 
-  QString dir = parsed.options.dir.empty() ? QCoreApplication::applicationDirPath()
-                                           : QString::fromStdString(parsed.options.dir);
   Form1 form1(harness, dir);
-  switch (form1.start()) {
-    case Form1::Start::AlreadyRunning: return 0;
-    case Form1::Start::Failed: return 1;
-    case Form1::Start::Running: break;
-  }
+  if (!form1.start()) return 1;
   form1.show();
   return app.exec();
 }

@@ -72,8 +72,7 @@ void Form1::buildMenus() {
   connect(pause_, &QAction::triggered, this, [this] { clickMenu("pause"); });
 }
 
-Form1::Start Form1::start() {
-  if (!instance_.acquire(programDir_)) return Start::AlreadyRunning;
+bool Form1::start() {
   // The canvas is as large as the screen plus 8 pixels each way; only its
   // top-left 300 x 240 pixels are ever shown.
   QSize screen = QGuiApplication::primaryScreen()->size();
@@ -83,11 +82,11 @@ Form1::Start Form1::start() {
   QString error = canvas_->loadPictures(programDir_);
   if (!error.isEmpty()) {
     showMessage(error);
-    return Start::Failed;
+    return false;
   }
   game_ = std::make_unique<Game>(*this, random_, *canvas_);
   buildView();
-  if (!restoreRecords()) return Start::Failed;
+  if (!restoreRecords()) return false;
   game_->s.bufW = bufW;
   game_->s.bufH = bufH;
 
@@ -98,7 +97,7 @@ Form1::Start Form1::start() {
   } else {
     timer1_.start();
   }
-  return Start::Running;
+  return true;
 }
 
 void Form1::buildView() {
@@ -334,9 +333,15 @@ void Form1::showNameEntry(std::string_view rankMessage) { form2_->open(qs(rankMe
 bool Form1::nameEntryVisible() const { return form2_->isVisible(); }
 void Form1::hideNameEntry() { form2_->hide(); }
 
-void Form1::sendMusicCommand(std::string_view command) { harness_.logMusic(currentTick_, command); }
+void Form1::sendMusicCommand(std::string_view command) {
+  harness_.logMusic(currentTick_, command);
+  audio_.command(command);
+}
 
-void Form1::playSoundFile(std::string_view file) { harness_.logEffect(currentTick_, file); }
+void Form1::playSoundFile(std::string_view file) {
+  harness_.logEffect(currentTick_, file);
+  audio_.playWav(file);
+}
 
 void Form1::presentFrame() {
   view_->present();

@@ -12,11 +12,11 @@
 #include "platform/key_state.h"
 #include "platform/qt_canvas.h"
 #include "platform/qt_key_feed.h"
-#include "platform/qt_single_instance.h"
 #include "platform/random.h"
 #include "shell/game.h"
 #include "shell/harness.h"
 #include "shell/qt_window_geometry.h"
+#include "sound/sdl_audio.h"
 
 class QAction;
 class QtFrameView;
@@ -29,11 +29,10 @@ class Form1 : public QMainWindow, public Host {
   Form1(Harness& harness, QString programDir);
   ~Form1() override;
 
-  enum class Start { Running, AlreadyRunning, Failed };
-  // The Load event: refuses a second instance, loads the pictures, restores
-  // the top ten and the window from the data file, sizes the canvas and
-  // starts the tick. A failure has shown its message when this returns.
-  Start start();
+  // The Load event: loads the pictures, restores the top ten and the window
+  // from the data file, sizes the canvas and starts the tick. False when the
+  // game cannot start; the failure has shown its message then.
+  bool start();
 
   // Host
   bool keyDown(Key key) override;
@@ -80,8 +79,8 @@ class Form1 : public QMainWindow, public Host {
 
   Harness& harness_;
   QString programDir_;
-  SingleInstance instance_;
   QtWindowGeometry geometry_{*this};
+  SdlAudio audio_{programDir_.toStdString()};
   LcgRandom random_;
   KeyState keys_;
   QtKeyFeed keyFeed_{keys_};

@@ -27,9 +27,16 @@ QSize QtWindowGeometry::frameMargins() const {
   return window_.isVisible() && !frame.isEmpty() ? frame : kTypicalFrame;
 }
 
-QSize QtWindowGeometry::outerSize() const { return window_.size() + frameMargins(); }
+QSize QtWindowGeometry::outerSize() const {
+  if (window_.size() == setClient_ && !window_.isMaximized()) return setOuter_;
+  return window_.size() + frameMargins();
+}
 
-void QtWindowGeometry::setOuterSize(QSize pixels) { window_.resize(pixels - frameMargins()); }
+void QtWindowGeometry::setOuterSize(QSize pixels) {
+  window_.resize(pixels - frameMargins());
+  setOuter_ = pixels;
+  setClient_ = window_.size();
+}
 
 float QtWindowGeometry::width() const { return static_cast<float>(outerSize().width()) * kTwipsPerPixel; }
 float QtWindowGeometry::height() const { return static_cast<float>(outerSize().height()) * kTwipsPerPixel; }

@@ -27,4 +27,10 @@ class QtWindowGeometry : public WindowGeometry {
   QSize outerSize() const;
 
   QWidget& window_;
+  // The frame is only a guess until the window manager has framed the
+  // window, so the outer size last set is reported for as long as the
+  // window keeps the client size it was given for it: the size read at
+  // shutdown is then the one read at start-up, wherever the guess was off.
+  QSize setOuter_;
+  QSize setClient_;
 };

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -34,9 +35,12 @@ uint32_t big(const std::vector<uint8_t>& b, size_t at, int bytes) {
 std::string tag(const std::vector<uint8_t>& b, size_t at) { return std::string(b.begin() + at, b.begin() + at + 4); }
 
 struct EffectCase {
+  const char* name;
   const char* file;
   int minMs, maxMs;
 };
+
+void PrintTo(const EffectCase& c, std::ostream* os) { *os << c.file; }
 
 class EffectFileTest : public testing::TestWithParam<EffectCase> {};
 
@@ -72,8 +76,10 @@ TEST_P(EffectFileTest, IsShortCleanMonoPcm) {
 }
 
 INSTANTIATE_TEST_SUITE_P(GameEffects, EffectFileTest,
-                         testing::Values(EffectCase{"kaiten.wav", 40, 80}, EffectCase{"落下.wav", 90, 150},
-                                         EffectCase{"消える.wav", 250, 350}, EffectCase{"20.wav", 1200, 1800}));
+                         testing::Values(EffectCase{"Turn", "kaiten.wav", 40, 80}, EffectCase{"Land", "落下.wav", 90, 150},
+                                         EffectCase{"Vanish", "消える.wav", 250, 350},
+                                         EffectCase{"GameOver", "20.wav", 1200, 1800}),
+                         [](const testing::TestParamInfo<EffectCase>& info) { return std::string(info.param.name); });
 
 // Header, one chunk per announced track, each track ended by its
 // end-of-track event.

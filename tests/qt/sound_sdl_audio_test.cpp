@@ -353,7 +353,7 @@ TEST_F(SdlAudioTest, TheGameMusicPlaysResumesAndRestartsFromTheBeginning) {
   DiskOutput out = output();
   long start = out.frames();
   a.command("play BGM");
-  wait(600ms);
+  wait(400ms);
   a.command("stop BGM");
   wait(200ms);
   long stopped = out.frames();
@@ -366,7 +366,7 @@ TEST_F(SdlAudioTest, TheGameMusicPlaysResumesAndRestartsFromTheBeginning) {
   long seeked = out.frames();
   a.command("SEEK BGM to start");
   a.command("play BGM");
-  wait(600ms);
+  wait(400ms);
 
   std::vector<int> s = out.samples(0, out.frames());
   constexpr long kCompared = kRate / 4;

@@ -108,7 +108,9 @@ GameRun runDemo(const std::string& demo, const RunOptions& options) {
   run.programDir = dir + "/game";
   makeProgramDir(run.programDir, options.dataFile);
 
-  std::string cmd = "QT_QPA_PLATFORM=offscreen " + quote(GAME_EXE) + (options.timed ? " --timedemo " : " --demo ") +
+  run.audioFile = dir + "/audio.raw";
+  std::string cmd = "QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=" + quote(options.audioDriver) +
+                    " SDL_DISKAUDIOFILE=" + quote(run.audioFile) + " " + quote(GAME_EXE) + (options.timed ? " --timedemo " : " --demo ") +
                     quote(dir + "/input.demo") + " --dump " + quote(dir + "/dump.jsonl") + " --sound-log " +
                     quote(dir + "/sound.log") + " --dir " + quote(run.programDir);
   if (!options.dumpTicks.empty()) cmd += " --dump-ticks " + options.dumpTicks;

@@ -18,6 +18,7 @@ struct GameRun {
   std::vector<std::string> soundLog;
   std::string framesDir;
   std::string programDir;
+  std::string audioFile;  // with the disk driver
   std::shared_ptr<void> workDir;  // removes the run's folder with the last copy
 
   // The dump written after a tick; an empty object when there is none.
@@ -36,6 +37,9 @@ struct RunOptions {
   std::string frameTicks;  // empty: no frames
   bool timed = true;
   std::vector<std::string> extraArgs;
+  // SDL's audio driver: "dummy" keeps the tests quiet; "disk" writes the
+  // mixed sound to audio.raw in the run's folder.
+  std::string audioDriver = "dummy";
   // The data file the program directory starts with; nullopt: none. The
   // default is the one the build ships.
   std::optional<std::string> dataFile = shippedDataFile();

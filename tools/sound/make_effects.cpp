@@ -88,7 +88,7 @@ Samples landThud() {
     out[i] += 0.6 * low * pluck(static_cast<double>(i) / kRate, 0.001, 0.010);
   }
   fadeOut(out, 0.015);
-  normalize(out, 0.7);
+  normalize(out, 0.5);
   return out;
 }
 
@@ -110,7 +110,7 @@ Samples vanishChime() {
     }
   }
   fadeOut(out, 0.030);
-  normalize(out, 0.6);
+  normalize(out, 0.45);
   return out;
 }
 

@@ -239,13 +239,13 @@ Track tuneTrack(const Song& song, int channel, int program, int volume, int tran
 }
 
 Track leadTrack(const Song& song) {
-  Track t = tuneTrack(song, kLeadChannel, kSquareLead, 85, 0, 0, 88);
+  Track t = tuneTrack(song, kLeadChannel, kSquareLead, 76, 0, 0, 88);
   t.name("Lead");
   return t;
 }
 
 Track bellTrack(const Song& song) {
-  Track t = tuneTrack(song, kBellChannel, kGlockenspiel, 110, 12, 16, 80);
+  Track t = tuneTrack(song, kBellChannel, kGlockenspiel, 98, 12, 16, 80);
   t.name("Bells");
   return t;
 }
@@ -254,7 +254,7 @@ Track bellTrack(const Song& song) {
 Track pianoTrack(const Song& song) {
   Track t;
   t.name("Piano");
-  t.setup(kPianoChannel, kElectricPiano, 82, 44, 50);
+  t.setup(kPianoChannel, kElectricPiano, 73, 44, 50);
   int lastHalf = static_cast<int>(song.halves.size()) - 2;
   for (int half = 0; half < lastHalf; ++half) {
     for (int pitch : song.halves[half].intervals) {
@@ -272,7 +272,7 @@ Track pianoTrack(const Song& song) {
 Track bassTrack(const Song& song) {
   Track t;
   t.name("Bass");
-  t.setup(kBassChannel, kFingerBass, 86, 64, 20);
+  t.setup(kBassChannel, kFingerBass, 77, 64, 20);
   int lastHalf = static_cast<int>(song.halves.size()) - 2;
   for (int half = 0; half < lastHalf; ++half) {
     int root = placeInOctave(song.halves[half].root, 40);
@@ -291,7 +291,7 @@ Track bassTrack(const Song& song) {
 Track drumTrack(const Song& song) {
   Track t;
   t.name("Drums");
-  t.setup(kDrumChannel, -1, 92, 64, 30);
+  t.setup(kDrumChannel, -1, 82, 64, 30);
   auto hit = [&](int tick, int key, int velocity) { t.note(kDrumChannel, tick, kEighth / 2, key, velocity); };
   int lastBar = song.bars() - 1;
   for (int bar = 0; bar < lastBar; ++bar) {

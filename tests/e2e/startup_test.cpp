@@ -1,0 +1,86 @@
+// Start-up and shutdown around the data file, and the one-copy rule.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <thread>
+
+#include "support/game_run.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+const std::string kCrLf = "\r\n";
+
+TEST(Startup, WithoutADataFileTheDefaultsAreWrittenAndTheGameEnds) {
+  GameRun run = runDemo("5 end\n", {.dataFile = std::nullopt});
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_NE(run.err.find("message: 申し訳ありません。ポルタン.datファイルを修正いたします。 \n"), std::string::npos)
+      << run.err;
+  EXPECT_TRUE(run.dumps.empty());  // no tick ran
+  EXPECT_EQ(run.dataFile(), shippedDataFile());
+}
+
+TEST(Startup, DamagedFileIsRewrittenFromWhatWasReadBeforeTheFault) {
+  std::string file = shippedDataFile();
+  file.replace(file.find(" 300 "), 5, " 777 ");     // line 12
+  file.replace(file.find(" 5145 "), 6, "wide");    // line 22
+  GameRun run = runDemo("5 end\n", {.dataFile = file});
+  EXPECT_EQ(run.exitCode, 1);
+  std::string expected = shippedDataFile();
+  expected.replace(expected.find(" 300 "), 5, " 777 ");
+  EXPECT_EQ(run.dataFile(), expected);
+}
+
+TEST(Startup, ClosingDuringPlaySavesTheTopTenAsItStoodBeforeTheGame) {
+  std::string file = shippedDataFile();
+  file.replace(file.find(" 120 "), 5, " 121 ");
+  GameRun run = runDemo("10 down space\n14 up space\n200 close\n", {.dataFile = file});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_EQ(run.dumps.back().value("mode").toInteger(), 1);
+  EXPECT_EQ(run.dataFile(), file);
+  EXPECT_EQ(run.soundLog.back(), "200 music stop BGM");
+}
+
+TEST(Startup, EndingADemoWritesNothing) {
+  std::string file = shippedDataFile();
+  file.replace(file.find(" 0 " + kCrLf), 3, " 1 ");  // saved while minimised
+  GameRun run = runDemo("30 end\n", {.dataFile = file});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_EQ(run.dataFile(), file);
+}
+
+// A second copy for the same program directory ends at once, silently, and
+// leaves the first and its data file alone.
+TEST(Startup, ASecondCopyEndsAtOnce) {
+  char pattern[] = "/tmp/reppora-twice-XXXXXX";
+  std::string dir = mkdtemp(pattern);
+  makeProgramDir(dir + "/game", shippedDataFile());
+  std::string demo = dir + "/long.demo";
+  std::system(("printf '400 end\\n' > " + demo).c_str());
+  std::string first = "QT_QPA_PLATFORM=offscreen " + std::string(GAME_EXE) + " --dir " + dir + "/game --demo " + demo +
+                      " --dump " + dir + "/first.jsonl >/dev/null 2>&1 &";
+  std::system(first.c_str());
+  std::this_thread::sleep_for(1500ms);
+  std::string second = "QT_QPA_PLATFORM=offscreen " + std::string(GAME_EXE) + " --dir " + dir + "/game --timedemo " +
+                       demo + " --dump " + dir + "/second.jsonl >" + dir + "/second.txt 2>&1";
+  int status = std::system(second.c_str());
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  EXPECT_TRUE(readLines(dir + "/second.txt").empty());
+  EXPECT_TRUE(readLines(dir + "/second.jsonl").empty());
+  for (int i = 0; i < 100 && readLines(dir + "/first.jsonl").empty(); ++i) std::this_thread::sleep_for(100ms);
+  EXPECT_EQ(readLines(dir + "/first.jsonl").size(), 1u);  // the first ran to its end
+  std::system(("rm -rf " + dir).c_str());
+}
+
+// A game that ends with a score below the tenth entry saves nothing.
+TEST(Startup, ALowScoreLeavesTheTopTenAlone) {
+  GameRun run = runDemo("date 26/12/18\n10 down space\n14 up space\n3000 end\n", {.dumpTicks = ""});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_LT(run.dumps.back().value("score").toInteger(), 120);
+  EXPECT_EQ(run.dataFile(), shippedDataFile());
+}
+
+}  // namespace

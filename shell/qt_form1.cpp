@@ -21,9 +21,6 @@
 
 namespace {
 
-constexpr int kTickMs = 16;
-constexpr int kMusicRestartMs = 17000;
-
 // The window's first place and outer size, given in twips (15 to a pixel).
 constexpr int kLeft = 3510 / 15;
 constexpr int kTop = 3180 / 15;
@@ -151,81 +148,6 @@ void Form1::showMessage(const QString& text) {
   box.exec();
 }
 
-void Form1::timer1Tick() {
-  if (ending_) return;
-  runOneTick();
-  if (harness_.finishedAfter(ticks_)) endDemo();
-}
-
-// Under a demo, Timer2 is counted in ticks rather than read from the clock,
-// so that a replay sends its music commands at the same ticks every time.
-void Form1::runOneTick() {
-  const long tick = ticks_ + 1;
-  currentTick_ = tick;
-  if (harness_.playsDemo()) {
-    advanceDemoTimer2();
-    for (const DemoEvent& e : harness_.eventsBefore(tick)) {
-      applyEvent(e);
-      if (ending_) return;
-    }
-  }
-  ticks_ = tick;
-  runTick(*game_);
-  if (harness_.wantsDump(tick)) harness_.afterTick(tick, dumpState(game_->s, tick, random_.draws(), windowView()));
-  currentTick_ = tick + 1;
-}
-
-void Form1::advanceDemoTimer2() {
-  if (!timer2On_) return;
-  demoTimer2Ms_ += kTickMs;
-  if (demoTimer2Ms_ < kMusicRestartMs) return;
-  demoTimer2Ms_ -= kMusicRestartMs;
-  restartMusicTick(*game_);
-}
-
-void Form1::runTimedemo() {
-  timedClock_.start();
-  while (!ending_) {
-    runOneTick();
-    QCoreApplication::processEvents();
-    if (harness_.finishedAfter(ticks_)) endDemo();
-  }
-}
-
-// The end of a run, by the demo's end or by closing the window: the final
-// dump, the timedemo's figures, and the event loop's exit.
-void Form1::endDemo() {
-  if (ending_) return;
-  ending_ = true;
-  timer1_.stop();
-  harness_.finish(dumpState(game_->s, ticks_, random_.draws(), windowView()));
-  if (harness_.timed()) {
-    double seconds = static_cast<double>(timedClock_.nsecsElapsed()) / 1e9;
-    double rate = seconds > 0 ? ticks_ / seconds : 0;
-    std::printf("%ld ticks in %.3f s (%.0f ticks/s)\n", ticks_, seconds, rate);
-    std::fflush(stdout);
-  }
-  QCoreApplication::exit(0);
-}
-
-void Form1::applyEvent(const DemoEvent& e) {
-  switch (e.kind) {
-    case DemoEvent::Down: keys_.press(e.key); break;
-    case DemoEvent::Up: keys_.release(e.key); break;
-    case DemoEvent::Menu: clickMenu(e.text); break;
-    case DemoEvent::Name:
-      if (form2_->isVisible()) {
-        form2_->typeAndConfirm(QString::fromStdString(e.text));
-      } else {
-        std::fprintf(stderr, "demo: tick %ld: no name dialog to type into\n", e.tick);
-      }
-      break;
-    case DemoEvent::Resize: resize(e.width, e.height + menuBar()->height()); break;
-    case DemoEvent::Close: close(); break;
-    case DemoEvent::End: break;
-  }
-}
-
 void Form1::clickMenu(const std::string& item) {
   if (item == "pause") {
     // The item can be picked only while it is shown, that is during play.
@@ -243,32 +165,6 @@ void Form1::confirmName(const QString& name) {
   recordEvent(DemoEvent::Name, Key::Space, name.toStdString());
   ::confirmName(*game_, name.toStdString());
   saveRecords();
-}
-
-void Form1::recordEvent(DemoEvent::Kind kind, Key key, std::string text) {
-  if (harness_.playsDemo()) return;
-  DemoEvent e;
-  e.tick = currentTick_;
-  e.kind = kind;
-  e.key = key;
-  e.text = std::move(text);
-  if (kind == DemoEvent::Resize) {
-    e.width = view_->width();
-    e.height = view_->height();
-  }
-  harness_.record(e);
-}
-
-WindowView Form1::windowView() const {
-  WindowView w;
-  w.pauseCaption = pause_->text().toStdString();
-  w.pauseVisible = pause_->isVisible();
-  w.bgmChecked = bgm_->isChecked();
-  w.soundChecked = sound_->isChecked();
-  w.timer2Enabled = timer2On_;
-  w.form2Visible = form2_->isVisible();
-  w.label1Caption = form2_->label1Caption().toStdString();
-  return w;
 }
 
 // Under a demo the keyboard is not the game's input.

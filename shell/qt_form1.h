@@ -59,6 +59,9 @@ class Form1 : public QMainWindow, public Host {
   void resizeEvent(QResizeEvent* event) override;
 
  private:
+  static constexpr int kTickMs = 16;             // Timer1
+  static constexpr int kMusicRestartMs = 17000;  // Timer2
+
   void buildMenus();
   void buildView();
   bool restoreRecords();

@@ -67,6 +67,11 @@ TEST_F(GoldenReplay, TheGameIsALongOneWithChains) {
   EXPECT_EQ(end.value("mode").toInteger(), 2);
   EXPECT_GE(end.value("score").toInteger(), 300);
   EXPECT_EQ(run_->at(6235).value("hiName").toArray().first().toString().toStdString(), "くぬ");
+  // The confirm saved the new entry at once, in Shift_JIS, the old tenth gone.
+  std::string file = run_->dataFile().value_or("");
+  EXPECT_NE(file.find("\r\n\x82\xad\x82\xca\r\n"), std::string::npos);
+  EXPECT_NE(file.find("\r\n 459 \r\n 300 \r\n"), std::string::npos);
+  EXPECT_EQ(file.find(" 120 "), std::string::npos);
 }
 
 // Regions without text, compared pixel for pixel; text is left out so that

@@ -7,7 +7,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "platform/canvas.h"
+#include "platform/blank_canvas.h"
 #include "platform/random.h"
 #include "records/top_ten.h"
 #include "shell/demo_script.h"
@@ -16,18 +16,6 @@
 #include "support/fake_host.h"
 
 namespace {
-
-class NullCanvas : public Canvas {
- public:
-  void clear() override {}
-  void fillBox(int, int, int, int, Colour) override {}
-  void setFontName(std::string_view) override {}
-  void setFontSize(double) override {}
-  void setTextColour(Colour) override {}
-  void setPrintPosition(int, int) override {}
-  void print(std::string_view, bool) override {}
-  void blit(int, int, int, int, PictureId, int, int, RasterOp) override {}
-};
 
 DemoScript goldenScript() {
   std::ifstream in(BENCH_DEMO);
@@ -42,7 +30,7 @@ DemoScript goldenScript() {
 struct Replay {
   FakeHost host;
   LcgRandom rnd;
-  NullCanvas canvas;
+  BlankCanvas canvas;
   Game g{host, rnd, canvas};
   const DemoScript& script;
   size_t next = 0;

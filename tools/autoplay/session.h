@@ -10,7 +10,7 @@
 #include "platform/random.h"
 #include "shell/demo_script.h"
 #include "shell/game.h"
-#include "tools/autoplay/blank_canvas.h"
+#include "platform/blank_canvas.h"
 #include "tools/autoplay/plain_host.h"
 
 class Session {

@@ -1,5 +1,6 @@
 #pragma once
-// A canvas that draws nothing: the rules never read pixels back.
+// A canvas that draws nothing, for running games where no one looks: the
+// rules never read pixels back.
 
 #include "platform/canvas.h"
 

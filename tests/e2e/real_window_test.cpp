@@ -90,17 +90,19 @@ TEST_F(RealWindow, RecordedSessionReplaysToTheSameState) {
   std::string dir = mkdtemp(pattern);
   std::string record = dir + "/session.demo", dump = dir + "/live.jsonl";
   makeProgramDir(dir + "/game", shippedDataFile());
-  pid_t game = spawn("env DISPLAY=" + display + " QT_QPA_PLATFORM=xcb " + std::string(GAME_EXE) + " --dir " + dir +
+  pid_t game = spawn("env DISPLAY=" + display + " QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy " + std::string(GAME_EXE) + " --dir " + dir +
                      "/game --record " + record + " --dump " + dump + " >" + dir + "/out.txt 2>&1");
   ASSERT_EQ(xdotool("search --sync --onlyvisible --name 'れっぽら' windowactivate --sync"), 0);
   std::this_thread::sleep_for(800ms);
 
-  tap("space", 200ms);  // starts a game on the title screen
+  // Each key is held for many ticks, so that even a busy machine runs ticks
+  // while it is down.
+  tap("space", 500ms);  // starts a game on the title screen
   std::this_thread::sleep_for(600ms);
-  tap("Left", 300ms);
-  tap("space", 100ms);
-  tap("Right", 100ms);
-  tap("Down", 500ms);
+  tap("Left", 400ms);
+  tap("space", 300ms);
+  tap("Right", 300ms);
+  tap("Down", 600ms);
   std::this_thread::sleep_for(400ms);
   xdotool("key --clearmodifiers alt+F4");
 

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <thread>
 
 #include "support/game_run.h"
@@ -59,12 +60,16 @@ TEST(Startup, ASecondCopyEndsAtOnce) {
   std::string dir = mkdtemp(pattern);
   makeProgramDir(dir + "/game", shippedDataFile());
   std::string demo = dir + "/long.demo";
-  std::system(("printf '400 end\\n' > " + demo).c_str());
-  std::string first = "QT_QPA_PLATFORM=offscreen " + std::string(GAME_EXE) + " --dir " + dir + "/game --demo " + demo +
-                      " --dump " + dir + "/first.jsonl >/dev/null 2>&1 &";
+  std::system(("printf '200 end\\n' > " + demo).c_str());
+  std::string first = "QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy " + std::string(GAME_EXE) + " --dir " + dir +
+                      "/game --demo " + demo + " --dump " + dir + "/first.jsonl --frames " + dir +
+                      "/frames --frame-ticks 1 >/dev/null 2>&1 &";
   std::system(first.c_str());
-  std::this_thread::sleep_for(1500ms);
-  std::string second = "QT_QPA_PLATFORM=offscreen " + std::string(GAME_EXE) + " --dir " + dir + "/game --timedemo " +
+  // The first copy holds the lock once it has shown its first frame.
+  const std::string shown = dir + "/frames/000001.png";
+  for (int i = 0; i < 200 && !std::filesystem::exists(shown); ++i) std::this_thread::sleep_for(50ms);
+  ASSERT_TRUE(std::filesystem::exists(shown));
+  std::string second = "QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy " + std::string(GAME_EXE) + " --dir " + dir + "/game --timedemo " +
                        demo + " --dump " + dir + "/second.jsonl >" + dir + "/second.txt 2>&1";
   int status = std::system(second.c_str());
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);

@@ -89,3 +89,29 @@ TEST(Startup, ALowScoreLeavesTheTopTenAlone) {
 }
 
 }  // namespace
+
+namespace {
+
+// The golden game opens the name dialog on tick 6169; closing the window
+// then loses the pending entry.
+TEST(Startup, ClosingWhileTheNameDialogIsOpenLosesTheEntry) {
+  std::string demo;
+  for (const std::string& line : readLines(std::string(SOURCE_DIR) + "/tests/e2e/golden/game.demo")) {
+    if (line.find(" name ") == std::string::npos && line.find(" end") == std::string::npos) demo += line + "\n";
+  }
+  GameRun run = runDemo(demo + "6180 close\n", {.dumpTicks = "6179"});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_TRUE(run.at(6179).value("form2Visible").toBool());
+  EXPECT_EQ(run.dataFile(), shippedDataFile());
+}
+
+TEST(Startup, AMaximisedWindowIsRestoredAndSavedSo) {
+  std::string file = shippedDataFile();
+  file.replace(file.rfind(" 0 "), 3, " 2 ");
+  GameRun run = runDemo("20 close\n", {.dataFile = file});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  std::string saved = run.dataFile().value_or("");
+  EXPECT_EQ(saved.substr(saved.size() - 5), " 2 \r\n");
+}
+
+}  // namespace

@@ -1,0 +1,63 @@
+// Music commands and effects as a whole game sends them: the sound log of
+// the harness, tick by tick.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+#include "support/game_run.h"
+
+namespace {
+
+std::vector<std::string> linesWith(const std::vector<std::string>& log, const std::string& part) {
+  std::vector<std::string> found;
+  std::copy_if(log.begin(), log.end(), std::back_inserter(found),
+               [&](const std::string& l) { return l.find(part) != std::string::npos; });
+  return found;
+}
+
+// The golden game starts on tick 30 and ends on tick 6049.
+TEST(Music, RestartsEvery17SecondsOfPlayAndStopsAtGameOver) {
+  std::stringstream demo;
+  demo << std::ifstream(std::string(SOURCE_DIR) + "/tests/e2e/golden/game.demo").rdbuf();
+  GameRun run = runDemo(demo.str(), {.dumpTicks = "6100"});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  // 17000 ms at 16 ms a tick: every 1062.5 ticks.
+  EXPECT_EQ(linesWith(run.soundLog, "music"),
+            (std::vector<std::string>{
+                "30 music OPEN れっぽら.mid alias BGM", "30 music SEEK BGM to start", "30 music play BGM",
+                "1093 music SEEK BGM to start", "1093 music PLAY BGM", "2155 music SEEK BGM to start",
+                "2155 music PLAY BGM", "3218 music SEEK BGM to start", "3218 music PLAY BGM",
+                "4280 music SEEK BGM to start", "4280 music PLAY BGM", "5343 music SEEK BGM to start",
+                "5343 music PLAY BGM", "6049 music stop BGM"}));
+  EXPECT_EQ(linesWith(run.soundLog, "20.wav"), std::vector<std::string>{"6053 effect 20.wav"});
+  EXPECT_TRUE(run.at(6100).value("timer2Enabled").toBool());  // on, but silent outside play
+  for (const char* effect : {"effect kaiten.wav", "effect 落下.wav", "effect 消える.wav"}) {
+    EXPECT_FALSE(linesWith(run.soundLog, effect).empty()) << effect;
+  }
+}
+
+TEST(Music, SwitchedOffBeforeAGameItOnlyOpensAndTheTimerStaysOff) {
+  GameRun run = runDemo("3 menu bgm\n10 down space\n14 up space\n40 menu bgm\n900 end\n", {.dumpTicks = "20,900"});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_EQ(linesWith(run.soundLog, "music"),
+            (std::vector<std::string>{"3 music stop BGM", "10 music OPEN れっぽら.mid alias BGM",
+                                      "40 music play BGM"}));
+  EXPECT_FALSE(run.at(20).value("bgmChecked").toBool());
+  EXPECT_FALSE(run.at(20).value("timer2Enabled").toBool());
+  EXPECT_TRUE(run.at(900).value("bgmChecked").toBool());
+  EXPECT_EQ(run.at(900).value("mode").toInt(), 1);
+}
+
+TEST(Music, EffectsSwitchedOffAreNotSentButTheMusicIs) {
+  GameRun run = runDemo("3 menu sound\n10 down space\n14 up space\n20 down space\n40 up space\n300 end\n",
+                        {.dumpTicks = "300"});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_TRUE(linesWith(run.soundLog, "effect").empty());
+  EXPECT_EQ(linesWith(run.soundLog, "music").size(), 3u);
+  EXPECT_FALSE(run.at(300).value("soundChecked").toBool());
+}
+
+}  // namespace

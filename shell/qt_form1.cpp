@@ -16,6 +16,7 @@
 #include "records/data_file.h"
 #include "records/qt_form2.h"
 #include "records/top_ten.h"
+#include "shell/pause.h"
 #include "shell/tick.h"
 #include "sound/sound.h"
 

@@ -102,13 +102,3 @@ void rankingTick(Game& g) {
     s.frameCount = 0;
   }
 }
-
-void clickPause(Game& g) {
-  if (g.s.paused != 0) {
-    g.s.paused = 0;
-    g.host.setPauseItem("おやすみ", true);
-    return;
-  }
-  g.s.paused = 1;
-  g.host.setPauseItem("あそぶ", true);
-}

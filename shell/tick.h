@@ -11,6 +11,3 @@ void startGame(Game& g);
 void playTick(Game& g);
 void gameOverTick(Game& g);
 void rankingTick(Game& g);
-
-// The `Click` event of the menu item `pause`.
-void clickPause(Game& g);

@@ -19,16 +19,16 @@ constexpr QRgb kWellPink = 0xFFC0C0;  // &HC0C0FF
 constexpr QRgb kCurtain = 0xE0FFFF;   // &HFFFFE0
 constexpr QRgb kPrompt = 0xF08080;    // &H8080F0
 
-// The ticks looked at: a contact found on tick 122 and the blinking that
-// follows, and the curtain of the game-over screen that begins on tick 6050.
-const char* kFrameTicks = "122,123,124,125,126,127,6089,6090,6200";
+// The ticks looked at: a contact found on tick 162 and the blinking that
+// follows, and the curtain of the game-over screen that begins on tick 6036.
+const char* kFrameTicks = "162,163,164,165,166,167,6075,6076,6186";
 
 class Frames : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     std::stringstream demo;
     demo << std::ifstream(std::string(SOURCE_DIR) + "/tests/e2e/golden/game.demo").rdbuf();
-    run_ = new GameRun(runDemo(demo.str(), {.dumpTicks = "122,6089", .frameTicks = kFrameTicks}));
+    run_ = new GameRun(runDemo(demo.str(), {.dumpTicks = "162,6075", .frameTicks = kFrameTicks}));
   }
   static void TearDownTestSuite() { delete run_; }
 
@@ -58,7 +58,7 @@ TEST_F(Frames, TitlePromptBlinksEveryTenTicks) {
 // A vanishing piece is drawn on the tick its contact is found, hidden and
 // shown in turn, and gone after its fourth vanish tick.
 TEST_F(Frames, VanishingPieceBlinksOnItsCells) {
-  QJsonObject found = run_->at(122);
+  QJsonObject found = run_->at(162);
   Field f{};
   fillShapes(f);
   int blinking = 0;
@@ -74,7 +74,7 @@ TEST_F(Frames, VanishingPieceBlinksOnItsCells) {
         int x = 24 + 12 * c.col + 6, y = 12 * c.row + 6;
         const bool shown[] = {true, false, true, false, true, false};
         for (long t = 0; t < 6; ++t) {
-          EXPECT_EQ(at(frame(122 + t), x, y) != kWellPink, shown[t]) << "tick " << 122 + t << " cell " << c.row << ","
+          EXPECT_EQ(at(frame(162 + t), x, y) != kWellPink, shown[t]) << "tick " << 162 + t << " cell " << c.row << ","
                                                                      << c.col;
         }
       }
@@ -84,10 +84,10 @@ TEST_F(Frames, VanishingPieceBlinksOnItsCells) {
 }
 
 TEST_F(Frames, CurtainCoversTheWholeWellFromTheFortyFirstGameOverTick) {
-  EXPECT_EQ(run_->at(6089).value("mode").toInt(), 2);
+  EXPECT_EQ(run_->at(6075).value("mode").toInt(), 2);
   const QRect topRows(24, 0, 120, 100);  // above "GAME OVER"
-  EXPECT_LT(count(frame(6089), topRows, kCurtain), 120 * 100);
-  for (long tick : {6090, 6200}) {
+  EXPECT_LT(count(frame(6075), topRows, kCurtain), 120 * 100);
+  for (long tick : {6076, 6186}) {
     EXPECT_EQ(count(frame(tick), topRows, kCurtain), 120 * 100) << tick;
     EXPECT_EQ(count(frame(tick), QRect(24, 140, 120, 100), kCurtain), 120 * 100) << tick;
   }

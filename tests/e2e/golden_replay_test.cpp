@@ -63,14 +63,14 @@ TEST_F(GoldenReplay, StatesMatchTheRecording) {
 }
 
 TEST_F(GoldenReplay, TheGameIsALongOneWithChains) {
-  QJsonObject end = run_->at(6049);
+  QJsonObject end = run_->at(6035);
   EXPECT_EQ(end.value("mode").toInteger(), 2);
   EXPECT_GE(end.value("score").toInteger(), 300);
-  EXPECT_EQ(run_->at(6235).value("hiName").toArray().first().toString().toStdString(), "くぬ");
+  EXPECT_EQ(run_->at(6221).value("hiName").toArray().first().toString().toStdString(), "くぬ");
   // The confirm saved the new entry at once, in Shift_JIS, the old tenth gone.
   std::string file = run_->dataFile().value_or("");
   EXPECT_NE(file.find("\r\n\x82\xad\x82\xca\r\n"), std::string::npos);
-  EXPECT_NE(file.find("\r\n 459 \r\n 300 \r\n"), std::string::npos);
+  EXPECT_NE(file.find("\r\n 345 \r\n 300 \r\n"), std::string::npos);
   EXPECT_EQ(file.find(" 120 "), std::string::npos);
 }
 
@@ -85,7 +85,7 @@ const Region kRegions[] = {
     {25, 50, 20, 200, 145, "title picture"}, {1500, 24, 0, 120, 240, "well"},   {1500, 168, 12, 100, 73, "face"},
     {1500, 192, 192, 48, 48, "next box"},     {3000, 24, 0, 120, 240, "well"},   {3000, 192, 192, 48, 48, "next box"},
     {4500, 24, 0, 120, 240, "well"},          {6000, 24, 0, 120, 240, "well"},   {6000, 168, 12, 100, 73, "face"},
-    {6100, 168, 12, 100, 73, "crying face"},  {6233, 200, 128, 44, 73, "ranking face"},
+    {6100, 168, 12, 100, 73, "crying face"},  {6219, 200, 128, 44, 73, "ranking face"},
 };
 
 TEST_F(GoldenReplay, FramesMatchTheRecordingOutsideTheTexts) {

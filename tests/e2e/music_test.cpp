@@ -18,7 +18,7 @@ std::vector<std::string> linesWith(const std::vector<std::string>& log, const st
   return found;
 }
 
-// The golden game starts on tick 30 and ends on tick 6049.
+// The golden game starts on tick 30 and ends on tick 6035.
 TEST(Music, RestartsEvery17SecondsOfPlayAndStopsAtGameOver) {
   std::stringstream demo;
   demo << std::ifstream(std::string(SOURCE_DIR) + "/tests/e2e/golden/game.demo").rdbuf();
@@ -31,8 +31,8 @@ TEST(Music, RestartsEvery17SecondsOfPlayAndStopsAtGameOver) {
                 "1093 music SEEK BGM to start", "1093 music PLAY BGM", "2155 music SEEK BGM to start",
                 "2155 music PLAY BGM", "3218 music SEEK BGM to start", "3218 music PLAY BGM",
                 "4280 music SEEK BGM to start", "4280 music PLAY BGM", "5343 music SEEK BGM to start",
-                "5343 music PLAY BGM", "6049 music stop BGM"}));
-  EXPECT_EQ(linesWith(run.soundLog, "20.wav"), std::vector<std::string>{"6053 effect 20.wav"});
+                "5343 music PLAY BGM", "6035 music stop BGM"}));
+  EXPECT_EQ(linesWith(run.soundLog, "20.wav"), std::vector<std::string>{"6039 effect 20.wav"});
   EXPECT_TRUE(run.at(6100).value("timer2Enabled").toBool());  // on, but silent outside play
   for (const char* effect : {"effect kaiten.wav", "effect 落下.wav", "effect 消える.wav"}) {
     EXPECT_FALSE(linesWith(run.soundLog, effect).empty()) << effect;

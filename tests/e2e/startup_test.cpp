@@ -92,16 +92,16 @@ TEST(Startup, ALowScoreLeavesTheTopTenAlone) {
 
 namespace {
 
-// The golden game opens the name dialog on tick 6169; closing the window
+// The golden game opens the name dialog on tick 6155; closing the window
 // then loses the pending entry.
 TEST(Startup, ClosingWhileTheNameDialogIsOpenLosesTheEntry) {
   std::string demo;
   for (const std::string& line : readLines(std::string(SOURCE_DIR) + "/tests/e2e/golden/game.demo")) {
     if (line.find(" name ") == std::string::npos && line.find(" end") == std::string::npos) demo += line + "\n";
   }
-  GameRun run = runDemo(demo + "6180 close\n", {.dumpTicks = "6179"});
+  GameRun run = runDemo(demo + "6166 close\n", {.dumpTicks = "6165"});
   ASSERT_EQ(run.exitCode, 0) << run.err;
-  EXPECT_TRUE(run.at(6179).value("form2Visible").toBool());
+  EXPECT_TRUE(run.at(6165).value("form2Visible").toBool());
   EXPECT_EQ(run.dataFile(), shippedDataFile());
 }
 

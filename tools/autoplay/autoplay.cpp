@@ -3,14 +3,19 @@
 //
 //   autoplay OUT.demo [--plan N] [--ticks N] [--dump FILE]
 //
-// Every pair is placed by trying each pose and column on a copy of the game;
-// after tick --plan (default 5900) no more pairs are steered: the down arrow
-// is held until the game ends. --ticks N ends the demo at tick N at the
-// latest. After the game the name dialog gets a name and the demo ends a few
-// ticks into the ranking screen. The demo is then replayed on a fresh game to
-// check that it reproduces the planned game (with --dump, every tick of that
-// replay is written in the format of the game's --dump), and a summary goes
-// to standard output.
+// Every pair is placed by trying each pose and column on a copy of the game.
+// Most pairs are dropped with the down arrow held until the lock; every third
+// pair is let go a couple of rows above its landing place, so that gravity
+// brings it down and the grace delay before the lock runs out by itself, and
+// every other one of those gets one last sideways step or turn during that
+// delay where a trial shows that it moves the pair. After tick --plan
+// (default 5900) no more pairs are steered: the down arrow is held until the
+// game ends. --ticks N ends the demo at tick N at the latest. After the game
+// the name dialog gets a name and the demo ends a few ticks into the ranking
+// screen. The demo is then replayed on a fresh game to check that it
+// reproduces the planned game (with --dump, every tick of that replay is
+// written in the format of the game's --dump), and a summary goes to
+// standard output.
 
 #include <cstdio>
 #include <cstdlib>
@@ -43,6 +48,8 @@ struct Summary {
   long pairs = 0;
   long turns = 0;
   long taps = 0;
+  long graceLocks = 0;    // pairs locked when the grace delay ran out
+  long tucks = 0;         // pairs moved or turned during the delay
   long gameOverTick = 0;  // 0: the demo ended during play
   int16_t score = 0;
   int16_t cleared = 0;
@@ -126,15 +133,32 @@ void startGame(Recorder& r) {
 
 bool steering(const Settings& s, const Recorder& r) { return r.game.tick() < s.planTicks; }
 
+// The landings tried for the pair with this number (0 for a game's first),
+// best liked first.
+std::vector<Landing> landingsFor(long pair) {
+  if (pair % 3 != 2) return {Landing::Drop};
+  if (pair % 6 == 5) return {Landing::Tuck, Landing::Settle, Landing::Drop};
+  return {Landing::Settle, Landing::Drop};
+}
+
+bool planPair(const Session& game, long pair, Outcome& best) {
+  for (Landing landing : landingsFor(pair)) {
+    if (choosePlacement(game, landing, best)) return true;
+  }
+  return false;
+}
+
 void playPairs(const Settings& s, Recorder& r, Summary& sum) {
   while (r.game.state().mode == kPlay && !pastLimit(s, r)) {
     const GameState& g = r.game.state();
     Outcome best;
-    if (g.phase == kControl && steering(s, r) && choosePlacement(r.game, best)) {
+    if (g.phase == kControl && steering(s, r) && planPair(r.game, sum.pairs, best)) {
       r.adopt(best, s.maxTicks);
       ++sum.pairs;
       sum.turns += best.turns;
       sum.taps += best.taps;
+      sum.graceLocks += best.graceLock;
+      sum.tucks += best.tucked;
       continue;
     }
     if (!steering(s, r) && !r.game.host().holds(Key::Down)) r.send(DemoEvent::Down, Key::Down);
@@ -175,6 +199,8 @@ bool writeDemo(const std::string& path, const Recorder& r, const std::string& su
       << "# Regenerate from the source folder: build/tools/autoplay/autoplay " << path << "\n"
       << "# The moves are planned on the rules, the random draws and the companion as\n"
       << "# they were then; a change to any of them calls for a new demo.\n"
+      << "# Every third pair is let go above its landing place and locks when the\n"
+      << "# grace delay runs out; every other one of those steps or turns in it.\n"
       << "# " << summaryLine << "\n"
       << "date " << kDate << "\n";
   for (const DemoEvent& e : r.events) out << formatDemoEvent(e) << "\n";
@@ -184,8 +210,11 @@ bool writeDemo(const std::string& path, const Recorder& r, const std::string& su
 std::string summaryText(const Recorder& r, const Summary& sum) {
   char line[256];
   std::snprintf(
-      line, sizeof line, "ticks=%ld game_over_tick=%ld score=%d cleared=%d max_chain=%d pairs=%ld turns=%ld taps=%ld",
-      r.game.tick(), sum.gameOverTick, sum.score, sum.cleared, r.game.maxChain(), sum.pairs, sum.turns, sum.taps);
+      line, sizeof line,
+      "ticks=%ld game_over_tick=%ld score=%d cleared=%d max_chain=%d pairs=%ld turns=%ld taps=%ld grace_locks=%ld "
+      "grace_moves=%ld",
+      r.game.tick(), sum.gameOverTick, sum.score, sum.cleared, r.game.maxChain(), sum.pairs, sum.turns, sum.taps,
+      sum.graceLocks, sum.tucks);
   return line;
 }
 

@@ -35,31 +35,29 @@ DemoEvent keyEvent(long tick, DemoEvent::Kind kind, Key key) {
 // the pose on, a step passes the move test. When neither can happen yet (a
 // turn that sticks out over the top, a wall) the down arrow is tapped to
 // bring the pair a row lower. Once pose and column are right the down arrow
-// is held until the lock and let go after it.
+// is held, until the lock for a drop, or until the pair is a couple of rows
+// above its landing place otherwise; it is let go after the lock. A tuck is
+// one more press during the grace delay, after which every key stays up.
 class Steering {
  public:
   Steering(Session& session, Placement target, Outcome& out) : s_(session), target_(target), out_(out) {}
 
   // Sends the events due before the next tick; false when the plan failed.
   bool nextTick() {
-    const GameState& g = s_.state();
-    if (!underControl(g)) {
+    if (!underControl(s_.state())) {
       if (holding(Key::Down)) send(DemoEvent::Up, Key::Down);
       return true;
     }
-    const bool there = g.pairTurn == target_.turn && g.pairX == target_.column;
     if (pressed_) {
       for (Key k : {Key::Space, Key::Left, Key::Right, Key::Down}) {
         if (holding(k)) send(DemoEvent::Up, k);
       }
       pressed_ = false;
-      if (there) send(DemoEvent::Down, Key::Down);
+      if (!tucked_ && there() && wantsDown()) send(DemoEvent::Down, Key::Down);
       return true;
     }
-    if (there) {
-      if (!holding(Key::Down)) send(DemoEvent::Down, Key::Down);
-      return true;
-    }
+    if (tucked_) return true;
+    if (there()) return descend();
     if (++presses_ > kPressLimit) return false;
     press();
     return true;
@@ -69,6 +67,10 @@ class Steering {
   // Enough presses for three turns, the longest way across, wall kicks the
   // wrong way and rows of waiting; a pair still not there is stuck.
   static constexpr int kPressLimit = 40;
+  // A settling pair is let go this many rows above its landing place.
+  static constexpr int16_t kReleaseRows = 2;
+  // The tuck is pressed before this tick of the grace delay, which has 11.
+  static constexpr int kTuckTick = 5;
 
   struct Press {
     bool turn = false;
@@ -76,24 +78,69 @@ class Steering {
     bool sideways = false;
   };
 
+  bool there() const {
+    const GameState& g = s_.state();
+    return g.pairTurn == target_.turn && g.pairX == target_.column;
+  }
+
+  // Pose and column are right: the down arrow as the landing wants it, and
+  // the tuck when its tick of the grace delay has come.
+  bool descend() {
+    if (target_.landing == Landing::Tuck && s_.state().lockArmed == 1 && ++armedTicks_ == kTuckTick) return tuck();
+    const bool down = wantsDown();
+    if (down != holding(Key::Down)) send(down ? DemoEvent::Down : DemoEvent::Up, Key::Down);
+    return true;
+  }
+
+  bool wantsDown() {
+    if (target_.landing == Landing::Drop) return true;
+    if (landingRow_ < 0) landingRow_ = landingRow();
+    return s_.state().pairY < landingRow_ - kReleaseRows;
+  }
+
+  // The row on which the pair stops falling with the down arrow held.
+  int16_t landingRow() const {
+    Session trial = s_;
+    if (!trial.host().holds(Key::Down)) trial.apply(keyEvent(trial.tick() + 1, DemoEvent::Down, Key::Down));
+    while (underControl(trial.state()) && trial.state().lockArmed == 0) trial.step();
+    return trial.state().pairY;
+  }
+
+  // The one press of the grace delay, made only when a trial shows that it
+  // moves the pair; every key stays up after it until the lock.
+  bool tuck() {
+    const bool turn = target_.tuck == Key::Space;
+    const Press p{turn, target_.tuck, !turn};
+    if (!works(p)) return false;
+    make(p);
+    tucked_ = true;
+    out_.tucked = true;
+    return true;
+  }
+
   void press() {
     const GameState& g = s_.state();
     const bool turn = g.pairTurn != target_.turn;
     Press side{false, g.pairX > target_.column ? Key::Left : Key::Right, g.pairX != target_.column};
-    pressed_ = true;
     for (Press p : {Press{turn, side.step, side.sideways}, Press{turn, side.step, false}, side}) {
       if (!(p.turn || p.sideways) || !works(p)) continue;
-      if (p.turn) {
-        send(DemoEvent::Down, Key::Space);
-        ++out_.turns;
-      }
-      if (p.sideways) {
-        send(DemoEvent::Down, p.step);
-        ++out_.taps;
-      }
+      make(p);
       return;
     }
+    pressed_ = true;
     send(DemoEvent::Down, Key::Down);
+  }
+
+  void make(Press p) {
+    pressed_ = true;
+    if (p.turn) {
+      send(DemoEvent::Down, Key::Space);
+      ++out_.turns;
+    }
+    if (p.sideways) {
+      send(DemoEvent::Down, p.step);
+      ++out_.taps;
+    }
   }
 
   // Plays the press for one tick on a copy. A step that passes the move test
@@ -127,6 +174,9 @@ class Steering {
   Outcome& out_;
   int presses_ = 0;
   bool pressed_ = false;  // keys went down before the last tick
+  bool tucked_ = false;
+  int16_t landingRow_ = -1;  // not yet worked out
+  int armedTicks_ = 0;       // ticks of the grace delay seen at the target
 };
 
 double outcomeValue(const Outcome& o) {
@@ -139,22 +189,33 @@ double outcomeValue(const Outcome& o) {
 double lookAheadValue(const Outcome& o) {
   if (o.after.state().mode != kPlay) return outcomeValue(o);
   double best = kGameOverValue;
-  for (const Outcome& next : reachablePlacements(o.after)) best = std::max(best, outcomeValue(next));
+  for (const Outcome& next : reachablePlacements(o.after, Landing::Drop)) best = std::max(best, outcomeValue(next));
   return kPointWeight * o.gained + best;
+}
+
+// A drop locks at the target; the other landings lock when the grace delay
+// runs out, at the target unless a tuck moved the pair on.
+bool landedAsPlanned(const GameState& s, Placement target, const Outcome& o) {
+  if (target.landing == Landing::Drop) return s.pairX == target.column && s.pairTurn == target.turn;
+  if (!o.graceLock) return false;
+  if (target.landing == Landing::Tuck) return o.tucked;
+  return s.pairX == target.column && s.pairTurn == target.turn;
 }
 
 }  // namespace
 
 bool playPlacement(const Session& from, Placement target, Outcome& out) {
-  out = Outcome{target, {}, from, 0, 0, 0};
+  out = Outcome{target, {}, from};
   Session& s = out.after;
   Steering steering(s, target, out);
   try {
     while (underControl(s.state())) {
       if (!steering.nextTick()) return false;
+      const bool dropKey = s.host().holds(Key::Down);
       s.step();
+      out.graceLock = !dropKey;  // what counts is the tick of the lock
     }
-    if (s.state().pairX != target.column || s.state().pairTurn != target.turn) return false;
+    if (!landedAsPlanned(s.state(), target, out)) return false;
     for (int i = 0; i < kSettleLimit && s.state().mode == kPlay && !underControl(s.state()); ++i) {
       steering.nextTick();
       s.step();
@@ -167,19 +228,24 @@ bool playPlacement(const Session& from, Placement target, Outcome& out) {
   return true;
 }
 
-std::vector<Outcome> reachablePlacements(const Session& from) {
+std::vector<Outcome> reachablePlacements(const Session& from, Landing landing) {
+  // Without a tuck the key is not used: one round per pose and column.
+  std::vector<Key> tucks{Key::Space};
+  if (landing == Landing::Tuck) tucks = {Key::Left, Key::Right, Key::Space};
   std::vector<Outcome> found;
   for (int16_t turn = 0; turn < 4; ++turn) {
     for (int16_t column = kFirstColumn; column <= kLastColumn; ++column) {
-      Outcome o;
-      if (playPlacement(from, {turn, column}, o)) found.push_back(std::move(o));
+      for (Key tuck : tucks) {
+        Outcome o;
+        if (playPlacement(from, {turn, column, landing, tuck}, o)) found.push_back(std::move(o));
+      }
     }
   }
   return found;
 }
 
-bool choosePlacement(const Session& from, Outcome& best) {
-  std::vector<Outcome> first = reachablePlacements(from);
+bool choosePlacement(const Session& from, Landing landing, Outcome& best) {
+  std::vector<Outcome> first = reachablePlacements(from, landing);
   if (first.empty()) return false;
   std::sort(first.begin(), first.end(),
             [](const Outcome& a, const Outcome& b) { return outcomeValue(a) > outcomeValue(b); });

@@ -1,7 +1,10 @@
 #pragma once
 // Chooses where each pair goes: every pose and column is tried on a copy of
 // the game with the keys a player would press, played until the field has
-// settled, and scored; the known next pair is looked ahead one step.
+// settled, and scored; the known next pair is looked ahead one step. A pair
+// is either dropped to its lock with the down arrow, or let go a couple of
+// rows above its landing place so that gravity and the grace delay before
+// the lock take it down, perhaps with one last step or turn in that delay.
 
 #include <cstdint>
 #include <vector>
@@ -9,9 +12,18 @@
 #include "shell/demo_script.h"
 #include "tools/autoplay/session.h"
 
+// How a pair that has its pose and column is brought to its lock.
+enum class Landing : int8_t {
+  Drop,    // the down arrow held until the lock
+  Settle,  // the down arrow let go above the landing place; the delay runs out
+  Tuck,    // as Settle, with one press of `tuck` in the delay
+};
+
 struct Placement {
-  int16_t turn = 0;    // the pair's pose, pairTurn
-  int16_t column = 0;  // the pair's anchor column, pairX
+  int16_t turn = 0;    // the pair's pose, pairTurn, when it lands
+  int16_t column = 0;  // the pair's anchor column, pairX, when it lands
+  Landing landing = Landing::Drop;
+  Key tuck = Key::Space;  // Left, Right or Space (a turn) for Landing::Tuck
 };
 
 // A placement played out: the key events from the first control tick on, and
@@ -20,19 +32,23 @@ struct Outcome {
   Placement target;
   std::vector<DemoEvent> events;
   Session after;
-  int16_t gained = 0;  // points scored by the pair and what it set off
-  int turns = 0;       // presses of the space bar
-  int taps = 0;        // presses of the arrows left and right
+  int16_t gained = 0;      // points scored by the pair and what it set off
+  int turns = 0;           // presses of the space bar
+  int taps = 0;            // presses of the arrows left and right
+  bool graceLock = false;  // the pair locked when the delay ran out, no drop key
+  bool tucked = false;     // the tuck was made in the delay and moved the pair
 };
 
 // Plays the placement from a game whose pair has just come under control.
-// False when the pair did not lock at the planned pose and column, or the
-// game's fatal-error box was reached.
+// False when the pair did not land at the planned pose and column (lock
+// there, unless tucked), the tuck did not move it, or the game's fatal-error
+// box was reached.
 bool playPlacement(const Session& from, Placement target, Outcome& out);
 
-// Every placement of the controlled pair that plays as planned.
-std::vector<Outcome> reachablePlacements(const Session& from);
+// Every placement of the controlled pair with this landing that plays as
+// planned; for Landing::Tuck every tuck is tried.
+std::vector<Outcome> reachablePlacements(const Session& from, Landing landing);
 
-// The best placement for the pair that has just come under control; false
-// when none plays as planned.
-bool choosePlacement(const Session& from, Outcome& best);
+// The best placement with this landing for the pair that has just come under
+// control; false when none plays as planned.
+bool choosePlacement(const Session& from, Landing landing, Outcome& best);

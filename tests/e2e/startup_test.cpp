@@ -115,3 +115,29 @@ TEST(Startup, AMaximisedWindowIsRestoredAndSavedSo) {
 }
 
 }  // namespace
+
+namespace {
+
+// A copy that was killed leaves its lock file behind; the next start must
+// not take it for a running copy.
+TEST(Startup, ACopyThatDiedDoesNotHoldTheGameBack) {
+  char pattern[] = "/tmp/reppora-killed-XXXXXX";
+  std::string dir = mkdtemp(pattern);
+  makeProgramDir(dir + "/game", shippedDataFile());
+  std::system(("printf '2000 end\\n' > " + dir + "/long.demo").c_str());
+  std::string first = "QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy exec " + std::string(GAME_EXE) + " --dir " +
+                      dir + "/game --demo " + dir + "/long.demo --frames " + dir +
+                      "/frames --frame-ticks 1 >/dev/null 2>&1 & echo $! > " + dir + "/pid";
+  std::system(first.c_str());
+  const std::string shown = dir + "/frames/000001.png";
+  for (int i = 0; i < 200 && !std::filesystem::exists(shown); ++i) std::this_thread::sleep_for(50ms);
+  ASSERT_TRUE(std::filesystem::exists(shown));
+  std::system(("kill -9 $(cat " + dir + "/pid); sleep 0.3").c_str());
+
+  GameRun run = runDemo("5 end\n", {.dumpTicks = "", .extraArgs = {"--dir", dir + "/game"}});
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_EQ(run.dumps.size(), 1u);
+  std::system(("rm -rf " + dir).c_str());
+}
+
+}  // namespace

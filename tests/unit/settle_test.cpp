@@ -167,3 +167,18 @@ TEST_F(SettleTest, FreeSlotInTheLiveListIsATaskError) {
 }
 
 }  // namespace
+
+namespace {
+
+// With every list position in use, the walks stop before position 50: a
+// listed slot there is neither stepped nor checked.
+TEST_F(SettleTest, WalksNeverVisitTheLastListPosition) {
+  for (int i = 0; i < kSlots; ++i) rest(kO, 0, 3, static_cast<int16_t>(16 + i % 3), 17);  // outside the well
+  f.pieces[f.liveList[50]].state = kFree;  // would be a task error if visited
+  EXPECT_NO_THROW(ticks(1));
+  size_t masks = 0;
+  for (const auto& b : canvas.blits) masks += b.op == RasterOp::SrcAnd;
+  EXPECT_EQ(masks, 50u);  // fifty pieces drawn, the last one not
+}
+
+}  // namespace

@@ -13,7 +13,7 @@
 #include "shell/demo_script.h"
 #include "shell/game.h"
 #include "shell/tick.h"
-#include "support/fake_host.h"
+#include "platform/plain_host.h"
 
 namespace {
 
@@ -28,7 +28,7 @@ DemoScript goldenScript() {
 
 // A game driven by a demo script on fakes, tick by tick.
 struct Replay {
-  FakeHost host;
+  PlainHost host;
   LcgRandom rnd;
   BlankCanvas canvas;
   Game g{host, rnd, canvas};

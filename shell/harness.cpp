@@ -77,15 +77,9 @@ bool Harness::wantsDump(long tick) const {
   return dump_ && options_.dumpTicksGiven && options_.dumpTicks.contains(tick);
 }
 
-void Harness::afterTick(long tick, const std::string& dumpLine) {
-  if (!wantsDump(tick)) return;
-  std::fputs(dumpLine.c_str(), dump_);
-  std::fputc('\n', dump_);
-  std::fflush(dump_);
-}
+bool Harness::wantsFinalDump() const { return dump_ && !options_.dumpTicksGiven; }
 
-void Harness::finish(const std::string& dumpLine) {
-  if (!dump_ || options_.dumpTicksGiven) return;
+void Harness::writeDump(const std::string& dumpLine) {
   std::fputs(dumpLine.c_str(), dump_);
   std::fputc('\n', dump_);
   std::fflush(dump_);

@@ -34,10 +34,10 @@ class Harness {
   // The tick after which a timedemo stops, or 0 when the demo never ends.
   long lastTick() const { return lastTick_; }
 
-  void afterTick(long tick, const std::string& dumpLine);
+  // A dump after this tick; the final one when no --dump-ticks were given.
   bool wantsDump(long tick) const;
-  // Writes the final dump when no --dump-ticks were given.
-  void finish(const std::string& dumpLine);
+  bool wantsFinalDump() const;
+  void writeDump(const std::string& dumpLine);
 
   void logMusic(long tick, std::string_view command);
   void logEffect(long tick, std::string_view file);

@@ -13,11 +13,6 @@
 #include "shell/tick.h"
 #include "sound/sound.h"
 
-namespace {
-
-
-}  // namespace
-
 void Form1::timer1Tick() {
   if (ending_) return;
   runOneTick();
@@ -38,7 +33,7 @@ void Form1::runOneTick() {
   }
   ticks_ = tick;
   runTick(*game_);
-  if (harness_.wantsDump(tick)) harness_.afterTick(tick, dumpState(game_->s, tick, random_.draws(), windowView()));
+  if (harness_.wantsDump(tick)) harness_.writeDump(dumpState(game_->s, tick, random_.draws(), windowView()));
   currentTick_ = tick + 1;
 }
 
@@ -65,7 +60,7 @@ void Form1::endDemo() {
   if (ending_) return;
   ending_ = true;
   timer1_.stop();
-  harness_.finish(dumpState(game_->s, ticks_, random_.draws(), windowView()));
+  if (harness_.wantsFinalDump()) harness_.writeDump(dumpState(game_->s, ticks_, random_.draws(), windowView()));
   if (harness_.timed()) {
     double seconds = static_cast<double>(timedClock_.nsecsElapsed()) / 1e9;
     double rate = seconds > 0 ? ticks_ / seconds : 0;

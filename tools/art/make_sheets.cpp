@@ -164,9 +164,9 @@ QColor lighter(const QColor& c, double amount) {
 // highlight.
 QColor shade(const QColor& base, Vec3 n) {
   double diffuse = std::max(0.0, dot(n, kLight));
-  double spec = std::pow(std::max(0.0, dot(n, kHalfway)), 28.0);
+  double highlight = std::pow(std::max(0.0, dot(n, kHalfway)), 28.0);
   double k = 0.38 + 0.72 * diffuse;
-  auto mix = [&](int v) { return v * k + 255.0 * 0.7 * spec; };
+  auto mix = [&](int v) { return v * k + 255.0 * 0.7 * highlight; };
   return QColor(channel(mix(base.red())), channel(mix(base.green())), channel(mix(base.blue())));
 }
 

@@ -152,7 +152,7 @@ class Steering {
     if (p.sideways) trial.apply(keyEvent(trial.tick() + 1, DemoEvent::Down, p.step));
     try {
       trial.step();
-    } catch (const GameFatal&) {
+    } catch (const FatalError&) {
       return false;
     }
     const GameState& after = trial.state();
@@ -220,7 +220,7 @@ bool playPlacement(const Session& from, Placement target, Outcome& out) {
       steering.nextTick();
       s.step();
     }
-  } catch (const GameFatal&) {
+  } catch (const FatalError&) {
     return false;
   }
   if (s.state().mode == kPlay && !underControl(s.state())) return false;

@@ -11,7 +11,7 @@
 #include "shell/demo_script.h"
 #include "shell/game.h"
 #include "platform/blank_canvas.h"
-#include "tools/autoplay/plain_host.h"
+#include "platform/plain_host.h"
 
 class Session {
  public:

@@ -1,7 +1,8 @@
 #pragma once
-// The world outside the game as the autoplay tool sees it: keys held by the
-// plan, a fixed date, the name dialog as a flag, music and effects ignored.
-// The check marks start on, as they do in the game window.
+// A Host made of plain fields, for running games without a window (the
+// autoplay tool, benchmarks, tests): keys held as a set, a fixed date, the
+// name dialog as a flag, music, effects and frames ignored. The check marks
+// start on, as they do in the game window.
 
 #include <set>
 #include <stdexcept>
@@ -9,8 +10,8 @@
 
 #include "platform/host.h"
 
-// The game's fatal-error box; a plan that runs into one is dropped.
-struct GameFatal : std::runtime_error {
+// The game's fatal-error box, thrown instead of ending the process.
+struct FatalError : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
@@ -37,5 +38,5 @@ class PlainHost : public Host {
   void playSoundFile(std::string_view) override {}
   void presentFrame() override {}
   std::string shortDate() override { return date; }
-  [[noreturn]] void fatal(std::string_view message) override { throw GameFatal(std::string(message)); }
+  [[noreturn]] void fatal(std::string_view message) override { throw FatalError(std::string(message)); }
 };

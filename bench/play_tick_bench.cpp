@@ -7,13 +7,13 @@
 #include <fstream>
 #include <sstream>
 
+#include "core/game.h"
+#include "core/random.h"
 #include "platform/blank_canvas.h"
-#include "platform/random.h"
+#include "platform/plain_host.h"
 #include "records/top_ten.h"
 #include "shell/demo_script.h"
-#include "shell/game.h"
 #include "shell/tick.h"
-#include "platform/plain_host.h"
 
 namespace {
 

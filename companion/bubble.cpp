@@ -1,8 +1,8 @@
 #include <string>
 
 #include "companion/companion.h"
-#include "platform/canvas.h"
-#include "shell/game.h"
+#include "core/canvas.h"
+#include "core/game.h"
 
 namespace {
 

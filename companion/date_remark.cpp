@@ -1,7 +1,7 @@
 #include <string_view>
 
 #include "companion/message_tables.h"
-#include "platform/random.h"
+#include "core/random.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 
 #include "companion/companion.h"
 #include "companion/message_tables.h"
-#include "platform/host.h"
-#include "platform/random.h"
-#include "shell/game.h"
+#include "core/game.h"
+#include "core/host.h"
+#include "core/random.h"
 
 // Every random draw here shares the generator with the piece colours and pair
 // patterns, so a game replays the same only if each draw happens exactly

@@ -1,11 +1,9 @@
 #pragma once
 // The playfield model: the piece table, the live list, the board and the
 // constant shape, pair-pattern and speed tables. Plain data; the operations
-// live in the other files of this folder.
+// live in field/.
 
 #include <cstdint>
-
-class Host;
 
 inline constexpr int kSlots = 51;      // piece slots and live-list entries
 inline constexpr int kBoardRows = 21;  // rows 0..19 are the well, row 20 stays -1
@@ -55,11 +53,3 @@ struct Field {
   PairPattern patterns[kPatternCount];
   int16_t speeds[kSpeedCount];
 };
-
-// Board and live list (board.cpp, live_list.cpp, reset.cpp).
-void clearBoard(Field& f);
-int16_t newPiece(Field& f, Host& host, int16_t x, int16_t y, int16_t shape, int16_t color, int16_t turn);
-void removePiece(Field& f, Host& host, int16_t id);
-void sortLive(Field& f);
-void compactLive(Field& f);
-void resetField(Field& f);

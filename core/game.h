@@ -2,7 +2,7 @@
 // What every step of the game works with: the state, the world outside, the
 // random generator and the canvas. Tests build one from fakes.
 
-#include "shell/game_state.h"
+#include "core/game_state.h"
 
 class Host;
 class Random;

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "field/field.h"
+#include "core/field.h"
 
 enum Mode : int16_t { kTitle = 0, kPlay = 1, kGameOver = 2, kRanking = 3 };
 enum Phase : int16_t { kSpawn = 0, kControl = 1, kWait = 2 };

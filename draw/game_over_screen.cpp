@@ -1,7 +1,7 @@
+#include "core/canvas.h"
+#include "core/game.h"
 #include "draw/screens.h"
 #include "draw/shadowed_text.h"
-#include "platform/canvas.h"
-#include "shell/game.h"
 
 // One more strip of the rising curtain over the last play frame, and the
 // words on top. The canvas is not cleared: earlier strips stay.

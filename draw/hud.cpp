@@ -1,6 +1,6 @@
+#include "core/canvas.h"
+#include "core/game.h"
 #include "draw/screens.h"
-#include "platform/canvas.h"
-#include "shell/game.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
+#include "core/game.h"
+#include "core/host.h"
 #include "draw/screens.h"
-#include "platform/host.h"
-#include "shell/game.h"
 
 void presentFrame(Game& g) { g.host.presentFrame(); }

@@ -1,11 +1,11 @@
 #include <string>
 #include <string_view>
 
+#include "core/canvas.h"
+#include "core/game.h"
 #include "draw/screens.h"
 #include "draw/shadowed_text.h"
-#include "platform/canvas.h"
 #include "records/top_ten.h"
-#include "shell/game.h"
 
 namespace {
 

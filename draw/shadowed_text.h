@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "platform/canvas.h"
+#include "core/canvas.h"
 
 // Prints the text in the shadow colour 2 pixels right of and below (x, y),
 // then in its own colour at (x, y), ending the line each time.

@@ -1,7 +1,7 @@
 #include "draw/sprites.h"
 
-#include "platform/canvas.h"
-#include "shell/game.h"
+#include "core/canvas.h"
+#include "core/game.h"
 
 namespace {
 

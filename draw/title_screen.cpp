@@ -1,7 +1,7 @@
+#include "core/canvas.h"
+#include "core/game.h"
 #include "draw/screens.h"
 #include "draw/shadowed_text.h"
-#include "platform/canvas.h"
-#include "shell/game.h"
 
 // The title picture, and below it the prompt, shown for ten ticks and hidden
 // for the next ten.

@@ -1,4 +1,4 @@
-#include "field/field.h"
+#include "field/live_list.h"
 
 void clearBoard(Field& f) {
   for (auto& row : f.board) {

@@ -1,7 +1,7 @@
 #include <utility>
 
-#include "field/field.h"
-#include "platform/host.h"
+#include "core/host.h"
+#include "field/live_list.h"
 
 namespace {
 constexpr std::string_view kWorkError = "ワークエラーです";

@@ -1,6 +1,6 @@
 #include "field/placement.h"
 
-#include "field/field.h"
+#include "core/field.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "field/field.h"
+#include "field/live_list.h"
 #include "field/tables.h"
 
 void resetField(Field& f) {

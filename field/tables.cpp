@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "field/field.h"
+#include "core/field.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // A canvas that draws nothing, for running games where no one looks: the
 // rules never read pixels back.
 
-#include "platform/canvas.h"
+#include "core/canvas.h"
 
 class BlankCanvas : public Canvas {
  public:

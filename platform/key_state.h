@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "platform/host.h"
+#include "core/host.h"
 
 class KeyState {
  public:

@@ -8,7 +8,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "platform/host.h"
+#include "core/host.h"
 
 // The game's fatal-error box, thrown instead of ending the process.
 struct FatalError : std::runtime_error {

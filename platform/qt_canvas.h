@@ -6,7 +6,7 @@
 #include <QString>
 #include <array>
 
-#include "platform/canvas.h"
+#include "core/canvas.h"
 
 inline constexpr int kFrameWidth = 300;
 inline constexpr int kFrameHeight = 240;

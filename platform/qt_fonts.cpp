@@ -3,7 +3,7 @@
 #include <QFont>
 #include <QStringList>
 
-#include "platform/canvas.h"
+#include "core/canvas.h"
 
 void installFontSubstitutions() {
   const QStringList installed = {"MotoyaLMaru", "VL PGothic", "VL Gothic"};

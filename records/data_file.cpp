@@ -9,9 +9,9 @@
 #include <memory>
 #include <string_view>
 
+#include "core/game_state.h"
 #include "records/data_numbers.h"
 #include "records/shift_jis.h"
-#include "shell/game_state.h"
 
 namespace fs = std::filesystem;
 

@@ -7,7 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "platform/canvas.h"
+#include "core/canvas.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "records/top_ten.h"
 
-#include "platform/host.h"
-#include "shell/game.h"
+#include "core/game.h"
+#include "core/host.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
 // One tick of player control: sideways moves, the drop key, the turn with its
 // two wall kicks, gravity with the grace delay, and the lock.
 
-#include "field/field.h"
+#include "core/game.h"
+#include "core/host.h"
+#include "field/live_list.h"
 #include "field/placement.h"
 #include "field/tables.h"
-#include "platform/host.h"
 #include "rules/pair.h"
 #include "rules/pair_geometry.h"
-#include "shell/game.h"
 #include "sound/sound.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "rules/pair_geometry.h"
 
+#include "core/game.h"
 #include "field/placement.h"
-#include "shell/game.h"
 
 PiecePlace pairPiecePlace(const Game& g, int16_t pattern, int16_t pose, int16_t k, int16_t ax, int16_t ay) {
   const PairPattern& p = g.s.field.patterns[pattern];

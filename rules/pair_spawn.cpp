@@ -1,11 +1,12 @@
 // Creating pairs: the next pair parked beside the well, its promotion to the
 // spawn point, and the wait until the field is still.
 
+#include "core/game.h"
+#include "core/random.h"
+#include "field/live_list.h"
 #include "field/tables.h"
-#include "platform/random.h"
 #include "rules/pair.h"
 #include "rules/pair_geometry.h"
-#include "shell/game.h"
 
 namespace {
 

@@ -2,9 +2,10 @@
 
 #include <limits>
 
+#include "core/game.h"
 #include "draw/sprites.h"
+#include "field/live_list.h"
 #include "field/placement.h"
-#include "shell/game.h"
 #include "sound/sound.h"
 
 namespace {

@@ -16,7 +16,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/host.h"
+#include "core/host.h"
 
 struct DemoEvent {
   enum Kind { Down, Up, Menu, Name, Resize, Close, End };

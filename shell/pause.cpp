@@ -1,7 +1,7 @@
 #include "shell/pause.h"
 
-#include "platform/host.h"
-#include "shell/game.h"
+#include "core/game.h"
+#include "core/host.h"
 
 void clickPause(Game& g) {
   if (g.s.paused != 0) {

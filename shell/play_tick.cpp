@@ -2,11 +2,12 @@
 // live list that run every piece's step and look for contacts.
 
 #include "companion/companion.h"
+#include "core/game.h"
+#include "core/host.h"
 #include "draw/screens.h"
-#include "platform/host.h"
+#include "field/live_list.h"
 #include "rules/pair.h"
 #include "rules/settle.h"
-#include "shell/game.h"
 #include "shell/tick.h"
 
 namespace {

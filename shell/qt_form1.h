@@ -8,12 +8,12 @@
 #include <QTimer>
 #include <memory>
 
-#include "platform/host.h"
+#include "core/game.h"
+#include "core/host.h"
+#include "core/random.h"
 #include "platform/key_state.h"
 #include "platform/qt_canvas.h"
 #include "platform/qt_key_feed.h"
-#include "platform/random.h"
-#include "shell/game.h"
 #include "shell/harness.h"
 #include "shell/qt_window_geometry.h"
 #include "sound/sdl_audio.h"

@@ -4,7 +4,7 @@
 #include <initializer_list>
 #include <string_view>
 
-#include "shell/game_state.h"
+#include "core/game_state.h"
 
 namespace {
 

@@ -3,13 +3,14 @@
 #include <limits>
 
 #include "companion/companion.h"
+#include "core/canvas.h"
+#include "core/game.h"
+#include "core/host.h"
 #include "draw/screens.h"
+#include "field/live_list.h"
 #include "field/tables.h"
-#include "platform/canvas.h"
-#include "platform/host.h"
 #include "records/top_ten.h"
 #include "rules/pair.h"
-#include "shell/game.h"
 #include "sound/sound.h"
 
 namespace {

@@ -1,5 +1,5 @@
-#include "platform/host.h"
-#include "shell/game.h"
+#include "core/game.h"
+#include "core/host.h"
 #include "sound/sound.h"
 
 void playEffect(Game& g, std::string_view file) {

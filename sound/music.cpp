@@ -1,5 +1,5 @@
-#include "platform/host.h"
-#include "shell/game.h"
+#include "core/game.h"
+#include "core/host.h"
 #include "sound/sound.h"
 
 // A second OPEN fails because the alias is taken; the device opened first

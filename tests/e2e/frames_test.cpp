@@ -8,7 +8,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "field/field.h"
+#include "core/field.h"
 #include "field/placement.h"
 #include "field/tables.h"
 #include "support/game_run.h"

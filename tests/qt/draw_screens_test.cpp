@@ -3,9 +3,9 @@
 
 #include <QImage>
 
+#include "core/game.h"
 #include "draw/screens.h"
 #include "platform/qt_canvas.h"
-#include "shell/game.h"
 #include "support/fake_host.h"
 #include "support/scripted_random.h"
 

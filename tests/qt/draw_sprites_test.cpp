@@ -6,11 +6,11 @@
 #include <set>
 #include <utility>
 
+#include "core/game.h"
 #include "draw/sprites.h"
 #include "field/placement.h"
 #include "field/tables.h"
 #include "platform/qt_canvas.h"
-#include "shell/game.h"
 #include "support/fake_host.h"
 #include "support/scripted_random.h"
 

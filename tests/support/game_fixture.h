@@ -4,10 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include "core/game.h"
+#include "core/random.h"
+#include "field/live_list.h"
 #include "field/placement.h"
 #include "field/tables.h"
-#include "platform/random.h"
-#include "shell/game.h"
 #include "shell/tick.h"
 #include "support/fake_host.h"
 #include "support/recording_canvas.h"

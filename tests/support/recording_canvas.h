@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/canvas.h"
+#include "core/canvas.h"
 
 class RecordingCanvas : public Canvas {
  public:

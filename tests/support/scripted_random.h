@@ -4,7 +4,7 @@
 
 #include <deque>
 
-#include "platform/random.h"
+#include "core/random.h"
 
 class ScriptedRandom : public Random {
  public:

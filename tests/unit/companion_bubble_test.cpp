@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "companion/companion.h"
-#include "shell/game.h"
+#include "core/game.h"
 #include "support/fake_host.h"
 #include "support/recording_canvas.h"
 #include "support/scripted_random.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "core/game.h"
 #include "draw/screens.h"
-#include "shell/game.h"
 #include "support/fake_host.h"
 #include "support/recording_canvas.h"
 #include "support/scripted_random.h"

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "field/field.h"
+#include "field/live_list.h"
 #include "support/fake_host.h"
 
 namespace {

@@ -1,5 +1,6 @@
 #include <vector>
 
+#include "field/live_list.h"
 #include "rules/pair.h"
 #include "sound/sound.h"
 #include "support/game_fixture.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "field/field.h"
+#include "field/live_list.h"
 #include "field/placement.h"
 #include "support/fake_host.h"
 

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "core/game_state.h"
 #include "records/data_file.h"
 #include "records/top_ten.h"
-#include "shell/game_state.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "field/field.h"
+#include "field/live_list.h"
 #include "field/placement.h"
 #include "field/tables.h"
 

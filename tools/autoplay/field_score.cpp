@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "shell/game_state.h"
+#include "core/game_state.h"
 
 namespace {
 

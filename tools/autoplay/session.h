@@ -7,11 +7,11 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/random.h"
-#include "shell/demo_script.h"
-#include "shell/game.h"
+#include "core/game.h"
+#include "core/random.h"
 #include "platform/blank_canvas.h"
 #include "platform/plain_host.h"
+#include "shell/demo_script.h"
 
 class Session {
  public:

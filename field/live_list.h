@@ -1,0 +1,16 @@
+#pragma once
+// Operations on the board and the live list (board.cpp, live_list.cpp,
+// reset.cpp).
+
+#include <cstdint>
+
+#include "core/field.h"
+
+class Host;
+
+void clearBoard(Field& f);
+int16_t newPiece(Field& f, Host& host, int16_t x, int16_t y, int16_t shape, int16_t color, int16_t turn);
+void removePiece(Field& f, Host& host, int16_t id);
+void sortLive(Field& f);
+void compactLive(Field& f);
+void resetField(Field& f);

@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Fails when an #include between the game's folders points anywhere but down.
+# The table below is the architecture: each folder and the folders it may
+# include besides itself. tests/, tools/ and bench/ stand above everything and
+# may include any folder.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+declare -A allowed=(
+  [core]=""
+  [field]="core"
+  [draw]="core field records"     # the ranking screen shows the top ten
+  [rules]="core field draw sound" # a piece's step draws it and plays effects
+  [companion]="core field"
+  [records]="core"
+  [sound]="core"
+  [platform]="core"
+  [shell]="core field rules draw companion records sound platform"
+)
+
+status=0
+for folder in "${!allowed[@]}"; do
+  [[ -d $folder ]] || continue
+  while IFS=: read -r file line text; do
+    target=${text#*\"}
+    target=${target%%/*}
+    [[ $target == "$folder" ]] && continue
+    [[ " ${allowed[$folder]} " == *" $target "* ]] && continue
+    echo "$file:$line: $folder/ may not include $target/ ($text)"
+    status=1
+  done < <(grep -rn --include='*.cpp' --include='*.h' '^#include "[a-z_]*/' "$folder" || true)
+done
+exit $status

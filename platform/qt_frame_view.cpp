@@ -20,6 +20,12 @@ void QtFrameView::present() {
   update();
 }
 
+void QtFrameView::setFit(FrameFit fit) {
+  fit_ = fit;
+  scaled_ = QImage();
+  update();
+}
+
 QSize QtFrameView::sizeHint() const { return {kFrameWidth, kFrameHeight}; }
 
 QSize QtFrameView::devicePixelSize() const {
@@ -30,11 +36,15 @@ QSize QtFrameView::devicePixelSize() const {
 // The scaled picture is made once per presented frame, or again when the
 // widget's size or screen changed since.
 void QtFrameView::paintEvent(QPaintEvent*) {
-  QSize target = devicePixelSize();
-  if (scaled_.size() != target) {
-    scaled_ = stretchFrame(frame_, target);
+  QSize device = devicePixelSize();
+  FrameRect r = fitFrame(device.width(), device.height(), fit_);
+  if (scaled_.size() != QSize(r.w, r.h)) {
+    scaled_ = stretchFrame(frame_, QSize(r.w, r.h));
     scaled_.setDevicePixelRatio(devicePixelRatioF());
   }
   QPainter painter(this);
-  painter.drawImage(QPoint(0, 0), scaled_);
+  qreal ratio = devicePixelRatioF();
+  QRectF placed(r.x / ratio, r.y / ratio, r.w / ratio, r.h / ratio);
+  if (fit_ != FrameFit::Stretch) painter.fillRect(rect(), Qt::black);
+  painter.drawImage(placed.topLeft(), scaled_);
 }

@@ -1,10 +1,13 @@
 #pragma once
-// The widget that shows the game: the canvas's 300 x 240 frame stretched over
-// the whole widget, independently in x and y, with crisp square pixels.
+// The widget that shows the game: the canvas's 300 x 240 frame scaled over
+// the widget with crisp pixels, by default stretched over all of it
+// independently in x and y; the other fits keep its shape on black.
 
 #include <QImage>
 #include <QSize>
 #include <QWidget>
+
+#include "platform/frame_fit.h"
 
 class QtCanvas;
 
@@ -24,6 +27,9 @@ class QtFrameView : public QWidget {
 
   QSize sizeHint() const override;
 
+  void setFit(FrameFit fit);
+  FrameFit fit() const { return fit_; }
+
  protected:
   void paintEvent(QPaintEvent* event) override;
 
@@ -33,4 +39,5 @@ class QtFrameView : public QWidget {
   const QtCanvas& canvas_;
   QImage frame_;
   QImage scaled_;
+  FrameFit fit_ = FrameFit::Stretch;
 };

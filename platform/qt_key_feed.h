@@ -16,12 +16,12 @@ class QtKeyFeed {
   // True when the event is about one of the game's keys; it is then taken.
   bool keyEvent(const QKeyEvent& event);
   void focusLost();
+  // A change from another source of the same keys, such as a gamepad.
+  void set(Key key, bool down);
 
   // Told of every change of the key state.
   std::function<void(Key, bool down)> onChange;
 
  private:
-  void set(Key key, bool down);
-
   KeyState& keys_;
 };

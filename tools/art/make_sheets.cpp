@@ -1,5 +1,7 @@
 // Draws the piece sheets: the mask sheet0.png and the colour sheets
-// sheet1.png .. sheet9.png, 120 x 96 pixels each, without alpha channel.
+// sheet1.png .. sheet9.png, 120 x 96 pixels each, without alpha channel, and
+// the colour aid's sheets marked1.png .. marked9.png: the colour sheets with
+// their colour's mark (colour_marks.h) on every cell.
 //
 // Every sprite is a glossy tube of radius half a cell that runs through the
 // centres of its cells, so the four cells of a piece read as one rounded body.
@@ -19,6 +21,8 @@
 #include <cstdio>
 #include <string>
 #include <vector>
+
+#include "colour_marks.h"
 
 namespace {
 
@@ -203,6 +207,37 @@ void drawSprite(const Sprite& s, QImage& mask, std::vector<QImage>& sheets) {
   }
 }
 
+// A mark shows dark on the light colours and white on the dark ones; both
+// stay clear of pure black, like every sprite pixel.
+QRgb markColour(const QColor& body) {
+  double luma = 0.299 * body.red() + 0.587 * body.green() + 0.114 * body.blue();
+  return luma < 110 ? qRgb(255, 255, 255) : qRgb(kDarkest, kDarkest, kDarkest);
+}
+
+QImage marked(const QImage& sheet, int colour) {
+  QImage out = sheet;
+  QRgb ink = markColour(kColours[colour]);
+  for (const Sprite& s : kSprites) {
+    for (int r = 0; r < s.rowCount(); ++r) {
+      for (int c = 0; c < s.cols(); ++c) {
+        if (!s.covered(c, r)) continue;
+        int left = s.left + c * kCell + colour_marks::kOffset;
+        int top = s.top + r * kCell + colour_marks::kOffset;
+        for (int y = 0; y < colour_marks::kSize; ++y)
+          for (int x = 0; x < colour_marks::kSize; ++x)
+            if (colour_marks::markPixel(colour, x, y)) out.setPixel(left + x, top + y, ink);
+      }
+    }
+  }
+  return out;
+}
+
+bool save(const QImage& image, const QString& name) {
+  if (image.save(name, "PNG")) return true;
+  std::fprintf(stderr, "make_sheets: cannot write %s\n", qPrintable(name));
+  return false;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -225,13 +260,11 @@ int main(int argc, char** argv) {
   }
   for (const Sprite& s : kSprites) drawSprite(s, mask, sheets);
 
-  for (size_t n = 0; n <= sheets.size(); ++n) {
-    const QImage& image = n == 0 ? mask : sheets[n - 1];
-    QString name = dir.filePath(QString("sheet%1.png").arg(n));
-    if (!image.save(name, "PNG")) {
-      std::fprintf(stderr, "make_sheets: cannot write %s\n", qPrintable(name));
-      return 1;
-    }
+  if (!save(mask, dir.filePath("sheet0.png"))) return 1;
+  for (size_t n = 1; n <= sheets.size(); ++n) {
+    const QImage& sheet = sheets[n - 1];
+    if (!save(sheet, dir.filePath(QString("sheet%1.png").arg(n)))) return 1;
+    if (!save(marked(sheet, static_cast<int>(n - 1)), dir.filePath(QString("marked%1.png").arg(n)))) return 1;
   }
   return 0;
 }

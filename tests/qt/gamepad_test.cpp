@@ -1,0 +1,176 @@
+// Game controllers through SDL virtual joysticks of the game-controller type,
+// which SDL maps button for button and axis for axis: what each control
+// feeds into the game keys, that changes are reported once, that Start is a
+// signal of its own, and that controllers plugged in or pulled out while the
+// game runs are taken in and let go of.
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "platform/sdl_gamepad.h"
+
+namespace {
+
+struct Change {
+  Key key;
+  bool down;
+  bool operator==(const Change&) const = default;
+};
+
+// One virtual controller; detached when it goes out of scope.
+class VirtualPad {
+ public:
+  VirtualPad() {
+    SDL_VirtualJoystickDesc desc{};
+    desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
+    desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
+    desc.naxes = SDL_CONTROLLER_AXIS_MAX;
+    desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
+    desc.name = "test pad";
+    int index = SDL_JoystickAttachVirtualEx(&desc);
+    EXPECT_GE(index, 0) << SDL_GetError();
+    joystick_ = SDL_JoystickOpen(index);
+    id_ = SDL_JoystickInstanceID(joystick_);
+  }
+  ~VirtualPad() { unplug(); }
+
+  void button(SDL_GameControllerButton b, bool down) { SDL_JoystickSetVirtualButton(joystick_, b, down ? 1 : 0); }
+  void axis(SDL_GameControllerAxis a, Sint16 value) { SDL_JoystickSetVirtualAxis(joystick_, a, value); }
+  void unplug() {
+    if (!joystick_) return;
+    SDL_JoystickClose(joystick_);
+    joystick_ = nullptr;
+    for (int i = 0; i < SDL_NumJoysticks(); ++i)
+      if (SDL_JoystickGetDeviceInstanceID(i) == id_) SDL_JoystickDetachVirtual(i);
+  }
+
+ private:
+  SDL_Joystick* joystick_ = nullptr;
+  SDL_JoystickID id_ = -1;
+};
+
+class Gamepad : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER), 0) << SDL_GetError();
+    pad_.reserve(2);
+    pad_.emplace_back();
+  }
+  void TearDown() override { SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER); }
+
+  SdlGamepad& gamepad() {
+    if (!gamepad_) {
+      gamepad_ = std::make_unique<SdlGamepad>();
+      gamepad_->onKey = [this](Key k, bool down) { changes.push_back({k, down}); };
+      gamepad_->onStart = [this] { ++starts; };
+    }
+    return *gamepad_;
+  }
+  // The changes of one poll.
+  std::vector<Change> poll() {
+    changes.clear();
+    gamepad().poll();
+    return changes;
+  }
+
+  std::vector<VirtualPad> pad_;  // reserved below so that none moves
+  std::unique_ptr<SdlGamepad> gamepad_;
+  std::vector<Change> changes;
+  int starts = 0;
+};
+
+TEST_F(Gamepad, EachControlFeedsItsKey) {
+  struct Case {
+    const char* what;
+    std::function<void(VirtualPad&, bool)> set;
+    std::vector<Key> keys;  // down while the control is held
+  };
+  using B = SDL_GameControllerButton;
+  auto button = [](B b) { return [b](VirtualPad& p, bool on) { p.button(b, on); }; };
+  auto axis = [](SDL_GameControllerAxis a, Sint16 v) { return [a, v](VirtualPad& p, bool on) { p.axis(a, on ? v : 0); }; };
+  const Case cases[] = {
+      {"d-pad left", button(SDL_CONTROLLER_BUTTON_DPAD_LEFT), {Key::Left}},
+      {"d-pad right", button(SDL_CONTROLLER_BUTTON_DPAD_RIGHT), {Key::Right}},
+      {"d-pad down", button(SDL_CONTROLLER_BUTTON_DPAD_DOWN), {Key::Down}},
+      {"d-pad up", button(SDL_CONTROLLER_BUTTON_DPAD_UP), {}},
+      {"south button", button(SDL_CONTROLLER_BUTTON_A), {Key::Space}},
+      {"east button", button(SDL_CONTROLLER_BUTTON_B), {Key::Space}},
+      {"west button", button(SDL_CONTROLLER_BUTTON_X), {}},
+      {"stick far left", axis(SDL_CONTROLLER_AXIS_LEFTX, -30000), {Key::Left}},
+      {"stick just past half left", axis(SDL_CONTROLLER_AXIS_LEFTX, -16500), {Key::Left}},
+      {"stick a little left", axis(SDL_CONTROLLER_AXIS_LEFTX, -12000), {}},
+      {"stick far right", axis(SDL_CONTROLLER_AXIS_LEFTX, 32767), {Key::Right}},
+      {"stick down", axis(SDL_CONTROLLER_AXIS_LEFTY, 25000), {Key::Down}},
+      {"stick up", axis(SDL_CONTROLLER_AXIS_LEFTY, -25000), {}},
+      {"right stick left", axis(SDL_CONTROLLER_AXIS_RIGHTX, -30000), {}},
+  };
+  poll();
+  ASSERT_EQ(gamepad().connected(), 1);
+  for (const Case& c : cases) {
+    c.set(pad_[0], true);
+    std::vector<Change> pressed, released;
+    for (Key k : c.keys) {
+      pressed.push_back({k, true});
+      released.push_back({k, false});
+    }
+    EXPECT_EQ(poll(), pressed) << c.what;
+    EXPECT_EQ(poll(), std::vector<Change>{}) << c.what << " held";
+    c.set(pad_[0], false);
+    EXPECT_EQ(poll(), released) << c.what << " let go";
+  }
+  EXPECT_EQ(starts, 0);
+}
+
+TEST_F(Gamepad, StartIsOneSignalPerPress) {
+  poll();
+  pad_[0].button(SDL_CONTROLLER_BUTTON_START, true);
+  EXPECT_EQ(poll(), std::vector<Change>{});
+  poll();
+  EXPECT_EQ(starts, 1);
+  pad_[0].button(SDL_CONTROLLER_BUTTON_START, false);
+  poll();
+  pad_[0].button(SDL_CONTROLLER_BUTTON_START, true);
+  poll();
+  EXPECT_EQ(starts, 2);
+}
+
+// The d-pad and the stick, or two controllers, holding the same key: it
+// stays down until the last of them lets go.
+TEST_F(Gamepad, KeyHeldByTwoControlsIsReleasedByTheLast) {
+  pad_.emplace_back();
+  poll();
+  ASSERT_EQ(gamepad().connected(), 2);
+  pad_[0].button(SDL_CONTROLLER_BUTTON_DPAD_LEFT, true);
+  pad_[0].axis(SDL_CONTROLLER_AXIS_LEFTX, -30000);
+  pad_[1].button(SDL_CONTROLLER_BUTTON_DPAD_LEFT, true);
+  EXPECT_EQ(poll(), (std::vector<Change>{{Key::Left, true}}));
+  pad_[0].button(SDL_CONTROLLER_BUTTON_DPAD_LEFT, false);
+  pad_[1].button(SDL_CONTROLLER_BUTTON_DPAD_LEFT, false);
+  EXPECT_EQ(poll(), std::vector<Change>{});
+  pad_[0].axis(SDL_CONTROLLER_AXIS_LEFTX, 0);
+  EXPECT_EQ(poll(), (std::vector<Change>{{Key::Left, false}}));
+}
+
+TEST_F(Gamepad, ControllersComeAndGoWhileRunning) {
+  pad_[0].unplug();
+  pad_.clear();
+  poll();
+  EXPECT_EQ(gamepad().connected(), 0);
+
+  pad_.emplace_back();
+  poll();
+  ASSERT_EQ(gamepad().connected(), 1);
+  pad_[0].button(SDL_CONTROLLER_BUTTON_A, true);
+  EXPECT_EQ(poll(), (std::vector<Change>{{Key::Space, true}}));
+
+  // Pulled out with the button held: the key is let go.
+  pad_[0].unplug();
+  EXPECT_EQ(poll(), (std::vector<Change>{{Key::Space, false}}));
+  EXPECT_EQ(gamepad().connected(), 0);
+}
+
+}  // namespace

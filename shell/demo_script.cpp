@@ -60,8 +60,8 @@ std::string parseEventLine(std::string_view line, DemoEvent& e) {
   }
   if (verb == "menu") {
     std::string_view item = nextWord(rest);
-    if ((item != "pause" && item != "bgm" && item != "sound") || !nextWord(rest).empty())
-      return "expected pause, bgm or sound";
+    if ((item != "pause" && item != "bgm" && item != "sound" && item != "aid") || !nextWord(rest).empty())
+      return "expected pause, bgm, sound or aid";
     e.kind = DemoEvent::Menu;
     e.text = item;
     return "";

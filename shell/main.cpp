@@ -2,19 +2,38 @@
 // one of its own colour vanishes with it.
 
 #include <QApplication>
+#include <QIcon>
 #include <cstdio>
+#include <cstdlib>
 
 #include <filesystem>
 
 #include "platform/qt_fonts.h"
 #include "platform/qt_single_instance.h"
+#include "shell/game_folders.h"
 #include "shell/harness.h"
 #include "shell/options.h"
 #include "shell/qt_form1.h"
+#include "shell/version.h"
 
 namespace {
 
-std::string executableDir() { return std::filesystem::read_symlink("/proc/self/exe").parent_path().string(); }
+std::string environment(const char* name) {
+  const char* value = std::getenv(name);
+  return value ? value : "";
+}
+
+GameFolders gameFolders(const Options& options) {
+  FolderEnvironment env;
+  env.executableDir = std::filesystem::read_symlink("/proc/self/exe").parent_path();
+  env.dirOption = options.dir;
+  env.xdgDataHome = environment("XDG_DATA_HOME");
+  env.home = environment("HOME");
+  env.writable = folderWritable;
+  return findGameFolders(env);
+}
+
+QString qtPath(const std::filesystem::path& path) { return QString::fromStdString(path.string()); }
 
 }  // namespace
 
@@ -29,13 +48,24 @@ int main(int argc, char** argv) {
     std::fputs(kUsage, stdout);
     return 0;
   }
+  if (parsed.options.version) {
+    std::printf("reppora %s\n", kVersion);
+    return 0;
+  }
 
-  // A second copy ends before it shows or says anything.
-  const QString dir = QString::fromStdString(parsed.options.dir.empty() ? executableDir() : parsed.options.dir);
+  // One copy runs per data folder; a second one ends before it shows or
+  // says anything.
+  const GameFolders folders = gameFolders(parsed.options);
   SingleInstance instance;
-  if (!instance.acquire(dir)) return 0;
+  if (!instance.acquire(qtPath(folders.data))) return 0;
+  std::string folderError = prepareDataFolder(folders);
+  if (!folderError.empty()) std::fprintf(stderr, "reppora: %s\n", folderError.c_str());
 
   QApplication app(argc, argv);
+  QApplication::setApplicationName("reppora");
+  QApplication::setApplicationVersion(kVersion);
+  QApplication::setDesktopFileName("reppora");
+  QApplication::setWindowIcon(QIcon(qtPath(folders.resources / "assets" / "icon.png")));
   installFontSubstitutions();
   Harness harness(parsed.options);
   std::string error = harness.open();
@@ -44,7 +74,7 @@ int main(int argc, char** argv) {
     return 2;
   }
 
-  Form1 form1(harness, dir);
+  Form1 form1(harness, qtPath(folders.resources), qtPath(folders.data));
   if (!form1.start()) return 1;
   form1.show();
   return app.exec();

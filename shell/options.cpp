@@ -17,12 +17,14 @@ const char* const kUsage =
     "  --frames DIR         save the 300 x 240 frame as DIR/NNNNNN.png ...\n"
     "  --frame-ticks LIST   ... after the frame of each listed tick is presented\n"
     "  --help               show this text\n"
+    "  --version            show the game's version\n"
     "\n"
     "Demo format (UTF-8, one event a line in tick order, # starts a comment):\n"
     "  date YY/MM/DD        the companion's date (default: today)\n"
     "  T down KEY           KEY (left, right, down or space) is pressed\n"
     "  T up KEY             KEY is released\n"
-    "  T menu ITEM          a click on the menu item pause, bgm or sound\n"
+    "  T menu ITEM          a click on the menu item pause, bgm, sound or aid\n"
+    "                       (aid: the colour aid in the view menu)\n"
     "  T name TEXT          TEXT typed into the name field, then the confirm button\n"
     "  T resize W H         the window's client area becomes W x H pixels\n"
     "  T close              the user closes the main window\n"
@@ -56,6 +58,10 @@ OptionsResult parseOptions(const std::vector<std::string>& args) {
     const std::string& a = args[i];
     if (a == "--help" || a == "-h") {
       o.help = true;
+      continue;
+    }
+    if (a == "--version") {
+      o.version = true;
       continue;
     }
     std::string* target = nullptr;

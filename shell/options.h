@@ -25,6 +25,7 @@ struct Options {
   std::string frames;
   TickList frameTicks;
   bool help = false;
+  bool version = false;
 
   const std::string& demoFile() const { return timedemo.empty() ? demo : timedemo; }
 };

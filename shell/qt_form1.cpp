@@ -15,6 +15,8 @@
 #include "records/data_file.h"
 #include "records/qt_form2.h"
 #include "records/top_ten.h"
+#include "shell/qt_help_menu.h"
+#include "shell/qt_view_menu.h"
 #include "shell/pause.h"
 #include "shell/tick.h"
 #include "sound/sound.h"
@@ -31,9 +33,12 @@ QString qs(std::string_view text) { return QString::fromUtf8(text.data(), static
 
 }  // namespace
 
-Form1::Form1(Harness& harness, QString programDir) : harness_(harness), programDir_(std::move(programDir)) {
+Form1::Form1(Harness& harness, QString programDir, QString dataDir)
+    : harness_(harness), programDir_(std::move(programDir)), dataDir_(std::move(dataDir)) {
   setWindowTitle("れっぽら  ポルタン");
   buildMenus();
+  buildMenuKeys();
+  connectGamepad();
   form2_ = new Form2(this);
   form2_->onConfirm = [this](const QString& name) { confirmName(name); };
   keyFeed_.onChange = [this](Key key, bool down) { recordEvent(down ? DemoEvent::Down : DemoEvent::Up, key); };
@@ -49,7 +54,7 @@ Form1::~Form1() = default;
 // Qt toggles a checkable item before it reports the click; the game's own
 // handlers do the toggling, so the check mark is put back first.
 void Form1::buildMenus() {
-  QMenu* koukaon = menuBar()->addMenu("おんがく");
+  QMenu* koukaon = menuBar()->addMenu("おんがく(&M)");
   bgm_ = koukaon->addAction("おんがく");
   sound_ = koukaon->addAction("音");
   for (QAction* item : {bgm_, sound_}) {
@@ -83,6 +88,12 @@ bool Form1::start() {
   }
   game_ = std::make_unique<Game>(*this, random_, *canvas_);
   buildView();
+  viewMenu_ = new ViewMenu(*this, *view_, *canvas_, programDir_, harness_.playsDemo() ? QString() : userSettingsFile());
+  viewMenu_->onColourAidClicked = [this] { clickMenu("aid"); };
+  viewMenu_->snapshot = [this] { return WindowSnapshot(geometry_); };
+  menuBar()->insertMenu(pause_, viewMenu_->menu());
+  menuBar()->insertMenu(pause_, buildHelpMenu(*this, [this] { pauseForHelp(); }));
+  viewMenu_->restore();
   if (!restoreRecords()) return false;
   game_->s.bufW = bufW;
   game_->s.bufH = bufH;
@@ -117,12 +128,12 @@ bool Form1::restoreRecords() {
   return false;
 }
 
-std::string Form1::dataPath() const { return QDir(programDir_).filePath(kDataFileName).toStdString(); }
+std::string Form1::dataPath() const { return QDir(dataDir_).filePath(kDataFileName).toStdString(); }
 
 // A data file that cannot be written is reported; the game goes on without
 // it, and the file on disk keeps its last good contents.
 void Form1::saveRecords() {
-  auto fault = saveData(dataPath(), game_->s, geometry_);
+  auto fault = saveData(dataPath(), game_->s, viewMenu_->geometryToSave(geometry_));
   if (!fault) return;
   QString text = "ポルタン.datを保存できませんでした。\n" + QString::fromStdString(fault->message);
   if (harness_.playsDemo() || !timer1_.isActive()) {
@@ -157,6 +168,7 @@ void Form1::clickMenu(const std::string& item) {
     return;
   }
   recordEvent(DemoEvent::Menu, Key::Space, item);
+  if (item == "aid") viewMenu_->toggleColourAid();
   if (item == "bgm") clickBgm(*game_);
   if (item == "sound") clickSound(*game_);
 }

@@ -14,6 +14,7 @@
 #include "platform/key_state.h"
 #include "platform/qt_canvas.h"
 #include "platform/qt_key_feed.h"
+#include "platform/sdl_gamepad.h"
 #include "shell/harness.h"
 #include "shell/qt_window_geometry.h"
 #include "sound/sdl_audio.h"
@@ -21,12 +22,14 @@
 class QAction;
 class QtFrameView;
 class Form2;
+class ViewMenu;
 
 class Form1 : public QMainWindow, public Host {
   Q_OBJECT
 
  public:
-  Form1(Harness& harness, QString programDir);
+  // programDir holds the pictures and sounds, dataDir the data file.
+  Form1(Harness& harness, QString programDir, QString dataDir);
   ~Form1() override;
 
   // The Load event: loads the pictures, restores the top ten and the window
@@ -64,6 +67,9 @@ class Form1 : public QMainWindow, public Host {
 
   void buildMenus();
   void buildView();
+  void buildMenuKeys();
+  void connectGamepad();
+  void pauseForHelp();
   bool restoreRecords();
   void saveRecords();
   void showMessage(const QString& text);
@@ -82,14 +88,17 @@ class Form1 : public QMainWindow, public Host {
 
   Harness& harness_;
   QString programDir_;
+  QString dataDir_;
   QtWindowGeometry geometry_{*this};
   SdlAudio audio_{programDir_.toStdString()};
   LcgRandom random_;
   KeyState keys_;
   QtKeyFeed keyFeed_{keys_};
+  SdlGamepad gamepad_;
   std::unique_ptr<QtCanvas> canvas_;
   std::unique_ptr<Game> game_;
   QtFrameView* view_ = nullptr;
+  ViewMenu* viewMenu_ = nullptr;
   Form2* form2_ = nullptr;
   QAction* bgm_ = nullptr;
   QAction* sound_ = nullptr;

@@ -15,6 +15,7 @@
 
 void Form1::timer1Tick() {
   if (ending_) return;
+  if (!harness_.playsDemo()) gamepad_.poll();
   runOneTick();
   if (harness_.finishedAfter(ticks_)) endDemo();
 }

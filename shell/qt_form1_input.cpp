@@ -1,0 +1,39 @@
+// The main window's other ways in besides the game's four keys: keys that
+// click the pause item, and game controllers.
+
+#include <QShortcut>
+
+#include "shell/qt_form1.h"
+#include "shell/qt_view_menu.h"
+
+// P, Escape and Pause click the pause item, which answers only while it is
+// shown; on the other screens Escape leaves fullscreen instead.
+void Form1::buildMenuKeys() {
+  for (int key : {Qt::Key_P, Qt::Key_Pause}) {
+    connect(new QShortcut(QKeySequence(key), this), &QShortcut::activated, this, [this] { clickMenu("pause"); });
+  }
+  connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, [this] {
+    if (pause_->isVisible()) {
+      clickMenu("pause");
+      return;
+    }
+    if (viewMenu_ && viewMenu_->fullscreen()) viewMenu_->toggleFullscreen();
+  });
+}
+
+// A controller counts only while the window has the focus, like the
+// keyboard; Start is the pause item's click.
+void Form1::connectGamepad() {
+  gamepad_.onKey = [this](Key key, bool down) {
+    if (isActiveWindow()) keyFeed_.set(key, down);
+  };
+  gamepad_.onStart = [this] {
+    if (isActiveWindow()) clickMenu("pause");
+  };
+}
+
+// Help opened during play pauses the game, so that nothing falls while the
+// player reads.
+void Form1::pauseForHelp() {
+  if (pause_->isVisible() && game_ && game_->s.paused == 0) clickMenu("pause");
+}

@@ -1,0 +1,56 @@
+#include "shell/qt_help_menu.h"
+
+#include <QMenu>
+#include <QMessageBox>
+
+#include "shell/version.h"
+
+const char* const kHowToPlay =
+    "ふたつ組のピースが落ちてきます。動かして、まわして、積みましょう。\n"
+    "同じ色のピースがくっつくと消え、続けて消えると連鎖で点が増えます。\n"
+    "出てきたピースが一段も落ちずに止まるとゲームオーバーです。\n"
+    "\n"
+    "キーボード\n"
+    "  ← →　ピースを動かす\n"
+    "  ↓　はやく落とす\n"
+    "  スペース　まわす／ゲームをはじめる\n"
+    "  P、Esc、Pause　おやすみ（一時停止）とあそぶ（再開）\n"
+    "  F11　フルスクリーン\n"
+    "\n"
+    "ゲームパッド\n"
+    "  十字キー・左スティック　動かす、↓ではやく落とす\n"
+    "  A・B（下と右のボタン）　まわす／はじめる\n"
+    "  Start　おやすみとあそぶ\n"
+    "\n"
+    "愛情は点数、レベルは消したピース10個ごとにひとつ上がります。";
+
+QString aboutText() {
+  return QString("れっぽら  ポルタン\nReppora %1\n\n"
+                 "落ちものパズルゲーム。\n"
+                 "ライセンス: MIT License")
+      .arg(kVersion);
+}
+
+namespace {
+
+void showBox(QWidget& window, const QString& title, const QString& text) {
+  auto* box = new QMessageBox(QMessageBox::NoIcon, title, text, QMessageBox::Ok, &window);
+  box->setAttribute(Qt::WA_DeleteOnClose);
+  box->setModal(false);
+  box->show();
+}
+
+}  // namespace
+
+QMenu* buildHelpMenu(QWidget& window, std::function<void()> before) {
+  auto* menu = new QMenu("ヘルプ(&H)", &window);
+  QObject::connect(menu->addAction("あそびかた(&P)"), &QAction::triggered, &window, [&window, before] {
+    if (before) before();
+    showBox(window, "あそびかた", QString::fromUtf8(kHowToPlay));
+  });
+  QObject::connect(menu->addAction("このゲームについて(&A)"), &QAction::triggered, &window, [&window, before] {
+    if (before) before();
+    showBox(window, "このゲームについて", aboutText());
+  });
+  return menu;
+}

@@ -1,0 +1,22 @@
+#pragma once
+// The player's view settings, kept between runs in reppora/reppora.ini in the
+// user's config folder ($XDG_CONFIG_HOME, by default ~/.config): how the
+// frame fills the window, the colour aid, and fullscreen. The game itself
+// (the data file, the music and effect switches) is not kept here.
+
+#include <QString>
+
+#include "platform/frame_fit.h"
+
+struct ViewSettings {
+  FrameFit fit = FrameFit::Stretch;
+  bool colourAid = false;
+  bool fullscreen = false;
+  bool operator==(const ViewSettings&) const = default;
+};
+
+// An unreadable or unknown value keeps its default.
+ViewSettings loadViewSettings(const QString& iniFile);
+void saveViewSettings(const QString& iniFile, const ViewSettings& settings);
+// The settings file in the user's config folder.
+QString userSettingsFile();

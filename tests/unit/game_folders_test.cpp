@@ -1,0 +1,105 @@
+// Where the game looks for its files: the build's game folder, an installed
+// tree, --dir, and the user's data folder with its first copy of the default
+// data file.
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "records/data_file.h"
+#include "shell/game_folders.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class GameFoldersTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/reppora-folders-XXXXXX";
+    root = mkdtemp(pattern);
+    fs::create_directories(root / "build/game/assets");
+    fs::create_directories(root / "prefix/bin");
+    fs::create_directories(root / "prefix/share/reppora/assets");
+    fs::create_directories(root / "bare");
+  }
+  void TearDown() override { fs::remove_all(root); }
+
+  FolderEnvironment env(const fs::path& exe, bool writable = true) {
+    return {exe, "", (root / "xdg").string(), (root / "home").string(), [writable](const fs::path&) { return writable; }};
+  }
+  static std::string slurp(const fs::path& p) {
+    std::stringstream s;
+    s << std::ifstream(p).rdbuf();
+    return s.str();
+  }
+
+  fs::path root;
+};
+
+TEST_F(GameFoldersTest, EachLayoutFindsItsFolders) {
+  struct Case {
+    const char* what;
+    FolderEnvironment env;
+    fs::path resources, data;
+  };
+  FolderEnvironment dirGiven = env(root / "build/game");
+  dirGiven.dirOption = (root / "elsewhere").string();
+  FolderEnvironment noXdg = env(root / "prefix/bin");
+  noXdg.xdgDataHome = "";
+  FolderEnvironment relativeXdg = env(root / "prefix/bin");
+  relativeXdg.xdgDataHome = "relative/data";
+  const Case cases[] = {
+      {"build folder, writable", env(root / "build/game"), root / "build/game", root / "build/game"},
+      {"build folder, read-only", env(root / "build/game", false), root / "build/game", root / "xdg/reppora"},
+      {"installed, writable prefix", env(root / "prefix/bin"), root / "prefix/share/reppora", root / "xdg/reppora"},
+      {"installed, read-only", env(root / "prefix/bin", false), root / "prefix/share/reppora", root / "xdg/reppora"},
+      {"installed, no XDG_DATA_HOME", noXdg, root / "prefix/share/reppora", root / "home/.local/share/reppora"},
+      {"installed, relative XDG_DATA_HOME", relativeXdg, root / "prefix/share/reppora",
+       root / "home/.local/share/reppora"},
+      {"--dir", dirGiven, root / "elsewhere", root / "elsewhere"},
+      {"no assets anywhere", env(root / "bare"), root / "bare", root / "bare"},
+  };
+  for (const Case& c : cases) {
+    GameFolders f = findGameFolders(c.env);
+    EXPECT_EQ(f.resources, c.resources) << c.what;
+    EXPECT_EQ(f.data, c.data) << c.what;
+  }
+}
+
+TEST_F(GameFoldersTest, FirstStartCopiesTheDefaultAndLaterStartsKeepThePlayersFile) {
+  const fs::path shipped = root / "prefix/share/reppora" / kDataFileName;
+  std::ofstream(shipped) << "default";
+  fs::permissions(shipped, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  GameFolders f = findGameFolders(env(root / "prefix/bin"));
+  const fs::path own = f.data / kDataFileName;
+
+  ASSERT_EQ(prepareDataFolder(f), "");
+  EXPECT_EQ(slurp(own), "default");
+  EXPECT_TRUE((fs::status(own).permissions() & fs::perms::owner_write) != fs::perms::none);
+
+  std::ofstream(own) << "played";
+  ASSERT_EQ(prepareDataFolder(f), "");
+  EXPECT_EQ(slurp(own), "played");
+}
+
+TEST_F(GameFoldersTest, NoDefaultLeavesTheDataFolderEmptyAndOneFolderIsLeftAlone) {
+  GameFolders installed = findGameFolders(env(root / "prefix/bin"));
+  ASSERT_EQ(prepareDataFolder(installed), "");
+  EXPECT_TRUE(fs::is_directory(installed.data));
+  EXPECT_FALSE(fs::exists(installed.data / kDataFileName));
+
+  GameFolders build = findGameFolders(env(root / "build/game"));
+  ASSERT_EQ(prepareDataFolder(build), "");
+  EXPECT_FALSE(fs::exists(root / "build/game" / kDataFileName));
+}
+
+TEST_F(GameFoldersTest, UnmakeableDataFolderIsReported) {
+  std::ofstream(root / "xdg") << "a file where the folder should be";
+  GameFolders f = findGameFolders(env(root / "prefix/bin"));
+  EXPECT_NE(prepareDataFolder(f).find("cannot create"), std::string::npos);
+}
+
+}  // namespace

@@ -19,14 +19,22 @@ FrameFit fitFromName(const QString& name) {
   return FrameFit::Stretch;
 }
 
+// Only "true" and "false" count; anything else keeps the default.
+bool flag(const QSettings& ini, const char* key, bool fallback) {
+  QString text = ini.value(key).toString();
+  if (text == "true") return true;
+  if (text == "false") return false;
+  return fallback;
+}
+
 }  // namespace
 
 ViewSettings loadViewSettings(const QString& iniFile) {
   QSettings ini(iniFile, QSettings::IniFormat);
   ViewSettings s;
   s.fit = fitFromName(ini.value("view/fit").toString());
-  s.colourAid = ini.value("view/colourAid", false).toBool();
-  s.fullscreen = ini.value("view/fullscreen", false).toBool();
+  s.colourAid = flag(ini, "view/colourAid", s.colourAid);
+  s.fullscreen = flag(ini, "view/fullscreen", s.fullscreen);
   return s;
 }
 

@@ -130,4 +130,44 @@ TEST_F(RealWindow, RecordedSessionReplaysToTheSameState) {
   EXPECT_EQ(replay.dumps[0], liveState) << dumpDifference(replay.dumps[0], liveState);
 }
 
+// P, Escape and Pause click the pause item only while it is shown; F11 makes
+// the window fullscreen, which the settings keep, while the data file keeps
+// the window's size from before.
+TEST_F(RealWindow, MenuKeysPauseAndFullscreen) {
+  char pattern[] = "/tmp/reppora-window-XXXXXX";
+  std::string dir = mkdtemp(pattern);
+  std::string record = dir + "/session.demo";
+  makeProgramDir(dir + "/game", shippedDataFile());
+  pid_t game = spawn("env DISPLAY=" + display + " XDG_CONFIG_HOME=" + dir + "/config QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy " +
+                     std::string(GAME_EXE) + " --dir " + dir + "/game --record " + record + " >" + dir + "/out.txt 2>&1");
+  ASSERT_EQ(xdotool("search --sync --onlyvisible --name 'れっぽら' windowactivate --sync"), 0);
+  std::this_thread::sleep_for(800ms);
+
+  tap("p", 200ms);  // the title screen: no pause item to click
+  tap("space", 500ms);
+  std::this_thread::sleep_for(300ms);
+  tap("p", 200ms);
+  tap("Escape", 200ms);
+  tap("Pause", 200ms);
+  tap("F11", 200ms);
+  std::this_thread::sleep_for(800ms);
+  xdotool("key --clearmodifiers alt+F4");
+
+  int status = 0;
+  bool ended = waitFor(game, 10s, status);
+  if (!ended) stop(game);
+  ASSERT_TRUE(ended) << "the window did not close";
+
+  int clicks = 0;
+  for (const std::string& line : readLines(record)) clicks += line.find(" menu pause") != std::string::npos;
+  EXPECT_EQ(clicks, 3);
+  std::stringstream ini;
+  ini << std::ifstream(dir + "/config/reppora/reppora.ini").rdbuf();
+  EXPECT_NE(ini.str().find("fullscreen=true"), std::string::npos) << ini.str();
+  std::vector<std::string> data = readLines(dir + "/game/ポルタン.dat");
+  ASSERT_EQ(data.size(), 24u);
+  EXPECT_EQ(data[21], " 5145 \r");
+  EXPECT_EQ(data[22], " 5070 \r");
+}
+
 }  // namespace

@@ -53,18 +53,19 @@ int main(int argc, char** argv) {
     return 0;
   }
 
-  // One copy runs per data folder; a second one ends before it shows or
-  // says anything.
+  // One copy runs per data folder; a second one ends before it shows
+  // anything. The folder is made first, so that its key is the same on the
+  // first start as on every later one.
   const GameFolders folders = gameFolders(parsed.options);
-  SingleInstance instance;
-  if (!instance.acquire(qtPath(folders.data))) return 0;
   std::string folderError = prepareDataFolder(folders);
   if (!folderError.empty()) std::fprintf(stderr, "reppora: %s\n", folderError.c_str());
+  SingleInstance instance;
+  if (!instance.acquire(qtPath(folders.data))) return 0;
 
   QApplication app(argc, argv);
   QApplication::setApplicationName("reppora");
   QApplication::setApplicationVersion(kVersion);
-  QApplication::setDesktopFileName("reppora");
+  QApplication::setDesktopFileName("io.github.reppora.Reppora");
   QApplication::setWindowIcon(QIcon(qtPath(folders.resources / "assets" / "icon.png")));
   installFontSubstitutions();
   Harness harness(parsed.options);

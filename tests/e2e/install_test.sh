@@ -19,7 +19,7 @@ for f in bin/reppora share/reppora/assets/sheet0.png share/reppora/assets/marked
   share/reppora/20.wav share/reppora/ポルタン.dat \
   share/applications/io.github.reppora.Reppora.desktop share/metainfo/io.github.reppora.Reppora.metainfo.xml \
   share/icons/hicolor/48x48/apps/reppora.png share/icons/hicolor/256x256/apps/reppora.png \
-  share/icons/hicolor/scalable/apps/reppora.svg; do
+  share/icons/hicolor/scalable/apps/reppora.svg share/doc/reppora/copyright; do
   [[ -f $prefix/$f ]] || fail "missing $f"
 done
 if command -v appstreamcli >/dev/null; then

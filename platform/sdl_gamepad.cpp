@@ -11,7 +11,12 @@ int keyIndex(Key key) { return static_cast<int>(key); }
 
 }  // namespace
 
-SdlGamepad::SdlGamepad() {
+SdlGamepad::SdlGamepad() = default;
+
+// SDL's controller support starts with the first poll, so that a game that
+// never polls (a demo) never touches the devices.
+void SdlGamepad::start() {
+  started_ = true;
   // SDL would otherwise turn Ctrl+C into a quit event that nobody reads.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   ready_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
@@ -26,6 +31,7 @@ SdlGamepad::~SdlGamepad() {
 }
 
 void SdlGamepad::poll() {
+  if (!started_) start();
   if (!ready_) return;
   SDL_GameControllerUpdate();
   takeDeviceEvents();

@@ -34,11 +34,13 @@ class SdlGamepad {
     bool start = false;
   };
 
+  void start();
   void takeDeviceEvents();
   void open(int deviceIndex);
   void close(int instanceId);
   Held readAll() const;
 
+  bool started_ = false;
   bool ready_ = false;
   std::map<int, _SDL_GameController*> pads_;  // by joystick instance id
   Held held_;

@@ -15,7 +15,6 @@
 #include "records/data_file.h"
 #include "records/qt_form2.h"
 #include "records/top_ten.h"
-#include "shell/qt_help_menu.h"
 #include "shell/qt_view_menu.h"
 #include "shell/pause.h"
 #include "shell/tick.h"
@@ -88,12 +87,7 @@ bool Form1::start() {
   }
   game_ = std::make_unique<Game>(*this, random_, *canvas_);
   buildView();
-  viewMenu_ = new ViewMenu(*this, *view_, *canvas_, programDir_, harness_.playsDemo() ? QString() : userSettingsFile());
-  viewMenu_->onColourAidClicked = [this] { clickMenu("aid"); };
-  viewMenu_->snapshot = [this] { return WindowSnapshot(geometry_); };
-  menuBar()->insertMenu(pause_, viewMenu_->menu());
-  menuBar()->insertMenu(pause_, buildHelpMenu(*this, [this] { pauseForHelp(); }));
-  viewMenu_->restore();
+  buildViewAndHelpMenus();
   if (!restoreRecords()) return false;
   game_->s.bufW = bufW;
   game_->s.bufH = bufH;

@@ -67,6 +67,7 @@ class Form1 : public QMainWindow, public Host {
 
   void buildMenus();
   void buildView();
+  void buildViewAndHelpMenus();
   void buildMenuKeys();
   void connectGamepad();
   void pauseForHelp();

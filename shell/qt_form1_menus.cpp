@@ -1,10 +1,24 @@
-// The main window's other ways in besides the game's four keys: keys that
-// click the pause item, and game controllers.
+// The main window's menus beyond the game's own, and its other ways in
+// besides the four game keys: keys that click the pause item, and game
+// controllers.
 
+#include <QMenuBar>
 #include <QShortcut>
 
 #include "shell/qt_form1.h"
+#include "shell/qt_help_menu.h"
 #include "shell/qt_view_menu.h"
+
+// 表示 and ヘルプ stand between おんがく and the pause item. Under a demo the
+// view has no settings file.
+void Form1::buildViewAndHelpMenus() {
+  viewMenu_ = new ViewMenu(*this, *view_, *canvas_, programDir_, harness_.playsDemo() ? QString() : userSettingsFile());
+  viewMenu_->onColourAidClicked = [this] { clickMenu("aid"); };
+  viewMenu_->snapshot = [this] { return WindowSnapshot(geometry_); };
+  menuBar()->insertMenu(pause_, viewMenu_->menu());
+  menuBar()->insertMenu(pause_, buildHelpMenu(*this, [this] { pauseForHelp(); }));
+  viewMenu_->restore();
+}
 
 // P, Escape and Pause click the pause item, which answers only while it is
 // shown; on the other screens Escape leaves fullscreen instead.

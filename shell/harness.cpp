@@ -50,6 +50,9 @@ std::string Harness::open() {
     std::error_code ec;
     std::filesystem::create_directories(options_.frames, ec);
     if (ec) return "cannot create " + options_.frames;
+    // Start-up makes the game folder current; the frames go where the
+    // player's folder said.
+    options_.frames = std::filesystem::absolute(options_.frames, ec).string();
   }
   dump_ = openOutput(options_.dump, error);
   if (error.empty()) soundLog_ = openOutput(options_.soundLog, error);

@@ -34,8 +34,10 @@ export QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy TMPDIR=$work
 mkdir -p "$HOME"
 printf '10 down space\n12 up space\n200 close\n' >"$work/game.demo"
 before=$(cd "$prefix" && find . -type f -exec md5sum {} + | sort)
-"$prefix/bin/reppora" --timedemo "$work/game.demo" --dump "$work/dump.jsonl" --dump-ticks 150 \
-  >"$work/out.txt" 2>"$work/err.txt" || fail "the installed game failed: $(cat "$work/err.txt")"
+# Relative paths are the player's, though the game makes its own folder current.
+(cd "$work" && "$prefix/bin/reppora" --timedemo game.demo --dump dump.jsonl --dump-ticks 150 --frames frames \
+  --frame-ticks 150 >out.txt 2>err.txt) || fail "the installed game failed: $(cat "$work/err.txt")"
+[[ -f $work/frames/000150.png ]] || fail "no frame in $work/frames"
 grep -q '"mode":1' "$work/dump.jsonl" || fail "no game was played: $(cat "$work/dump.jsonl")"
 grep -q "message:" "$work/err.txt" && fail "a message came up: $(cat "$work/err.txt")"
 data=$XDG_DATA_HOME/reppora/ポルタン.dat

@@ -21,12 +21,18 @@ void Form1::buildViewAndHelpMenus() {
 }
 
 // P, Escape and Pause click the pause item, which answers only while it is
-// shown; on the other screens Escape leaves fullscreen instead.
+// shown; on the other screens Escape leaves fullscreen instead. A held key
+// clicks once.
 void Form1::buildMenuKeys() {
+  auto shortcut = [this](int key) {
+    auto* s = new QShortcut(QKeySequence(key), this);
+    s->setAutoRepeat(false);
+    return s;
+  };
   for (int key : {Qt::Key_P, Qt::Key_Pause}) {
-    connect(new QShortcut(QKeySequence(key), this), &QShortcut::activated, this, [this] { clickMenu("pause"); });
+    connect(shortcut(key), &QShortcut::activated, this, [this] { clickMenu("pause"); });
   }
-  connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, [this] {
+  connect(shortcut(Qt::Key_Escape), &QShortcut::activated, this, [this] {
     if (pause_->isVisible()) {
       clickMenu("pause");
       return;

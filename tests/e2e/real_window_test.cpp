@@ -130,7 +130,8 @@ TEST_F(RealWindow, RecordedSessionReplaysToTheSameState) {
   EXPECT_EQ(replay.dumps[0], liveState) << dumpDifference(replay.dumps[0], liveState);
 }
 
-// P, Escape and Pause click the pause item only while it is shown; F11 makes
+// P, Escape and Pause click the pause item only while it is shown, once however
+// long they are held; F11 makes
 // the window fullscreen, which the settings keep, while the data file keeps
 // the window's size from before.
 TEST_F(RealWindow, MenuKeysPauseAndFullscreen) {
@@ -146,7 +147,7 @@ TEST_F(RealWindow, MenuKeysPauseAndFullscreen) {
   tap("p", 200ms);  // the title screen: no pause item to click
   tap("space", 500ms);
   std::this_thread::sleep_for(300ms);
-  tap("p", 200ms);
+  tap("p", 1500ms);  // held past the keyboard's repeat delay: one click
   tap("Escape", 200ms);
   tap("Pause", 200ms);
   tap("F11", 200ms);

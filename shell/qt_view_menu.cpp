@@ -39,6 +39,7 @@ void ViewMenu::build() {
   fullscreen_ = menu_->addAction("フルスクリーン(&F)");
   fullscreen_->setCheckable(true);
   fullscreen_->setShortcut(Qt::Key_F11);
+  fullscreen_->setAutoRepeat(false);
   connect(fullscreen_, &QAction::triggered, this, [this] { toggleFullscreen(); });
   menu_->addSeparator();
 

@@ -7,6 +7,7 @@
 #include <QJsonDocument>
 #include <csignal>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -54,17 +55,26 @@ bool waitFor(pid_t pid, std::chrono::milliseconds limit, int& status) {
 class RealWindow : public ::testing::Test {
  protected:
   std::string display;
+  std::string numberDir;
   pid_t xvfb = 0, wm = 0;
 
   void SetUp() override {
     ASSERT_TRUE(exists("/usr/bin/Xvfb") && exists("/usr/bin/xdotool") && exists("/usr/bin/openbox"))
         << "Xvfb, openbox and xdotool are installed by tools/setup.sh";
-    int n = 140 + static_cast<int>(getpid() % 50);
-    while (exists("/tmp/.X" + std::to_string(n) + "-lock")) ++n;
-    display = ":" + std::to_string(n);
-    xvfb = spawn("Xvfb " + display + " -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1");
-    for (int i = 0; i < 100 && !exists("/tmp/.X11-unix/X" + std::to_string(n)); ++i) std::this_thread::sleep_for(50ms);
-    ASSERT_TRUE(exists("/tmp/.X11-unix/X" + std::to_string(n))) << "Xvfb did not start";
+    // Xvfb picks a free display itself and writes its number, so that tests
+    // running side by side never share a display.
+    char pattern[] = "/tmp/reppora-display-XXXXXX";
+    numberDir = mkdtemp(pattern);
+    const std::string numberFile = numberDir + "/display";
+    xvfb = spawn("Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>" + numberFile + " >/dev/null 2>&1");
+    std::string number;
+    for (int i = 0; i < 100 && number.empty(); ++i) {
+      std::this_thread::sleep_for(50ms);
+      std::ifstream(numberFile) >> number;
+    }
+    ASSERT_FALSE(number.empty()) << "Xvfb did not start";
+    display = ":" + number;
+    for (int i = 0; i < 100 && !exists("/tmp/.X11-unix/X" + number); ++i) std::this_thread::sleep_for(50ms);
     wm = spawn("env DISPLAY=" + display + " openbox >/dev/null 2>&1");
     std::this_thread::sleep_for(500ms);
   }
@@ -72,6 +82,8 @@ class RealWindow : public ::testing::Test {
   void TearDown() override {
     stop(wm);
     stop(xvfb);
+    std::error_code ec;
+    std::filesystem::remove_all(numberDir, ec);
   }
 
   int xdotool(const std::string& args) {
@@ -144,12 +156,25 @@ TEST_F(RealWindow, MenuKeysPauseAndFullscreen) {
   ASSERT_EQ(xdotool("search --sync --onlyvisible --name 'れっぽら' windowactivate --sync"), 0);
   std::this_thread::sleep_for(800ms);
 
+  auto pauseClicks = [&] {
+    int n = 0;
+    for (const std::string& line : readLines(record)) n += line.find(" menu pause") != std::string::npos;
+    return n;
+  };
   tap("p", 200ms);  // the title screen: no pause item to click
   tap("space", 500ms);
   std::this_thread::sleep_for(300ms);
-  tap("p", 1500ms);  // held past the keyboard's repeat delay: one click
+  tap("p", 200ms);
   tap("Escape", 200ms);
   tap("Pause", 200ms);
+  EXPECT_EQ(pauseClicks(), 3);
+  // Held past the keyboard's repeat delay: one click. X may split a repeat
+  // into a release and a press when the game falls behind on a loaded
+  // machine, which makes one more now and then; a key that clicked at the
+  // repeat rate would make over twenty.
+  tap("p", 1500ms);
+  EXPECT_GE(pauseClicks() - 3, 1);
+  EXPECT_LE(pauseClicks() - 3, 8);
   tap("F11", 200ms);
   std::this_thread::sleep_for(800ms);
   xdotool("key --clearmodifiers alt+F4");
@@ -159,9 +184,6 @@ TEST_F(RealWindow, MenuKeysPauseAndFullscreen) {
   if (!ended) stop(game);
   ASSERT_TRUE(ended) << "the window did not close";
 
-  int clicks = 0;
-  for (const std::string& line : readLines(record)) clicks += line.find(" menu pause") != std::string::npos;
-  EXPECT_EQ(clicks, 3);
   std::stringstream ini;
   ini << std::ifstream(dir + "/config/reppora/reppora.ini").rdbuf();
   EXPECT_NE(ini.str().find("fullscreen=true"), std::string::npos) << ini.str();

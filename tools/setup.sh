@@ -10,6 +10,7 @@ PACKAGES=(
   fonts-motoya-l-maruberi fonts-vlgothic
   libgtest-dev libbenchmark-dev
   xvfb openbox xdotool imagemagick x11-utils
+  appstream
 )
 
 missing=()

@@ -16,6 +16,7 @@ const char* const kUsage =
     "  --sound-log FILE     write 'T music TEXT' and 'T effect FILE' lines to FILE\n"
     "  --frames DIR         save the 300 x 240 frame as DIR/NNNNNN.png ...\n"
     "  --frame-ticks LIST   ... after the frame of each listed tick is presented\n"
+    "  --replay FILE        watch the replay in FILE first, then go on to the title\n"
     "  --help               show this text\n"
     "\n"
     "Demo format (UTF-8, one event a line in tick order, # starts a comment):\n"
@@ -23,6 +24,7 @@ const char* const kUsage =
     "  T down KEY           KEY (left, right, down or space) is pressed\n"
     "  T up KEY             KEY is released\n"
     "  T menu ITEM          a click on the menu item pause, bgm or sound\n"
+    "  T menu replay N      watching the replay of rank N of the top ten\n"
     "  T name TEXT          TEXT typed into the name field, then the confirm button\n"
     "  T resize W H         the window's client area becomes W x H pixels\n"
     "  T close              the user closes the main window\n"
@@ -67,6 +69,7 @@ OptionsResult parseOptions(const std::vector<std::string>& args) {
     else if (a == "--dump") target = &o.dump;
     else if (a == "--sound-log") target = &o.soundLog;
     else if (a == "--frames") target = &o.frames;
+    else if (a == "--replay") target = &o.replay;
     else if (a == "--dump-ticks") list = &o.dumpTicks;
     else if (a == "--frame-ticks") list = &o.frameTicks;
     else {

@@ -14,11 +14,15 @@
 #include "platform/key_state.h"
 #include "platform/qt_canvas.h"
 #include "platform/qt_key_feed.h"
+#include "shell/game_recorder.h"
 #include "shell/harness.h"
+#include "shell/replay_player.h"
 #include "shell/qt_window_geometry.h"
 #include "sound/sdl_audio.h"
 
 class QAction;
+class QLabel;
+class RecordMenu;
 class QtFrameView;
 class Form2;
 
@@ -80,6 +84,21 @@ class Form1 : public QMainWindow, public Host {
   void recordEvent(DemoEvent::Kind kind, Key key = Key::Space, std::string text = {});
   WindowView windowView() const;
 
+  // Replays: qt_form1_replay.cpp.
+  void buildRecordMenu();
+  void runGameTick();
+  Game& activeGame();
+  long activeDraws() const;
+  bool canWatch() const;
+  void watchEntry(int rank);
+  void watchFile(const std::string& path);
+  void watchReplay(Replay replay);
+  void endReplay();
+  void placeReplayMark();
+  void storeReplay();
+  void saveEntryReplay(int rank);
+  bool replayKeyPress(int qtKey);
+
   Harness& harness_;
   QString programDir_;
   QtWindowGeometry geometry_{*this};
@@ -94,6 +113,10 @@ class Form1 : public QMainWindow, public Host {
   QAction* bgm_ = nullptr;
   QAction* sound_ = nullptr;
   QAction* pause_ = nullptr;
+  RecordMenu* recordMenu_ = nullptr;
+  QLabel* replayMark_ = nullptr;
+  GameRecorder recorder_;
+  std::unique_ptr<ReplayPlayer> replay_;  // the replay being watched
   QTimer timer1_;
   QTimer timer2_;
   long ticks_ = 0;        // ticks run since start-up

@@ -22,6 +22,7 @@
 
 class QAction;
 class QLabel;
+class QShortcut;
 class RecordMenu;
 class QtFrameView;
 class Form2;
@@ -115,6 +116,7 @@ class Form1 : public QMainWindow, public Host {
   QAction* pause_ = nullptr;
   RecordMenu* recordMenu_ = nullptr;
   QLabel* replayMark_ = nullptr;
+  QShortcut* replayEscape_ = nullptr;
   GameRecorder recorder_;
   std::unique_ptr<ReplayPlayer> replay_;  // the replay being watched
   QTimer timer1_;

@@ -7,6 +7,7 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QMenuBar>
+#include <QShortcut>
 #include <cstdio>
 #include <fstream>
 
@@ -44,6 +45,11 @@ void Form1::buildRecordMenu() {
     QString file = QFileDialog::getOpenFileName(this, "リプレイファイルを見る", QDir::homePath());
     if (!file.isEmpty()) watchFile(file.toStdString());
   };
+  // Escape reaches the window as a shortcut rather than as a key press; it
+  // is the replay's only while one runs.
+  replayEscape_ = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+  replayEscape_->setEnabled(false);
+  connect(replayEscape_, &QShortcut::activated, this, [this] { replayKeyPress(Qt::Key_Escape); });
   replayMark_ = new QLabel("リプレイ", view_);
   replayMark_->setAlignment(Qt::AlignCenter);
   replayMark_->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -101,6 +107,7 @@ void Form1::watchReplay(Replay replay) {
   replay_ = std::make_unique<ReplayPlayer>(std::move(replay), game_->s, *this, *canvas_);
   placeReplayMark();
   replayMark_->show();
+  replayEscape_->setEnabled(true);
 }
 
 // The live session goes on at the title, as it would after a ranking.
@@ -108,6 +115,7 @@ void Form1::endReplay() {
   if (replay_->state().mode == kPlay) stopMusic(replay_->game());
   replay_.reset();
   replayMark_->hide();
+  replayEscape_->setEnabled(false);
   game_->s.mode = kTitle;
   game_->s.frameCount = 0;
 }

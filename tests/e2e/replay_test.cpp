@@ -98,13 +98,6 @@ std::vector<long> gameTicks(long first, long last, long step = 1) {
   return ticks;
 }
 
-// A --dump-ticks list: the game ticks of a game that starts at `start`.
-std::string dumpList(long start, const std::vector<long>& ticks) {
-  std::string list;
-  for (long k : ticks) list += (list.empty() ? "" : ",") + std::to_string(start + k - 1);
-  return list;
-}
-
 // The sound log of ticks [from, from + ticks), with the ticks counted from 1.
 std::vector<std::string> soundOfGame(const GameRun& run, long from, long ticks) {
   std::vector<std::string> lines;
@@ -124,22 +117,28 @@ struct PlayedGame {
 
 PlayedGame goldenGame() { return {"a long game with chains", readText(kGolden), shippedDataFile()}; }
 
-// A short game with two pause clicks, on a day whose remarks take extra draws.
+// A short game with two pause clicks, on a day whose remarks take extra
+// draws; it scores 2, enough for rank 10 of this top ten.
+const std::string kShortDemo =
+    "date 26/08/15\n1 down space\n2 up space\n40 down left\n55 up left\n90 down space\n91 up space\n"
+    "120 menu pause\n150 menu pause\n200 down right\n230 up right\n260 down down\n300 up down\n"
+    "330 down left\n345 up left\n400 down down\n401 up down\n";
+const std::string kShortData = dataFileWithScores({900, 800, 700, 600, 500, 400, 300, 200, 100, 0});
+
 PlayedGame shortGame() {
-  return {"a short game with pauses",
-          "date 26/08/15\n1 down space\n2 up space\n40 down left\n55 up left\n90 down space\n91 up space\n"
-          "120 menu pause\n150 menu pause\n200 down right\n230 up right\n260 down down\n300 up down\n"
-          "330 down left\n345 up left\n400 down down\n401 up down\n3000 name テスト\n3100 end\n",
-          dataFileWithScores({0, 0, 0, 0, 0, 0, 0, 0, 0, 0})};
+  return {"a short game with pauses", kShortDemo + "1400 name テスト\n1420 end\n", kShortData};
 }
 
-class ReplayOfAPlayedGame : public ::testing::TestWithParam<PlayedGame (*)()> {};
+class ReplayOfAPlayedGame : public ::testing::TestWithParam<const char*> {
+ protected:
+  static PlayedGame game() { return std::string(GetParam()) == "Long" ? goldenGame() : shortGame(); }
+};
 
 TEST_P(ReplayOfAPlayedGame, ReproducesEveryTickAndItsSoundAndChangesNoRecord) {
-  PlayedGame game = GetParam()();
+  PlayedGame game = this->game();
   GameRun played = runDemo(game.demo, {.dataFile = game.dataFile});
   ASSERT_EQ(played.exitCode, 0) << played.err;
-  const std::string replayFile = played.programDir + "/replays/01.txt";
+  const std::string replayFile = played.programDir + (game.dataFile == kShortData ? "/replays/10.txt" : "/replays/01.txt");
   const std::string replayText = readText(replayFile);
   std::smatch end;
   ASSERT_TRUE(std::regex_search(replayText, end, std::regex(R"(\n(\d+) end\n$)"))) << game.what;
@@ -147,7 +146,8 @@ TEST_P(ReplayOfAPlayedGame, ReproducesEveryTickAndItsSoundAndChangesNoRecord) {
   const long ticks = endTick + 120;  // to the game-over screen's 120th tick
   const std::string dataBefore = played.dataFile().value();
 
-  GameRun watched = runDemo("1 menu replay 1\n" + std::to_string(ticks + 5) + " end\n",
+  const std::string rank = game.dataFile == kShortData ? "10" : "1";
+  GameRun watched = runDemo("1 menu replay " + rank + "\n" + std::to_string(ticks + 5) + " end\n",
                             {.programDir = played.programDir});
   ASSERT_EQ(watched.exitCode, 0) << watched.err;
 
@@ -157,7 +157,8 @@ TEST_P(ReplayOfAPlayedGame, ReproducesEveryTickAndItsSoundAndChangesNoRecord) {
   EXPECT_EQ(w.mode(endTick - 1), 1);
   EXPECT_EQ(w.mode(endTick), 2);
   EXPECT_EQ(w.at(endTick).value("score"), p.at(start + endTick - 1).value("score"));
-  EXPECT_EQ(w.at(endTick).value("score").toInteger(), played.dumps.back().value("hiScore").toArray().first().toInteger());
+  const QJsonArray top = played.dumps.back().value("hiScore").toArray();
+  EXPECT_EQ(w.at(endTick).value("score").toInteger(), top.at(std::stoi(rank) - 1).toInteger());
   EXPECT_EQ(soundOfGame(watched, 1, ticks), soundOfGame(played, start, ticks));
 
   // Back at the title with the live session's state; no name dialog, no
@@ -172,34 +173,33 @@ TEST_P(ReplayOfAPlayedGame, ReproducesEveryTickAndItsSoundAndChangesNoRecord) {
   EXPECT_EQ(readText(replayFile), replayText);
 }
 
-INSTANTIATE_TEST_SUITE_P(Games, ReplayOfAPlayedGame, ::testing::Values(&goldenGame, &shortGame));
+INSTANTIATE_TEST_SUITE_P(Games, ReplayOfAPlayedGame, ::testing::Values("Long", "Short"),
+                         [](const auto& info) { return std::string(info.param); });
 
-// After a game of its own the live generator has moved on; the replay still
-// reproduces its game, and a game played after it is the one the session
-// would have played without it. The replay is compared on every 25th tick
-// and throughout its last 200; the game after it on every tick.
+// A session that first plays a game of its own (the same short game again,
+// which ties the tenth score and stays out) has moved the generator on; the
+// replay still reproduces its game, and a game played after it is the one
+// the session would have played without it.
 TEST(Replay, WatchedAfterOtherGamesStillReproducesAndTheSessionGoesOn) {
-  const long golden = 30, watchAt = 1300, replayTicks = 6006 + 121, after = watchAt + replayTicks;
-  std::vector<long> sample = gameTicks(1, replayTicks - 200, 25);
-  for (long k : gameTicks(replayTicks - 199, replayTicks - 1)) sample.push_back(k);
-  GameRun played = runDemo(readText(kGolden), {.dumpTicks = dumpList(golden, sample)});
+  GameRun played = runDemo(kShortDemo + "1400 name テスト\n1420 end\n", {.dataFile = kShortData});
   ASSERT_EQ(played.exitCode, 0) << played.err;
-
-  const char* session = "1 down space\n2 up space\n1300 menu replay 1\n7500 down space\n7501 up space\n8700 end\n";
-  std::string watchedTicks = "1299," + dumpList(watchAt, sample) + "," + dumpList(after, gameTicks(1, 1273));
-  GameRun watched = runDemo(session, {.dumpTicks = watchedTicks, .programDir = played.programDir});
+  const long watchAt = 1500, replayTicks = 1257 + 121, after = watchAt + replayTicks;
+  GameRun watched = runDemo(kShortDemo + "1500 menu replay 10\n2900 down space\n2901 up space\n4000 end\n",
+                            {.programDir = played.programDir});
   ASSERT_EQ(watched.exitCode, 0) << watched.err;
-  GameRun alone = runDemo("1 down space\n2 up space\n1300 down space\n1301 up space\n2600 end\n",
-                          {.dumpTicks = "1299," + dumpList(1300, gameTicks(1, 1300))});
+  GameRun alone = runDemo(kShortDemo + "1500 down space\n1501 up space\n2600 end\n", {.dataFile = played.dataFile()});
   ASSERT_EQ(alone.exitCode, 0) << alone.err;
 
   const Dumps p(played), w(watched), a(alone);
-  EXPECT_GT(w.at(1299).value("draws").toInteger(), 0);
-  EXPECT_EQ(w.at(1299).value("draws"), a.at(1299).value("draws"));
-  expectSameGame(p, golden, w, watchAt, sample);
+  ASSERT_EQ(p.mode(1256), 1);
+  ASSERT_EQ(p.mode(1257), 2);
+  EXPECT_FALSE(w.at(1376).value("form2Visible").toBool());  // the second short game stayed out
+  EXPECT_GT(w.at(watchAt - 1).value("draws").toInteger(), 0);
+  expectSameGame(p, 1, w, watchAt, gameTicks(1, replayTicks - 1));
   EXPECT_EQ(w.mode(after), 0);
-  EXPECT_EQ(w.at(after).value("draws"), w.at(1299).value("draws"));
-  expectSameGame(a, a.gameStart(1300), w, w.gameStart(after), gameTicks(1, 1100));
+  EXPECT_EQ(w.at(after).value("draws"), w.at(watchAt - 1).value("draws"));
+  EXPECT_EQ(w.at(after).value("draws"), a.at(watchAt - 1).value("draws"));
+  expectSameGame(a, a.gameStart(watchAt), w, w.gameStart(after), gameTicks(1, 1100));
 }
 
 // A good replay of a game with no input after its start: 1018 ticks, score 4.

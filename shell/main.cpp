@@ -30,6 +30,11 @@ int main(int argc, char** argv) {
     return 0;
   }
 
+  // Start-up makes the program's directory the current one; a replay file
+  // named on the command line is found from where the game was started.
+  std::string& replay = parsed.options.replay;
+  if (!replay.empty()) replay = std::filesystem::absolute(replay).string();
+
   // A second copy ends before it shows or says anything.
   const QString dir = QString::fromStdString(parsed.options.dir.empty() ? executableDir() : parsed.options.dir);
   SingleInstance instance;

@@ -87,6 +87,7 @@ class Form1 : public QMainWindow, public Host {
 
   // Replays: qt_form1_replay.cpp.
   void buildRecordMenu();
+  void buildReplayControls();
   void runGameTick();
   Game& activeGame();
   long activeDraws() const;

@@ -45,6 +45,10 @@ void Form1::buildRecordMenu() {
     QString file = QFileDialog::getOpenFileName(this, "リプレイファイルを見る", QDir::homePath());
     if (!file.isEmpty()) watchFile(file.toStdString());
   };
+  buildReplayControls();
+}
+
+void Form1::buildReplayControls() {
   // Escape reaches the window as a shortcut rather than as a key press; it
   // is the replay's only while one runs.
   replayEscape_ = new QShortcut(QKeySequence(Qt::Key_Escape), this);

@@ -8,6 +8,7 @@
 #include <QJsonArray>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <regex>
 #include <sstream>
 

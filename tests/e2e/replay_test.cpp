@@ -114,9 +114,10 @@ struct PlayedGame {
   const char* what;
   std::string demo;
   std::string dataFile;
+  int rank;  // where the game enters the top ten, 1 the best
 };
 
-PlayedGame goldenGame() { return {"a long game with chains", readText(kGolden), shippedDataFile()}; }
+PlayedGame goldenGame() { return {"a long game with chains", readText(kGolden), shippedDataFile(), 1}; }
 
 // A short game with two pause clicks, on a day whose remarks take extra
 // draws; it scores 2, enough for rank 10 of this top ten.
@@ -127,7 +128,7 @@ const std::string kShortDemo =
 const std::string kShortData = dataFileWithScores({900, 800, 700, 600, 500, 400, 300, 200, 100, 0});
 
 PlayedGame shortGame() {
-  return {"a short game with pauses", kShortDemo + "1400 name テスト\n1420 end\n", kShortData};
+  return {"a short game with pauses", kShortDemo + "1400 name テスト\n1420 end\n", kShortData, 10};
 }
 
 class ReplayOfAPlayedGame : public ::testing::TestWithParam<const char*> {
@@ -139,7 +140,9 @@ TEST_P(ReplayOfAPlayedGame, ReproducesEveryTickAndItsSoundAndChangesNoRecord) {
   PlayedGame game = this->game();
   GameRun played = runDemo(game.demo, {.dataFile = game.dataFile});
   ASSERT_EQ(played.exitCode, 0) << played.err;
-  const std::string replayFile = played.programDir + (game.dataFile == kShortData ? "/replays/10.txt" : "/replays/01.txt");
+  char name[16];
+  std::snprintf(name, sizeof name, "/replays/%02d.txt", game.rank);
+  const std::string replayFile = played.programDir + name;
   const std::string replayText = readText(replayFile);
   std::smatch end;
   ASSERT_TRUE(std::regex_search(replayText, end, std::regex(R"(\n(\d+) end\n$)"))) << game.what;
@@ -147,8 +150,7 @@ TEST_P(ReplayOfAPlayedGame, ReproducesEveryTickAndItsSoundAndChangesNoRecord) {
   const long ticks = endTick + 120;  // to the game-over screen's 120th tick
   const std::string dataBefore = played.dataFile().value();
 
-  const std::string rank = game.dataFile == kShortData ? "10" : "1";
-  GameRun watched = runDemo("1 menu replay " + rank + "\n" + std::to_string(ticks + 5) + " end\n",
+  GameRun watched = runDemo("1 menu replay " + std::to_string(game.rank) + "\n" + std::to_string(ticks + 5) + " end\n",
                             {.programDir = played.programDir});
   ASSERT_EQ(watched.exitCode, 0) << watched.err;
 
@@ -159,7 +161,7 @@ TEST_P(ReplayOfAPlayedGame, ReproducesEveryTickAndItsSoundAndChangesNoRecord) {
   EXPECT_EQ(w.mode(endTick), 2);
   EXPECT_EQ(w.at(endTick).value("score"), p.at(start + endTick - 1).value("score"));
   const QJsonArray top = played.dumps.back().value("hiScore").toArray();
-  EXPECT_EQ(w.at(endTick).value("score").toInteger(), top.at(std::stoi(rank) - 1).toInteger());
+  EXPECT_EQ(w.at(endTick).value("score").toInteger(), top.at(game.rank - 1).toInteger());
   EXPECT_EQ(soundOfGame(watched, 1, ticks), soundOfGame(played, start, ticks));
 
   // Back at the title with the live session's state; no name dialog, no

@@ -26,6 +26,9 @@
 
 #include "core/host.h"
 
+// Raise it with any change of the rules, the random draws or the companion
+// that would make an older replay play out differently; files of another
+// version are refused rather than shown wrong.
 inline constexpr int kReplayVersion = 1;
 
 // The state fields that a game start takes over from the game before.

@@ -96,6 +96,7 @@ class Form1 : public QMainWindow, public Host {
   void watchFile(const std::string& path);
   void watchReplay(Replay replay);
   void endReplay();
+  void finishReplay();
   void placeReplayMark();
   void storeReplay();
   void saveEntryReplay(int rank);

@@ -34,7 +34,7 @@ void Form1::runOneTick() {
   ticks_ = tick;
   runGameTick();
   if (harness_.wantsDump(tick)) harness_.writeDump(dumpState(activeGame().s, tick, activeDraws(), windowView()));
-  if (replay_ && replay_->finished()) endReplay();
+  if (replay_ && replay_->finished()) finishReplay();
   currentTick_ = tick + 1;
 }
 

@@ -126,6 +126,15 @@ void Form1::endReplay() {
 
 // The mark follows the picture wherever the view places it; it is set only
 // when the picture moved.
+// A replay that played out differently from its record is said so once it
+// is over; the box waits for the tick to end.
+void Form1::finishReplay() {
+  bool diverged = replay_->diverged();
+  endReplay();
+  if (!diverged) return;
+  QTimer::singleShot(0, this, [this] { showMessage("このリプレイは記録どおりに再生できませんでした。"); });
+}
+
 void Form1::placeReplayMark() {
   double ratio = view_->devicePixelRatioF();
   QSize device = view_->size() * ratio;

@@ -43,7 +43,12 @@ void ReplayPlayer::tick() {
         break;
     }
   }
+  const int16_t modeBefore = game_.s.mode;
   runTick(game_);
+  if (modeBefore == kPlay && game_.s.mode == kGameOver) {
+    endedAt_ = tick_;
+    endScore_ = game_.s.score;
+  }
   ++tick_;
 }
 

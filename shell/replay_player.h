@@ -25,6 +25,9 @@ class ReplayPlayer {
   void tick();
   // True once the game has ended and its game-over screen has run out.
   bool finished() const;
+  // True when the game did not end on the recorded tick with the recorded
+  // score: the file was made by rules that play out differently.
+  bool diverged() const { return endedAt_ != 0 && (endedAt_ != replay_.endTick || endScore_ != replay_.score); }
 
   Game& game() { return game_; }
   const GameState& state() const { return game_.s; }
@@ -64,4 +67,6 @@ class ReplayPlayer {
   Game game_;
   size_t nextEvent_ = 0;
   long tick_ = 1;
+  long endedAt_ = 0;  // the tick on which the game ended
+  int16_t endScore_ = 0;
 };

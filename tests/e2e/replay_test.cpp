@@ -222,6 +222,25 @@ TEST(Replay, FileGivenOnTheCommandLineIsWatchedFirst) {
   EXPECT_EQ(run.at(1139).value("mode").toInteger(), 3);  // the game-over screen has run out
   EXPECT_EQ(run.at(1140).value("mode").toInteger(), 0);
   EXPECT_EQ(run.at(1140).value("draws").toInteger(), 0);
+  EXPECT_EQ(run.err.find("記録どおり"), std::string::npos) << run.err;
+}
+
+// A file of the same version that plays out otherwise than it says (here a
+// score the game does not reach, or a later end) is watched to its end and
+// then said to be so.
+TEST(Replay, ReplayThatPlaysOutDifferentlyIsSaidToBeSo) {
+  for (const char* from : {"entry 4 x", "1018 end"}) {
+    std::string text = std::regex_replace(kStillGame, std::regex(from),
+                                          std::string(from) == "entry 4 x" ? "entry 5 x" : "1020 end");
+    GameRun probe = runDemo("1 end\n");
+    const std::string file = probe.programDir + "/../other.txt";
+    std::ofstream(file, std::ios::binary) << text;
+    GameRun run = runDemo("1200 end\n", {.dumpTicks = "1139,1140", .extraArgs = {"--replay", file}});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.at(1140).value("mode").toInteger(), 0) << from;
+    EXPECT_NE(run.err.find("message: このリプレイは記録どおりに再生できませんでした。"), std::string::npos)
+        << from << "\n" << run.err;
+  }
 }
 
 struct DamagedFile {

@@ -35,7 +35,9 @@ void expectSame(const Replay& a, const Replay& b) {
   for (size_t i = 0; i < a.events.size(); ++i) {
     EXPECT_EQ(a.events[i].tick, b.events[i].tick) << i;
     EXPECT_EQ(a.events[i].kind, b.events[i].kind) << i;
-    if (a.events[i].kind != ReplayEvent::Pause) EXPECT_EQ(a.events[i].key, b.events[i].key) << i;
+    if (a.events[i].kind != ReplayEvent::Pause) {
+      EXPECT_EQ(a.events[i].key, b.events[i].key) << i;
+    }
   }
   EXPECT_EQ(a.endTick, b.endTick);
 }

@@ -18,6 +18,7 @@ class Random {
 
  protected:
   virtual double generate() = 0;
+  void countDraws(long n) { draws_ += n; }
 
  private:
   long draws_ = 0;
@@ -27,6 +28,11 @@ class Random {
 // mod 2^24, r = x / 2^24, from a fixed start value. Cheap, and its sequence is
 // the same on every machine.
 class LcgRandom : public Random {
+ public:
+  // Takes n values unseen, as the game would have drawn them; a fresh
+  // generator skipped by draws() of another stands where that one stands.
+  void skip(long n);
+
  protected:
   double generate() override;
 

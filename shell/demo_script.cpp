@@ -60,8 +60,15 @@ std::string parseEventLine(std::string_view line, DemoEvent& e) {
   }
   if (verb == "menu") {
     std::string_view item = nextWord(rest);
+    if (item == "replay") {
+      auto rank = parseNumber(nextWord(rest));
+      if (!rank || *rank < 1 || *rank > 10 || !nextWord(rest).empty()) return "expected replay and a rank from 1 to 10";
+      e.kind = DemoEvent::Menu;
+      e.text = "replay " + std::to_string(*rank);
+      return "";
+    }
     if ((item != "pause" && item != "bgm" && item != "sound" && item != "aid") || !nextWord(rest).empty())
-      return "expected pause, bgm, sound or aid";
+      return "expected pause, bgm, sound, aid or replay N";
     e.kind = DemoEvent::Menu;
     e.text = item;
     return "";

@@ -6,6 +6,7 @@
 //   12 down space          key pressed before tick 12 runs
 //   15 up space            key released
 //   300 menu pause         a click on the menu item pause, bgm, sound or aid
+//   400 menu replay 1      watching the replay of the top ten's rank 1
 //   2100 name くぬ         text typed into the name field, then the confirm
 //   40 resize 600 480      the window's client area in pixels
 //   5000 close             the user closes the main window

@@ -53,6 +53,11 @@ int main(int argc, char** argv) {
     return 0;
   }
 
+  // Start-up makes the program's directory the current one; a replay file
+  // named on the command line is found from where the game was started.
+  std::string& replay = parsed.options.replay;
+  if (!replay.empty()) replay = std::filesystem::absolute(replay).string();
+
   // One copy runs per data folder; a second one ends before it shows
   // anything. The folder is made first, so that its key is the same on the
   // first start as on every later one.

@@ -16,6 +16,7 @@ const char* const kUsage =
     "  --sound-log FILE     write 'T music TEXT' and 'T effect FILE' lines to FILE\n"
     "  --frames DIR         save the 300 x 240 frame as DIR/NNNNNN.png ...\n"
     "  --frame-ticks LIST   ... after the frame of each listed tick is presented\n"
+    "  --replay FILE        watch the replay in FILE first, then go on to the title\n"
     "  --help               show this text\n"
     "  --version            show the game's version\n"
     "\n"
@@ -25,6 +26,7 @@ const char* const kUsage =
     "  T up KEY             KEY is released\n"
     "  T menu ITEM          a click on the menu item pause, bgm, sound or aid\n"
     "                       (aid: the colour aid in the view menu)\n"
+    "  T menu replay N      watching the replay of rank N of the top ten\n"
     "  T name TEXT          TEXT typed into the name field, then the confirm button\n"
     "  T resize W H         the window's client area becomes W x H pixels\n"
     "  T close              the user closes the main window\n"
@@ -73,6 +75,7 @@ OptionsResult parseOptions(const std::vector<std::string>& args) {
     else if (a == "--dump") target = &o.dump;
     else if (a == "--sound-log") target = &o.soundLog;
     else if (a == "--frames") target = &o.frames;
+    else if (a == "--replay") target = &o.replay;
     else if (a == "--dump-ticks") list = &o.dumpTicks;
     else if (a == "--frame-ticks") list = &o.frameTicks;
     else {

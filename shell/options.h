@@ -24,6 +24,7 @@ struct Options {
   std::string soundLog;
   std::string frames;
   TickList frameTicks;
+  std::string replay;  // a replay file watched first
   bool help = false;
   bool version = false;
 

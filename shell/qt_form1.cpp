@@ -45,7 +45,7 @@ Form1::Form1(Harness& harness, QString programDir, QString dataDir)
   timer1_.setInterval(kTickMs);
   connect(&timer1_, &QTimer::timeout, this, &Form1::timer1Tick);
   timer2_.setInterval(kMusicRestartMs);
-  connect(&timer2_, &QTimer::timeout, this, [this] { restartMusicTick(*game_); });
+  connect(&timer2_, &QTimer::timeout, this, [this] { restartMusicTick(activeGame()); });
 }
 
 Form1::~Form1() = default;
@@ -88,12 +88,14 @@ bool Form1::start() {
   game_ = std::make_unique<Game>(*this, random_, *canvas_);
   buildView();
   buildViewAndHelpMenus();
+  buildRecordMenu();
   if (!restoreRecords()) return false;
   game_->s.bufW = bufW;
   game_->s.bufH = bufH;
 
   date_ = harness_.script().date.value_or(QDate::currentDate().toString("yy/MM/dd").toStdString());
   harness_.recordDate(date_);
+  if (!harness_.options().replay.empty()) watchFile(harness_.options().replay);
   if (harness_.timed()) {
     QTimer::singleShot(0, this, &Form1::runTimedemo);
   } else {
@@ -158,23 +160,27 @@ void Form1::clickMenu(const std::string& item) {
     // The item can be picked only while it is shown, that is during play.
     if (!pause_->isVisible()) return;
     recordEvent(DemoEvent::Menu, Key::Space, item);
+    recorder_.pauseClicked();
     clickPause(*game_);
     return;
   }
   recordEvent(DemoEvent::Menu, Key::Space, item);
   if (item == "aid") viewMenu_->toggleColourAid();
-  if (item == "bgm") clickBgm(*game_);
-  if (item == "sound") clickSound(*game_);
+  if (item == "bgm") clickBgm(activeGame());
+  if (item == "sound") clickSound(activeGame());
+  if (item.starts_with("replay ")) watchEntry(std::stoi(item.substr(7)) - 1);
 }
 
 void Form1::confirmName(const QString& name) {
   recordEvent(DemoEvent::Name, Key::Space, name.toStdString());
   ::confirmName(*game_, name.toStdString());
   saveRecords();
+  storeReplay();
 }
 
 // Under a demo the keyboard is not the game's input.
 void Form1::keyPressEvent(QKeyEvent* event) {
+  if (!harness_.playsDemo() && !event->isAutoRepeat() && replayKeyPress(event->key())) return;
   if (harness_.playsDemo() || !keyFeed_.keyEvent(*event)) QMainWindow::keyPressEvent(event);
 }
 
@@ -190,6 +196,7 @@ void Form1::changeEvent(QEvent* event) {
 void Form1::resizeEvent(QResizeEvent* event) {
   QMainWindow::resizeEvent(event);
   if (view_ && !harness_.playsDemo()) recordEvent(DemoEvent::Resize);
+  if (replay_) placeReplayMark();
 }
 
 void Form1::closeEvent(QCloseEvent* event) {
@@ -202,7 +209,7 @@ void Form1::closeEvent(QCloseEvent* event) {
 // The Unload event: the music stops and the process ends; a game in
 // progress is not recorded.
 void Form1::shutdown() {
-  stopMusic(*game_);
+  stopMusic(activeGame());
   timer1_.stop();
   timer2_.stop();
   saveRecords();
@@ -247,6 +254,7 @@ void Form1::playSoundFile(std::string_view file) {
 
 void Form1::presentFrame() {
   view_->present();
+  if (replay_) placeReplayMark();
   std::string path = harness_.framePath(currentTick_);
   if (!path.empty()) canvas_->frame().save(QString::fromStdString(path));
 }

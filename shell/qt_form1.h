@@ -15,11 +15,16 @@
 #include "platform/qt_canvas.h"
 #include "platform/qt_key_feed.h"
 #include "platform/sdl_gamepad.h"
+#include "shell/game_recorder.h"
 #include "shell/harness.h"
+#include "shell/replay_player.h"
 #include "shell/qt_window_geometry.h"
 #include "sound/sdl_audio.h"
 
 class QAction;
+class QLabel;
+class QShortcut;
+class RecordMenu;
 class QtFrameView;
 class Form2;
 class ViewMenu;
@@ -87,6 +92,23 @@ class Form1 : public QMainWindow, public Host {
   void recordEvent(DemoEvent::Kind kind, Key key = Key::Space, std::string text = {});
   WindowView windowView() const;
 
+  // Replays: qt_form1_replay.cpp.
+  void buildRecordMenu();
+  void buildReplayControls();
+  void runGameTick();
+  Game& activeGame();
+  long activeDraws() const;
+  bool canWatch() const;
+  void watchEntry(int rank);
+  void watchFile(const std::string& path);
+  void watchReplay(Replay replay);
+  void endReplay();
+  void finishReplay();
+  void placeReplayMark();
+  void storeReplay();
+  void saveEntryReplay(int rank);
+  bool replayKeyPress(int qtKey);
+
   Harness& harness_;
   QString programDir_;
   QString dataDir_;
@@ -104,6 +126,11 @@ class Form1 : public QMainWindow, public Host {
   QAction* bgm_ = nullptr;
   QAction* sound_ = nullptr;
   QAction* pause_ = nullptr;
+  RecordMenu* recordMenu_ = nullptr;
+  QLabel* replayMark_ = nullptr;
+  QShortcut* replayEscape_ = nullptr;
+  GameRecorder recorder_;
+  std::unique_ptr<ReplayPlayer> replay_;  // the replay being watched
   QTimer timer1_;
   QTimer timer2_;
   long ticks_ = 0;        // ticks run since start-up

@@ -33,8 +33,9 @@ void Form1::runOneTick() {
     }
   }
   ticks_ = tick;
-  runTick(*game_);
-  if (harness_.wantsDump(tick)) harness_.writeDump(dumpState(game_->s, tick, random_.draws(), windowView()));
+  runGameTick();
+  if (harness_.wantsDump(tick)) harness_.writeDump(dumpState(activeGame().s, tick, activeDraws(), windowView()));
+  if (replay_ && replay_->finished()) finishReplay();
   currentTick_ = tick + 1;
 }
 
@@ -43,7 +44,7 @@ void Form1::advanceDemoTimer2() {
   demoTimer2Ms_ += kTickMs;
   if (demoTimer2Ms_ < kMusicRestartMs) return;
   demoTimer2Ms_ -= kMusicRestartMs;
-  restartMusicTick(*game_);
+  restartMusicTick(activeGame());
 }
 
 void Form1::runTimedemo() {
@@ -61,7 +62,7 @@ void Form1::endDemo() {
   if (ending_) return;
   ending_ = true;
   timer1_.stop();
-  if (harness_.wantsFinalDump()) harness_.writeDump(dumpState(game_->s, ticks_, random_.draws(), windowView()));
+  if (harness_.wantsFinalDump()) harness_.writeDump(dumpState(activeGame().s, ticks_, activeDraws(), windowView()));
   if (harness_.timed()) {
     double seconds = static_cast<double>(timedClock_.nsecsElapsed()) / 1e9;
     double rate = seconds > 0 ? ticks_ / seconds : 0;
@@ -73,7 +74,11 @@ void Form1::endDemo() {
 
 void Form1::applyEvent(const DemoEvent& e) {
   switch (e.kind) {
-    case DemoEvent::Down: keys_.press(e.key); break;
+    case DemoEvent::Down:
+      // While a replay runs the space bar ends it and the other keys do nothing.
+      if (!replay_) keys_.press(e.key);
+      else if (e.key == Key::Space) endReplay();
+      break;
     case DemoEvent::Up: keys_.release(e.key); break;
     case DemoEvent::Menu: clickMenu(e.text); break;
     case DemoEvent::Name:

@@ -18,9 +18,9 @@ TEST(Harness, TimedemoReportsItsTicks) {
 
 TEST(Harness, MalformedDemoIsRefusedWithItsLineNumber) {
   const char* bad[] = {"# fine\n10 down shift\n", "date 26-12-18\n", "5 up space\n3 down space\n", "x end\n",
-                       "7 resize 10\n"};
-  const char* line[] = {"line 2", "line 1", "line 2", "line 1", "line 1"};
-  for (int i = 0; i < 5; ++i) {
+                       "7 resize 10\n", "3 menu replay 11\n"};
+  const char* line[] = {"line 2", "line 1", "line 2", "line 1", "line 1", "line 1"};
+  for (int i = 0; i < 6; ++i) {
     GameRun run = runDemo(bad[i]);
     EXPECT_EQ(run.exitCode, 2) << bad[i];
     EXPECT_NE(run.err.find(line[i]), std::string::npos) << run.err;
@@ -32,7 +32,7 @@ TEST(Harness, HelpDescribesTheOptionsAndTheDemoFormat) {
   GameRun run = runDemo("1 end\n", {.dumpTicks = "", .extraArgs = {"--help"}});
   EXPECT_EQ(run.exitCode, 0);
   for (const char* word : {"--timedemo", "--dump-ticks", "--frame-ticks", "--sound-log", "--record", "--dir",
-                           "T resize W H", "T name TEXT"}) {
+                           "T resize W H", "T name TEXT", "--replay", "T menu replay N"}) {
     EXPECT_NE(run.out.find(word), std::string::npos) << word;
   }
 }

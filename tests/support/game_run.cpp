@@ -105,8 +105,8 @@ GameRun runDemo(const std::string& demo, const RunOptions& options) {
   });
   run.framesDir = dir + "/frames";
   mkdir(run.framesDir.c_str(), 0755);
-  run.programDir = dir + "/game";
-  makeProgramDir(run.programDir, options.dataFile);
+  run.programDir = options.programDir.empty() ? dir + "/game" : options.programDir;
+  if (options.programDir.empty()) makeProgramDir(run.programDir, options.dataFile);
 
   run.audioFile = dir + "/audio.raw";
   std::string cmd = "QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=" + quote(options.audioDriver) +

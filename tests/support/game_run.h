@@ -43,6 +43,9 @@ struct RunOptions {
   // The data file the program directory starts with; nullopt: none. The
   // default is the one the build ships.
   std::optional<std::string> dataFile = shippedDataFile();
+  // A program directory to run in, as an earlier run left it; empty: a new
+  // one (and dataFile is not used).
+  std::string programDir;
 };
 
 // A program directory of its own at dir: the built pictures and sounds linked

@@ -1,0 +1,36 @@
+// What recording costs a play tick: the recorder's work around one tick,
+// with a key changing every few ticks, next to a play tick's own cost
+// (BM_PlayTickMidGame).
+
+#include <benchmark/benchmark.h>
+
+#include "core/game_state.h"
+#include "platform/key_state.h"
+#include "shell/game_recorder.h"
+
+namespace {
+
+void BM_RecorderAroundATick(benchmark::State& state) {
+  GameState s;
+  KeyState keys;
+  const std::string date = "26/12/18";
+  constexpr int kTicks = 1000;
+  for (auto _ : state) {
+    GameRecorder recorder;
+    s.mode = kTitle;
+    keys.press(Key::Space);
+    recorder.beforeTick(s, keys, 0, date);
+    s.mode = kPlay;
+    recorder.afterTick(s);
+    for (int t = 0; t < kTicks; ++t) {
+      if (t % 7 == 0) keys.isDown(Key::Left) ? keys.release(Key::Left) : keys.press(Key::Left);
+      recorder.beforeTick(s, keys, t, date);
+      recorder.afterTick(s);
+    }
+    benchmark::DoNotOptimize(recorder.finished());
+  }
+  state.SetItemsProcessed(state.iterations() * kTicks);
+}
+BENCHMARK(BM_RecorderAroundATick);
+
+}  // namespace

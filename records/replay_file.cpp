@@ -1,0 +1,223 @@
+#include "records/replay_file.h"
+
+#include <charconv>
+#include <limits>
+#include <optional>
+#include <sstream>
+
+namespace {
+
+constexpr std::string_view kKeyNames[] = {"left", "right", "down", "space"};
+
+std::optional<long> parseNumber(std::string_view word) {
+  long value = 0;
+  auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
+  if (word.empty() || ec != std::errc() || end != word.data() + word.size()) return std::nullopt;
+  return value;
+}
+
+std::optional<int16_t> parseInt16(std::string_view word) {
+  auto v = parseNumber(word);
+  if (!v || *v < std::numeric_limits<int16_t>::min() || *v > std::numeric_limits<int16_t>::max()) return std::nullopt;
+  return static_cast<int16_t>(*v);
+}
+
+std::optional<Key> parseKey(std::string_view word) {
+  for (int i = 0; i < 4; ++i) {
+    if (word == kKeyNames[i]) return static_cast<Key>(i);
+  }
+  return std::nullopt;
+}
+
+bool validDate(std::string_view d) {
+  if (d.size() != 8 || d[2] != '/' || d[5] != '/') return false;
+  for (int i : {0, 1, 3, 4, 6, 7}) {
+    if (d[i] < '0' || d[i] > '9') return false;
+  }
+  return true;
+}
+
+// Splits off the first blank-separated word; `rest` keeps what follows it
+// without the one blank after it.
+std::string_view nextWord(std::string_view& rest) {
+  size_t start = rest.find_first_not_of(' ');
+  if (start == std::string_view::npos) {
+    rest = {};
+    return {};
+  }
+  rest.remove_prefix(start);
+  size_t end = rest.find(' ');
+  std::string_view word = rest.substr(0, end);
+  rest = end == std::string_view::npos ? std::string_view{} : rest.substr(end + 1);
+  return word;
+}
+
+// The parts of the file in the order they must come.
+enum class Part { Version, Start, Carry, Entry, Events, Done };
+
+class Parser {
+ public:
+  // Returns an error text for the line, or "".
+  std::string line(std::string_view text) {
+    std::string_view rest = text;
+    std::string_view first = nextWord(rest);
+    switch (part_) {
+      case Part::Version: return version(first, rest);
+      case Part::Start: return start(first, rest);
+      case Part::Carry: return carry(first, rest);
+      case Part::Entry: return entry(first, rest);
+      case Part::Events: return event(first, rest);
+      case Part::Done: return "nothing may follow the end line";
+    }
+    return "";
+  }
+
+  // Returns an error text when the file stopped before its end line.
+  std::string finish() const {
+    if (part_ == Part::Version) return "empty file";
+    if (part_ != Part::Done) return "the file ends before its end line";
+    return "";
+  }
+
+  Replay replay;
+
+ private:
+  std::string version(std::string_view first, std::string_view rest) {
+    auto v = parseNumber(nextWord(rest));
+    if (first != "reppora" || !v || !nextWord(rest).empty()) return "not a replay of this game";
+    if (*v != kReplayVersion) {
+      return "made by version " + std::to_string(*v) + " of the game; this is version " +
+             std::to_string(kReplayVersion);
+    }
+    part_ = Part::Start;
+    return "";
+  }
+
+  std::string start(std::string_view first, std::string_view rest) {
+    auto draws = parseNumber(nextWord(rest));
+    std::string_view date = nextWord(rest);
+    if (first != "start" || !draws || *draws < 0 || !validDate(date) || !nextWord(rest).empty())
+      return "expected start DRAWS YY/MM/DD";
+    replay.draws = *draws;
+    replay.date = date;
+    part_ = Part::Carry;
+    return "";
+  }
+
+  std::string carry(std::string_view first, std::string_view rest) {
+    CarriedState& c = replay.carried;
+    if (first != "carry") return "expected carry and six numbers";
+    for (int16_t* field : {&c.dropping, &c.removed, &c.matchOn, &c.busy, &c.moveRepeat, &c.turnRepeat}) {
+      auto v = parseInt16(nextWord(rest));
+      if (!v) return "expected carry and six numbers";
+      *field = *v;
+    }
+    if (!nextWord(rest).empty()) return "expected carry and six numbers";
+    part_ = Part::Entry;
+    return "";
+  }
+
+  std::string entry(std::string_view first, std::string_view rest) {
+    auto score = parseInt16(nextWord(rest));
+    if (first != "entry" || !score) return "expected entry SCORE NAME";
+    replay.score = *score;
+    replay.name = rest;
+    part_ = Part::Events;
+    return "";
+  }
+
+  std::string event(std::string_view first, std::string_view rest) {
+    auto tick = parseNumber(first);
+    if (!tick || *tick < 1) return "expected a tick number of 1 or more";
+    if (*tick < lastTick_) return "events must be in tick order";
+    lastTick_ = *tick;
+    std::string_view verb = nextWord(rest);
+    std::string_view arg = nextWord(rest);
+    if (!nextWord(rest).empty()) return "unknown event";
+    if (verb == "end" && arg.empty()) return end(*tick);
+    ReplayEvent e;
+    e.tick = *tick;
+    if (verb == "menu" && arg == "pause") {
+      e.kind = ReplayEvent::Pause;
+    } else if (verb == "down" || verb == "up") {
+      auto key = parseKey(arg);
+      if (!key) return "expected left, right, down or space";
+      e.kind = verb == "down" ? ReplayEvent::Down : ReplayEvent::Up;
+      e.key = *key;
+    } else {
+      return "unknown event";
+    }
+    if (replay.events.empty() && (e.tick != 1 || e.kind != ReplayEvent::Down || e.key != Key::Space))
+      return "the game must start with 1 down space";
+    replay.events.push_back(e);
+    return "";
+  }
+
+  std::string end(long tick) {
+    if (replay.events.empty()) return "the game must start with 1 down space";
+    if (tick < 2) return "the game ends on tick 2 at the earliest";
+    replay.endTick = tick;
+    part_ = Part::Done;
+    return "";
+  }
+
+  Part part_ = Part::Version;
+  long lastTick_ = 0;
+};
+
+// A name stays on its line: line breaks in it are written as "？".
+std::string oneLine(std::string_view text) {
+  std::string out;
+  for (char c : text) {
+    if (c == '\r' || c == '\n') out += "？";
+    else out += c;
+  }
+  return out;
+}
+
+}  // namespace
+
+ReplayParseResult parseReplay(std::string_view text) {
+  ReplayParseResult result;
+  Parser parser;
+  long lineNo = 0;
+  while (!text.empty()) {
+    ++lineNo;
+    size_t end = text.find('\n');
+    std::string_view line = text.substr(0, end);
+    text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    std::string_view probe = line;
+    std::string_view first = nextWord(probe);
+    if (first.empty() || first.front() == '#') continue;
+    std::string why = parser.line(line);
+    if (!why.empty()) {
+      result.error = "line " + std::to_string(lineNo) + ": " + why;
+      return result;
+    }
+  }
+  result.error = parser.finish();
+  result.replay = std::move(parser.replay);
+  return result;
+}
+
+std::string formatReplay(const Replay& r) {
+  std::ostringstream out;
+  out << "reppora " << kReplayVersion << '\n';
+  out << "start " << r.draws << ' ' << r.date << '\n';
+  const CarriedState& c = r.carried;
+  out << "carry " << c.dropping << ' ' << c.removed << ' ' << c.matchOn << ' ' << c.busy << ' ' << c.moveRepeat
+      << ' ' << c.turnRepeat << '\n';
+  out << "entry " << r.score << ' ' << oneLine(r.name) << '\n';
+  for (const ReplayEvent& e : r.events) {
+    out << e.tick << ' ';
+    switch (e.kind) {
+      case ReplayEvent::Down: out << "down " << kKeyNames[static_cast<int>(e.key)]; break;
+      case ReplayEvent::Up: out << "up " << kKeyNames[static_cast<int>(e.key)]; break;
+      case ReplayEvent::Pause: out << "menu pause"; break;
+    }
+    out << '\n';
+  }
+  out << r.endTick << " end\n";
+  return out.str();
+}

@@ -1,0 +1,68 @@
+#pragma once
+// A replay: one game as it was played, from the title tick that started it
+// to the lock that ended it, as a small UTF-8 text file close to the demo
+// format, one item a line:
+//
+//   reppora 1                      the game and the version of its rules
+//   start 10236 26/12/18           draws taken from the generator since
+//                                  start-up, and the companion's date
+//   carry 1 0 0 1 0 0              dropping removed matchOn busy moveRepeat
+//                                  turnRepeat, which a game start leaves as
+//                                  the game before left them
+//   entry 345 くぬ                 the final score and the name entered
+//   1 down space                   key pressed before game tick T runs
+//   40 up space                    key released
+//   300 menu pause                 a click on the menu item pause
+//   6006 end                       the tick on which the game ended
+//
+// Game tick 1 is the title tick on which the space bar started the game;
+// every key is up before it. Events are in tick order, a line starting with
+// # is a comment, and the end line is the last event.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/host.h"
+
+// Raise it with any change of the rules, the random draws or the companion
+// that would make an older replay play out differently; files of another
+// version are refused rather than shown wrong.
+inline constexpr int kReplayVersion = 1;
+
+// The state fields that a game start takes over from the game before.
+struct CarriedState {
+  int16_t dropping = 0;
+  int16_t removed = 0;
+  int16_t matchOn = 0;
+  int16_t busy = 0;
+  int16_t moveRepeat = 0;
+  int16_t turnRepeat = 0;
+};
+
+struct ReplayEvent {
+  enum Kind : int8_t { Down, Up, Pause };
+  long tick = 0;
+  Kind kind = Down;
+  Key key = Key::Space;
+};
+
+struct Replay {
+  long draws = 0;
+  std::string date;  // yy/mm/dd
+  CarriedState carried;
+  int16_t score = 0;
+  std::string name;
+  std::vector<ReplayEvent> events;  // in tick order
+  long endTick = 0;
+};
+
+struct ReplayParseResult {
+  Replay replay;
+  std::string error;  // "line N: ..." when the text is refused
+  bool ok() const { return error.empty(); }
+};
+
+ReplayParseResult parseReplay(std::string_view text);
+std::string formatReplay(const Replay& replay);

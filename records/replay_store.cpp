@@ -1,0 +1,83 @@
+#include "records/replay_store.h"
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+#include "core/game_state.h"
+#include "records/shift_jis.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The data file keeps names in Shift_JIS, which turns the characters it
+// cannot hold into "？"; a name read back from it still names the entry.
+bool sameName(const std::string& replayName, const std::string& entryName) {
+  if (replayName == entryName) return true;
+  ShiftJis sjis;
+  return sjis.ok() && sjis.decode(sjis.encode(replayName)) == entryName;
+}
+
+bool writeFile(const fs::path& path, const std::string& text) {
+  fs::path temp = path;
+  temp += ".tmp";
+  {
+    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+    if (!(out << text) || !out.flush()) return false;
+  }
+  std::error_code ec;
+  fs::rename(temp, path, ec);
+  if (ec) fs::remove(temp, ec);
+  return !ec;
+}
+
+}  // namespace
+
+fs::path replayFolder(const fs::path& dataFile) { return dataFile.parent_path() / "replays"; }
+
+fs::path replayPath(const fs::path& folder, int rank) {
+  char name[16];
+  std::snprintf(name, sizeof name, "%02d.txt", rank + 1);
+  return folder / name;
+}
+
+ReplayLoad readReplayFile(const fs::path& path) {
+  ReplayLoad load;
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  if (!in || !(text << in.rdbuf())) {
+    load.error = "cannot read";
+    return load;
+  }
+  ReplayParseResult parsed = parseReplay(text.str());
+  load.error = parsed.error;
+  load.replay = std::move(parsed.replay);
+  return load;
+}
+
+std::optional<Replay> entryReplay(const fs::path& folder, int rank, const GameState& s) {
+  if (rank < 0 || rank >= kRanks) return std::nullopt;
+  ReplayLoad load = readReplayFile(replayPath(folder, rank));
+  if (!load.ok()) return std::nullopt;
+  if (load.replay.score != s.hiScore[rank] || !sameName(load.replay.name, s.hiName[rank])) return std::nullopt;
+  return std::move(load.replay);
+}
+
+std::string insertReplay(const fs::path& folder, int rank, const Replay& replay) {
+  std::error_code ec;
+  fs::create_directories(folder, ec);
+  if (ec) return "cannot create " + folder.string();
+  for (int i = kRanks - 1; i > rank; --i) {
+    fs::path from = replayPath(folder, i - 1);
+    fs::path to = replayPath(folder, i);
+    if (fs::exists(from, ec)) {
+      fs::rename(from, to, ec);
+    } else {
+      fs::remove(to, ec);
+    }
+    if (ec) return "cannot move " + from.string();
+  }
+  if (!writeFile(replayPath(folder, rank), formatReplay(replay))) return "cannot write " + replayPath(folder, rank).string();
+  return "";
+}

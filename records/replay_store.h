@@ -1,0 +1,33 @@
+#pragma once
+// The replays of the top ten: one file a rank in a replays/ folder beside
+// the data file, 01.txt for the best to 10.txt for the tenth. A file counts
+// only while it holds the score and name of its rank's entry, so a missing,
+// damaged or stale file only means that the entry has no replay.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "records/replay_file.h"
+
+struct GameState;
+
+// The folder beside the data file at dataFile.
+std::filesystem::path replayFolder(const std::filesystem::path& dataFile);
+// The file of rank 0 (the best) to 9.
+std::filesystem::path replayPath(const std::filesystem::path& folder, int rank);
+
+struct ReplayLoad {
+  Replay replay;
+  std::string error;  // "cannot read" or the parser's "line N: ..."
+  bool ok() const { return error.empty(); }
+};
+ReplayLoad readReplayFile(const std::filesystem::path& path);
+
+// The replay of the entry at rank, when its file is sound and belongs to it.
+std::optional<Replay> entryReplay(const std::filesystem::path& folder, int rank, const GameState& s);
+
+// A new entry at rank: the files of the ranks below it move down one, the
+// tenth's file is removed, and the new replay is written under rank. Returns
+// an error text, or "" when all went well.
+std::string insertReplay(const std::filesystem::path& folder, int rank, const Replay& replay);

@@ -1,0 +1,49 @@
+#pragma once
+// Records every game of the live session while it is played: where the
+// generator stood and what the game took over from the one before when the
+// title tick started it, the companion's date, and each change of the keys
+// and each pause click by the game's own tick number. Nothing is written
+// anywhere; a game that enters the top ten hands its record on.
+
+#include <array>
+#include <optional>
+#include <string>
+
+#include "records/replay_file.h"
+
+struct GameState;
+class KeyState;
+
+class GameRecorder {
+ public:
+  // Around every tick of the live game: the state and keys as the tick
+  // finds them, the generator's draws so far and the companion's date.
+  void beforeTick(const GameState& s, const KeyState& keys, long draws, const std::string& date);
+  void afterTick(const GameState& s);
+  // A click on the item pause, between ticks; it counts for the next tick.
+  void pauseClicked();
+
+  // The game that ended last, until the next one starts.
+  const Replay* finished() const { return finished_ ? &*finished_ : nullptr; }
+
+ private:
+  using Keys = std::array<bool, 4>;
+
+  void startGame();
+  void noteKeys(const Keys& keys);
+
+  // What the title tick found, kept until it turns out to start a game.
+  struct Start {
+    long draws = 0;
+    std::string date;
+    CarriedState carried;
+    Keys keys{};
+  };
+  int16_t modeBefore_ = 0;
+  Start start_;
+  bool recording_ = false;
+  long gameTick_ = 0;  // the game tick that runs next or is running
+  Keys keys_{};
+  Replay game_;
+  std::optional<Replay> finished_;
+};

@@ -1,0 +1,50 @@
+#include "shell/qt_record_menu.h"
+
+#include <QMenu>
+#include <QMenuBar>
+
+namespace {
+
+// "&" in a name would make a shortcut of the letter after it.
+QString itemText(int rank, const RecordEntry& e) {
+  QString name = e.name;
+  name.replace("&", "&&");
+  return QString("%1位  %2  %3").arg(rank + 1).arg(name).arg(e.score);
+}
+
+}  // namespace
+
+RecordMenu::RecordMenu(QMenuBar& bar, QAction* before) : QObject(&bar) {
+  menu_ = new QMenu("記録", &bar);
+  bar.insertMenu(before, menu_);
+  save_ = new QMenu("リプレイを保存", menu_);
+  connect(menu_, &QMenu::aboutToShow, this, &RecordMenu::rebuild);
+  rebuild();
+}
+
+void RecordMenu::rebuild() {
+  menu_->clear();
+  save_->clear();
+  std::vector<RecordEntry> list = entries ? entries() : std::vector<RecordEntry>{};
+  bool watchable = canWatch && canWatch();
+  for (int rank = 0; rank < static_cast<int>(list.size()); ++rank) {
+    const RecordEntry& e = list[rank];
+    QAction* watch = menu_->addAction(itemText(rank, e));
+    watch->setEnabled(e.hasReplay && watchable);
+    connect(watch, &QAction::triggered, this, [this, rank] {
+      if (onWatch) onWatch(rank);
+    });
+    QAction* save = save_->addAction(itemText(rank, e));
+    save->setEnabled(e.hasReplay);
+    connect(save, &QAction::triggered, this, [this, rank] {
+      if (onSave) onSave(rank);
+    });
+  }
+  menu_->addSeparator();
+  menu_->addMenu(save_);
+  QAction* file = menu_->addAction("リプレイファイルを見る…");
+  file->setEnabled(watchable);
+  connect(file, &QAction::triggered, this, [this] {
+    if (onWatchFile) onWatchFile();
+  });
+}

@@ -1,0 +1,60 @@
+#include "shell/replay_player.h"
+
+#include <cstdlib>
+
+#include "shell/pause.h"
+#include "shell/tick.h"
+
+ReplayPlayer::ReplayPlayer(Replay replay, const GameState& live, Host& window, Canvas& canvas)
+    : replay_(std::move(replay)), host_(window, keys_, replay_.date), game_(host_, random_, canvas) {
+  GameState& s = game_.s;
+  for (int i = 0; i < kRanks; ++i) {
+    s.hiName[i] = live.hiName[i];
+    s.hiScore[i] = live.hiScore[i];
+  }
+  s.bufW = live.bufW;
+  s.bufH = live.bufH;
+  const CarriedState& c = replay_.carried;
+  s.dropping = c.dropping;
+  s.removed = c.removed;
+  s.matchOn = c.matchOn;
+  s.busy = c.busy;
+  s.moveRepeat = c.moveRepeat;
+  s.turnRepeat = c.turnRepeat;
+  random_.skip(replay_.draws);
+}
+
+// The window's fatal() ends the process; the compiler cannot see that
+// through the virtual call.
+void ReplayPlayer::ReplayHost::fatal(std::string_view message) {
+  window_.fatal(message);
+  std::abort();
+}
+
+void ReplayPlayer::tick() {
+  const std::vector<ReplayEvent>& events = replay_.events;
+  for (; nextEvent_ < events.size() && events[nextEvent_].tick <= tick_; ++nextEvent_) {
+    const ReplayEvent& e = events[nextEvent_];
+    switch (e.kind) {
+      case ReplayEvent::Down: keys_.press(e.key); break;
+      case ReplayEvent::Up: keys_.release(e.key); break;
+      case ReplayEvent::Pause:
+        if (game_.s.mode == kPlay) clickPause(game_);
+        break;
+    }
+  }
+  const int16_t modeBefore = game_.s.mode;
+  runTick(game_);
+  if (modeBefore == kPlay && game_.s.mode == kGameOver) {
+    endedAt_ = tick_;
+    endScore_ = game_.s.score;
+  }
+  ++tick_;
+}
+
+// A game that did not start (its title tick found no space bar) has nothing
+// to show either.
+bool ReplayPlayer::finished() const {
+  if (tick_ > 1 && game_.s.mode == kTitle) return true;
+  return game_.s.mode == kRanking;
+}

@@ -1,0 +1,72 @@
+#pragma once
+// Watching a replay: the recorded game re-run on a game of its own, from a
+// fresh state that takes only the top ten and the canvas size from the live
+// session, with its own generator put where the recorded one stood, the
+// recorded date, the carried-over fields and the recorded keys and pause
+// clicks. The live session's game, generator and keys are never touched.
+// The replay's host passes pictures, music and effects on to the window's,
+// keeps the pause item hidden and never opens the name dialog.
+
+#include "core/game.h"
+#include "core/host.h"
+#include "core/random.h"
+#include "platform/key_state.h"
+#include "records/replay_file.h"
+
+class Canvas;
+
+class ReplayPlayer {
+ public:
+  ReplayPlayer(Replay replay, const GameState& live, Host& window, Canvas& canvas);
+  ReplayPlayer(const ReplayPlayer&) = delete;
+  ReplayPlayer& operator=(const ReplayPlayer&) = delete;
+
+  // The next game tick: its recorded events, then the tick itself.
+  void tick();
+  // True once the game has ended and its game-over screen has run out.
+  bool finished() const;
+  // True when the game did not end on the recorded tick with the recorded
+  // score: the file was made by rules that play out differently.
+  bool diverged() const { return endedAt_ != 0 && (endedAt_ != replay_.endTick || endScore_ != replay_.score); }
+
+  Game& game() { return game_; }
+  const GameState& state() const { return game_.s; }
+  long draws() const { return random_.draws(); }
+
+ private:
+  class ReplayHost : public Host {
+   public:
+    ReplayHost(Host& window, const KeyState& keys, std::string date)
+        : window_(window), keys_(keys), date_(std::move(date)) {}
+    bool keyDown(Key key) override { return keys_.isDown(key); }
+    void setPauseItem(std::string_view, bool) override { window_.setPauseItem("", false); }
+    bool bgmChecked() const override { return window_.bgmChecked(); }
+    void setBgmChecked(bool on) override { window_.setBgmChecked(on); }
+    bool soundChecked() const override { return window_.soundChecked(); }
+    void setSoundChecked(bool on) override { window_.setSoundChecked(on); }
+    void setTimer2Enabled(bool on) override { window_.setTimer2Enabled(on); }
+    void showNameEntry(std::string_view) override {}
+    bool nameEntryVisible() const override { return false; }
+    void hideNameEntry() override {}
+    void sendMusicCommand(std::string_view command) override { window_.sendMusicCommand(command); }
+    void playSoundFile(std::string_view file) override { window_.playSoundFile(file); }
+    void presentFrame() override { window_.presentFrame(); }
+    std::string shortDate() override { return date_; }
+    [[noreturn]] void fatal(std::string_view message) override;
+
+   private:
+    Host& window_;
+    const KeyState& keys_;
+    std::string date_;
+  };
+
+  Replay replay_;
+  KeyState keys_;
+  ReplayHost host_;
+  LcgRandom random_;
+  Game game_;
+  size_t nextEvent_ = 0;
+  long tick_ = 1;
+  long endedAt_ = 0;  // the tick on which the game ended
+  int16_t endScore_ = 0;
+};

@@ -1,0 +1,122 @@
+// The replay file: what the recorder writes reads back the same, and every
+// kind of damage is refused with the line it is on.
+
+#include <gtest/gtest.h>
+
+#include "core/random.h"
+#include "records/replay_file.h"
+
+namespace {
+
+Replay sample() {
+  Replay r;
+  r.draws = 10236;
+  r.date = "26/07/07";
+  r.carried = {1, 0, 0, 1, 3, -2};
+  r.score = 345;
+  r.name = " くぬ 2";
+  r.events = {{1, ReplayEvent::Down, Key::Space}, {1, ReplayEvent::Down, Key::Left}, {2, ReplayEvent::Up, Key::Space},
+              {40, ReplayEvent::Pause, Key::Space}, {52, ReplayEvent::Pause, Key::Space},
+              {60, ReplayEvent::Up, Key::Left}, {61, ReplayEvent::Down, Key::Down}};
+  r.endTick = 6006;
+  return r;
+}
+
+void expectSame(const Replay& a, const Replay& b) {
+  EXPECT_EQ(a.draws, b.draws);
+  EXPECT_EQ(a.date, b.date);
+  EXPECT_EQ(a.carried.dropping, b.carried.dropping);
+  EXPECT_EQ(a.carried.busy, b.carried.busy);
+  EXPECT_EQ(a.carried.moveRepeat, b.carried.moveRepeat);
+  EXPECT_EQ(a.carried.turnRepeat, b.carried.turnRepeat);
+  EXPECT_EQ(a.score, b.score);
+  EXPECT_EQ(a.name, b.name);
+  ASSERT_EQ(a.events.size(), b.events.size());
+  for (size_t i = 0; i < a.events.size(); ++i) {
+    EXPECT_EQ(a.events[i].tick, b.events[i].tick) << i;
+    EXPECT_EQ(a.events[i].kind, b.events[i].kind) << i;
+    if (a.events[i].kind != ReplayEvent::Pause) {
+      EXPECT_EQ(a.events[i].key, b.events[i].key) << i;
+    }
+  }
+  EXPECT_EQ(a.endTick, b.endTick);
+}
+
+TEST(ReplayFile, WrittenFileReadsBackTheSame) {
+  std::string text = formatReplay(sample());
+  EXPECT_EQ(text.substr(0, text.find('\n', text.find("entry"))),
+            "reppora 1\nstart 10236 26/07/07\ncarry 1 0 0 1 3 -2\nentry 345  くぬ 2");
+  ReplayParseResult parsed = parseReplay(text);
+  ASSERT_TRUE(parsed.ok()) << parsed.error;
+  expectSame(parsed.replay, sample());
+}
+
+TEST(ReplayFile, CommentsBlankLinesAndCrLfAreAccepted) {
+  std::string text = formatReplay(sample());
+  std::string crlf = "# shared by a friend\r\n\r\n";
+  for (char c : text) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+  ReplayParseResult parsed = parseReplay(crlf);
+  ASSERT_TRUE(parsed.ok()) << parsed.error;
+  expectSame(parsed.replay, sample());
+}
+
+TEST(ReplayFile, LineBreaksInTheNameStayOnItsLine) {
+  Replay r = sample();
+  r.name = "a\rb\nc";
+  ReplayParseResult parsed = parseReplay(formatReplay(r));
+  ASSERT_TRUE(parsed.ok()) << parsed.error;
+  EXPECT_EQ(parsed.replay.name, "a？b？c");
+}
+
+struct Damage {
+  const char* text;
+  const char* error;
+};
+
+constexpr const char* kHead = "reppora 1\nstart 0 26/12/18\ncarry 0 0 0 0 0 0\nentry 4 x\n";
+
+class ReplayDamage : public ::testing::TestWithParam<Damage> {};
+
+TEST_P(ReplayDamage, IsRefusedWithItsLine) {
+  std::string text = GetParam().text;
+  if (text.starts_with("+")) text = kHead + text.substr(1);
+  ReplayParseResult parsed = parseReplay(text);
+  EXPECT_FALSE(parsed.ok());
+  EXPECT_EQ(parsed.error, GetParam().error);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ReplayDamage,
+    ::testing::Values(
+        Damage{"", "empty file"},
+        Damage{"reppora 2\nstart 0 26/12/18\n", "line 1: made by version 2 of the game; this is version 1"},
+        Damage{"date 26/12/18\n1 down space\n", "line 1: not a replay of this game"},
+        Damage{"reppora 1\nstart 0 26-12-18\n", "line 2: expected start DRAWS YY/MM/DD"},
+        Damage{"reppora 1\nstart -5 26/12/18\n", "line 2: expected start DRAWS YY/MM/DD"},
+        Damage{"reppora 1\nstart 0 26/12/18\ncarry 0 0 0 0 0\n", "line 3: expected carry and six numbers"},
+        Damage{"reppora 1\nstart 0 26/12/18\ncarry 0 0 0 0 0 40000\n", "line 3: expected carry and six numbers"},
+        Damage{"reppora 1\nstart 0 26/12/18\ncarry 0 0 0 0 0 0\nentry many\n", "line 4: expected entry SCORE NAME"},
+        Damage{"+1 down space\n5 jump space\n9 end\n", "line 6: unknown event"},
+        Damage{"+1 down space\n5 down shift\n9 end\n", "line 6: expected left, right, down or space"},
+        Damage{"+1 down space\n5 up space\n3 down left\n9 end\n", "line 7: events must be in tick order"},
+        Damage{"+0 down space\n9 end\n", "line 5: expected a tick number of 1 or more"},
+        Damage{"+2 down space\n9 end\n", "line 5: the game must start with 1 down space"},
+        Damage{"+1 down left\n9 end\n", "line 5: the game must start with 1 down space"},
+        Damage{"+1 down space\n1 end\n", "line 6: the game ends on tick 2 at the earliest"},
+        Damage{"+1 down space\n9 end\n10 up space\n", "line 7: nothing may follow the end line"},
+        Damage{"+1 down space\n2 up space\n", "the file ends before its end line"},
+        Damage{"reppora 1\nstart 0 26/12/18\n", "the file ends before its end line"}));
+
+// A replay puts a fresh generator where the recorded one stood by skipping
+// the draws taken before the game, however many.
+TEST(ReplayGenerator, SkippingStandsWhereDrawingStands) {
+  for (long n : {0L, 1L, 977L, (1L << 24) + 5}) {
+    LcgRandom drawn, skipped;
+    for (long i = 0; i < n; ++i) drawn.next();
+    skipped.skip(n);
+    EXPECT_EQ(skipped.draws(), n);
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(skipped.next(), drawn.next()) << n;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,254 @@
+// Recording and watching without a window: a game recorded after another
+// one (so that the generator has moved on and the flags carry over) and then
+// watched on a game of its own reproduces every tick, and leaves the live
+// session as it was.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "core/random.h"
+#include "platform/blank_canvas.h"
+#include "platform/key_state.h"
+#include "platform/plain_host.h"
+#include "records/replay_store.h"
+#include "records/top_ten.h"
+#include "shell/game_recorder.h"
+#include "shell/pause.h"
+#include "shell/replay_player.h"
+#include "shell/state_dump.h"
+#include "shell/tick.h"
+
+namespace {
+
+// What the rules read of a game's state. Left out: a free slot's fields,
+// and a piece's blink count outside its vanishing, which are whatever the
+// slot's last piece left and are set afresh before they are read; the pair
+// fields on the title tick that starts a game, which still hold the last
+// game's pair until the first play tick spawns one; and the top ten, which
+// is the live session's.
+std::string gameDump(GameState s, long draws, long gameTick) {
+  for (Piece& p : s.field.pieces) {
+    if (p.state == kFree) p = Piece{kFree, 0, 0, 0, 0, 0, 0};
+    if (p.state != kVanishing) p.blink = 0;
+  }
+  if (gameTick == 1) {
+    s.pairX = s.pairY = s.pairTurn = s.curPattern = s.fallWait = s.lockArmed = 0;
+    s.curIds[0] = s.curIds[1] = 0;
+  }
+  for (int i = 0; i < kRanks; ++i) {
+    s.hiName[i].clear();
+    s.hiScore[i] = 0;
+  }
+  s.newRank = 0;
+  return dumpState(s, 0, draws, {});
+}
+
+// A fixed, busy player: sideways runs, drops and turns, two pause clicks.
+struct Input {
+  bool held[4];
+  bool pause;
+};
+Input inputAt(long t) {
+  Input in{};
+  in.held[static_cast<int>(Key::Left)] = (t / 40) % 4 == 0;
+  in.held[static_cast<int>(Key::Right)] = (t / 40) % 4 == 2;
+  in.held[static_cast<int>(Key::Down)] = t % 60 < 8;
+  in.held[static_cast<int>(Key::Space)] = t % 25 < 2;
+  in.pause = t == 300 || t == 330;
+  return in;
+}
+
+class LiveSession {
+ public:
+  PlainHost host;
+  LcgRandom rnd;
+  BlankCanvas canvas;
+  Game g{host, rnd, canvas};
+  GameRecorder recorder;
+  KeyState keys;
+  int16_t endScore = -1;
+
+  LiveSession() {
+    defaultRanking(g.s);
+    host.date = "26/08/15";
+  }
+
+  void set(Key k, bool down) {
+    if (down) {
+      keys.press(k);
+      host.held.insert(k);
+    } else {
+      keys.release(k);
+      host.held.erase(k);
+    }
+  }
+
+  void tick() {
+    recorder.beforeTick(g.s, keys, rnd.draws(), host.date);
+    runTick(g);
+    recorder.afterTick(g.s);
+  }
+
+  // From the title, a game played by the input above to its ranking screen;
+  // returns the game's dumps, one a tick from the title tick that starts it.
+  std::vector<std::string> playGame(long shift) {
+    std::vector<std::string> dumps;
+    while (g.s.mode != kTitle) tick();
+    for (Key k : {Key::Left, Key::Right, Key::Down}) set(k, false);
+    set(Key::Space, true);
+    for (long t = 1; g.s.mode != kRanking; ++t) {
+      if (t > 1) {
+        Input in = inputAt(t + shift);
+        for (int k = 0; k < 4; ++k) set(static_cast<Key>(k), in.held[k]);
+        if (in.pause && g.s.mode == kPlay) {
+          recorder.pauseClicked();
+          clickPause(g);
+        }
+      }
+      if (host.nameEntry) confirmName(g, "x");
+      tick();
+      dumps.push_back(gameDump(g.s, rnd.draws(), t));
+      if (g.s.mode == kGameOver) endScore = g.s.score;
+      if (t > 100000) ADD_FAILURE() << "the game does not end";
+    }
+    return dumps;
+  }
+};
+
+TEST(ReplaySession, WatchedGameReproducesEveryTickAndLeavesTheLiveSessionAlone) {
+  LiveSession live;
+  live.playGame(7);
+  std::vector<std::string> played = live.playGame(0);
+  const Replay* replay = live.recorder.finished();
+  ASSERT_NE(replay, nullptr);
+  EXPECT_GT(replay->draws, 0);
+  EXPECT_EQ(replay->date, "26/08/15");
+  EXPECT_EQ(replay->score, live.endScore);
+  EXPECT_GT(replay->score, 0);
+  EXPECT_EQ(replay->carried.dropping, 1);  // as every game over leaves it
+  int pauses = 0;
+  for (const ReplayEvent& e : replay->events) pauses += e.kind == ReplayEvent::Pause;
+  EXPECT_EQ(pauses, 2);
+
+  // The copy goes through the file format, as a stored replay does.
+  ReplayParseResult parsed = parseReplay(formatReplay(*replay));
+  ASSERT_TRUE(parsed.ok()) << parsed.error;
+  live.tick();
+  const std::string liveBefore = dumpState(live.g.s, 0, live.rnd.draws(), {});
+
+  PlainHost window;
+  window.date = "26/01/01";
+  BlankCanvas canvas;
+  ReplayPlayer player(parsed.replay, live.g.s, window, canvas);
+  std::vector<std::string> watched;
+  while (!player.finished() && watched.size() < played.size() + 10) {
+    player.tick();
+    watched.push_back(gameDump(player.state(), player.draws(), static_cast<long>(watched.size()) + 1));
+  }
+  ASSERT_EQ(watched.size(), played.size());
+  for (size_t t = 0; t < played.size(); ++t) ASSERT_EQ(watched[t], played[t]) << "game tick " << t + 1;
+  EXPECT_FALSE(window.nameEntry);
+  EXPECT_EQ(dumpState(live.g.s, 0, live.rnd.draws(), {}), liveBefore);
+}
+
+// The recorder sees the keys as the game polls them: a change counts for
+// the tick before which it happened, the start is always 1 down space.
+TEST(ReplaySession, RecordsKeyChangesByGameTick) {
+  LiveSession live;
+  live.set(Key::Left, true);
+  live.set(Key::Space, true);
+  live.tick();  // title tick: the game starts with left already held
+  live.set(Key::Space, false);
+  live.tick();
+  live.tick();
+  live.set(Key::Left, false);
+  live.set(Key::Down, true);
+  live.tick();
+  live.recorder.pauseClicked();
+  clickPause(live.g);
+  live.tick();
+  // A game over ends the record; the pieces are put at the top to force it.
+  live.g.s.mode = kPlay;
+  ASSERT_EQ(live.recorder.finished(), nullptr);
+  while (live.g.s.mode == kPlay) {
+    if (live.g.s.paused) {
+      live.recorder.pauseClicked();
+      clickPause(live.g);
+    }
+    live.tick();
+  }
+  const Replay* r = live.recorder.finished();
+  ASSERT_NE(r, nullptr);
+  ASSERT_GE(r->events.size(), 6u);
+  std::string text = formatReplay(*r);
+  EXPECT_NE(text.find("1 down space\n1 down left\n2 up space\n4 up left\n4 down down\n5 menu pause\n6 menu pause\n"),
+            std::string::npos)
+      << text;
+  EXPECT_GT(r->endTick, 6);
+}
+
+// The store: a new entry moves the replays below it down one, the tenth's
+// goes, and a file counts only for the entry it belongs to.
+class ReplayStore : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/reppora-store-XXXXXX";
+    folder = std::filesystem::path(mkdtemp(pattern)) / "replays";
+    defaultRanking(s);
+  }
+  void TearDown() override { std::filesystem::remove_all(folder.parent_path()); }
+
+  Replay entry(int16_t score, std::string name) {
+    Replay r;
+    r.date = "26/12/18";
+    r.score = score;
+    r.name = std::move(name);
+    r.events = {{1, ReplayEvent::Down, Key::Space}};
+    r.endTick = 100 + score;
+    return r;
+  }
+  long endTickAt(int rank) { return readReplayFile(replayPath(folder, rank)).replay.endTick; }
+
+  std::filesystem::path folder;
+  GameState s;
+};
+
+TEST_F(ReplayStore, NewEntryMovesTheLowerReplaysDownAndDropsTheTenth) {
+  for (int rank = 0; rank < kRanks; ++rank) ASSERT_EQ(insertReplay(folder, rank, entry(300 - 20 * rank, "だよん")), "");
+  std::filesystem::remove(replayPath(folder, 6));  // an entry without a replay
+  ASSERT_EQ(insertReplay(folder, 4, entry(250, "くぬ")), "");
+  long want[kRanks] = {400, 380, 360, 340, 350, 320, 300, 0, 260, 240};
+  for (int rank = 0; rank < kRanks; ++rank) {
+    if (want[rank] == 0) {
+      EXPECT_FALSE(std::filesystem::exists(replayPath(folder, rank))) << rank;
+    } else {
+      EXPECT_EQ(endTickAt(rank), want[rank]) << rank;
+    }
+  }
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 9);
+}
+
+TEST_F(ReplayStore, AFileCountsOnlyForItsOwnSoundEntry) {
+  s.hiName[2] = "くぬ";
+  s.hiScore[2] = 250;
+  ASSERT_EQ(insertReplay(folder, 2, entry(250, "くぬ")), "");
+  EXPECT_TRUE(entryReplay(folder, 2, s).has_value());
+  s.hiScore[2] = 251;
+  EXPECT_FALSE(entryReplay(folder, 2, s).has_value()) << "another score";
+  s.hiScore[2] = 250;
+  s.hiName[2] = "ぬく";
+  EXPECT_FALSE(entryReplay(folder, 2, s).has_value()) << "another name";
+  // Shift_JIS has no emoji; the data file gives the name back with "？".
+  ASSERT_EQ(insertReplay(folder, 3, entry(240, "くぬ😀")), "");
+  s.hiName[3] = "くぬ？";
+  s.hiScore[3] = 240;
+  EXPECT_TRUE(entryReplay(folder, 3, s).has_value());
+  std::ofstream(replayPath(folder, 3), std::ios::app) << "garbage\n";
+  EXPECT_FALSE(entryReplay(folder, 3, s).has_value()) << "damaged";
+  EXPECT_FALSE(entryReplay(folder, 5, s).has_value()) << "missing";
+}
+
+}  // namespace

@@ -47,7 +47,15 @@ class Harness {
   void recordDate(const std::string& date);
   void record(const DemoEvent& event);
 
+  // A frame that could not be saved to its path.
+  void frameNotSaved(const std::string& path);
+  // The first output that could not be written, naming its file; "" while
+  // every write went well. The run must then end with it.
+  const std::string& outputError() const { return error_; }
+
  private:
+  void flush(std::FILE* f, const std::string& path);
+
   Options options_;
   DemoScript script_;
   size_t nextEvent_ = 0;
@@ -56,4 +64,5 @@ class Harness {
   std::FILE* dump_ = nullptr;
   std::FILE* soundLog_ = nullptr;
   std::FILE* record_ = nullptr;
+  std::string error_;
 };

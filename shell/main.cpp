@@ -6,6 +6,7 @@
 
 #include <filesystem>
 
+#include "platform/qt_display_check.h"
 #include "platform/qt_fonts.h"
 #include "platform/qt_single_instance.h"
 #include "shell/harness.h"
@@ -29,6 +30,17 @@ int main(int argc, char** argv) {
     std::fputs(kUsage, stdout);
     return 0;
   }
+
+  const std::string noDisplay = missingDisplay();
+  if (!noDisplay.empty()) {
+    std::fprintf(stderr, "reppora: %s\n", noDisplay.c_str());
+    return 1;
+  }
+  // The game makes its directory the current one; every path given is taken
+  // as it was meant from where the game was started.
+  std::error_code noCwd;
+  const std::filesystem::path cwd = std::filesystem::current_path(noCwd);
+  if (!noCwd) makePathsAbsolute(parsed.options, cwd.string());
 
   // A second copy ends before it shows or says anything.
   const QString dir = QString::fromStdString(parsed.options.dir.empty() ? executableDir() : parsed.options.dir);

@@ -1,6 +1,7 @@
 #include "shell/options.h"
 
 #include <charconv>
+#include <filesystem>
 
 const char* const kUsage =
     "Usage: reppora [options]\n"
@@ -23,13 +24,13 @@ const char* const kUsage =
     "  T down KEY           KEY (left, right, down or space) is pressed\n"
     "  T up KEY             KEY is released\n"
     "  T menu ITEM          a click on the menu item pause, bgm or sound\n"
-    "  T name TEXT          TEXT typed into the name field, then the confirm button\n"
-    "  T resize W H         the window's client area becomes W x H pixels\n"
+    "  T name TEXT          TEXT (no CR) typed into the name field, then the confirm button\n"
+    "  T resize W H         the window's client area becomes W x H pixels (1 to 32767)\n"
     "  T close              the user closes the main window\n"
     "  T end                stop after tick T\n"
-    "Tick 1 is the first tick after start-up; the events of tick T are applied\n"
-    "before tick T runs. Without an end event a timedemo stops after the tick of\n"
-    "its last event.\n";
+    "Tick 1 is the first tick after start-up, T is at most 2147483647; the events\n"
+    "of tick T are applied before tick T runs. Without an end event a timedemo\n"
+    "stops after the tick of its last event.\n";
 
 bool parseTickList(std::string_view text, TickList& out) {
   if (text == "all") {
@@ -90,4 +91,11 @@ OptionsResult parseOptions(const std::vector<std::string>& args) {
   }
   if (!o.demo.empty() && !o.timedemo.empty()) r.error = "--demo and --timedemo exclude each other";
   return r;
+}
+
+void makePathsAbsolute(Options& o, const std::string& cwd) {
+  for (std::string* path : {&o.dir, &o.demo, &o.timedemo, &o.record, &o.dump, &o.soundLog, &o.frames}) {
+    if (path->empty() || path->front() == '/') continue;
+    *path = (std::filesystem::path(cwd) / *path).lexically_normal().string();
+  }
 }

@@ -13,10 +13,12 @@
 #include "shell/tick.h"
 #include "sound/sound.h"
 
+// A harness output that cannot be written ends the run at once: what it is
+// for would be lost.
 void Form1::timer1Tick() {
   if (ending_) return;
   runOneTick();
-  if (harness_.finishedAfter(ticks_)) endDemo();
+  if (harness_.finishedAfter(ticks_) || !harness_.outputError().empty()) endDemo();
 }
 
 // Under a demo, Timer2 is counted in ticks rather than read from the clock,
@@ -50,12 +52,13 @@ void Form1::runTimedemo() {
   while (!ending_) {
     runOneTick();
     QCoreApplication::processEvents();
-    if (harness_.finishedAfter(ticks_)) endDemo();
+    if (harness_.finishedAfter(ticks_) || !harness_.outputError().empty()) endDemo();
   }
 }
 
 // The end of a run, by the demo's end or by closing the window: the final
-// dump, the timedemo's figures, and the event loop's exit.
+// dump, the timedemo's figures, and the event loop's exit, with 2 when an
+// output could not be written.
 void Form1::endDemo() {
   if (ending_) return;
   ending_ = true;
@@ -67,7 +70,9 @@ void Form1::endDemo() {
     std::printf("%ld ticks in %.3f s (%.0f ticks/s)\n", ticks_, seconds, rate);
     std::fflush(stdout);
   }
-  QCoreApplication::exit(0);
+  const std::string& error = harness_.outputError();
+  if (!error.empty()) std::fprintf(stderr, "reppora: %s\n", error.c_str());
+  QCoreApplication::exit(error.empty() ? 0 : 2);
 }
 
 void Form1::applyEvent(const DemoEvent& e) {

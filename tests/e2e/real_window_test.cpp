@@ -74,8 +74,11 @@ class RealWindow : public ::testing::Test {
     stop(xvfb);
   }
 
-  int xdotool(const std::string& args) {
-    return std::system(("DISPLAY=" + display + " xdotool " + args + " >/dev/null 2>&1").c_str());
+  // Every call is bounded: xdotool's --sync waits for ever by itself.
+  int xdotool(const std::string& args, int seconds = 10) {
+    return std::system(("DISPLAY=" + display + " timeout " + std::to_string(seconds) + " xdotool " + args +
+                        " >/dev/null 2>&1")
+                           .c_str());
   }
   void tap(const std::string& key, std::chrono::milliseconds held) {
     xdotool("keydown " + key);
@@ -92,7 +95,10 @@ TEST_F(RealWindow, RecordedSessionReplaysToTheSameState) {
   makeProgramDir(dir + "/game", shippedDataFile());
   pid_t game = spawn("env DISPLAY=" + display + " QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy " + std::string(GAME_EXE) + " --dir " + dir +
                      "/game --record " + record + " --dump " + dump + " >" + dir + "/out.txt 2>&1");
-  ASSERT_EQ(xdotool("search --sync --onlyvisible --name 'れっぽら' windowactivate --sync"), 0);
+  if (xdotool("search --sync --onlyvisible --name 'れっぽら' windowactivate --sync", 20) != 0) {
+    stop(game);
+    FAIL() << "the game's window was not mapped and activated within 20 s";
+  }
   std::this_thread::sleep_for(800ms);
 
   // Each key is held for many ticks, so that even a busy machine runs ticks

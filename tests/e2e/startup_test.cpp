@@ -69,7 +69,7 @@ TEST(Startup, ASecondCopyEndsAtOnce) {
   // The first copy holds the lock once it has shown its first frame.
   const std::string shown = dir + "/frames/000001.png";
   for (int i = 0; i < 200 && !std::filesystem::exists(shown); ++i) std::this_thread::sleep_for(50ms);
-  ASSERT_TRUE(std::filesystem::exists(shown));
+  ASSERT_TRUE(std::filesystem::exists(shown)) << "the first copy showed no frame within 10 s";
   std::string second = "QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy " + std::string(GAME_EXE) + " --dir " + dir + "/game --timedemo " +
                        demo + " --dump " + dir + "/second.jsonl >" + dir + "/second.txt 2>&1";
   int status = std::system(second.c_str());
@@ -132,7 +132,7 @@ TEST(Startup, ACopyThatDiedDoesNotHoldTheGameBack) {
   std::system(first.c_str());
   const std::string shown = dir + "/frames/000001.png";
   for (int i = 0; i < 200 && !std::filesystem::exists(shown); ++i) std::this_thread::sleep_for(50ms);
-  ASSERT_TRUE(std::filesystem::exists(shown));
+  ASSERT_TRUE(std::filesystem::exists(shown)) << "the first copy showed no frame within 10 s";
   std::system(("kill -9 $(cat " + dir + "/pid); sleep 0.3").c_str());
 
   GameRun run = runDemo("5 end\n", {.dumpTicks = "", .extraArgs = {"--dir", dir + "/game"}});

@@ -121,6 +121,12 @@ void Harness::frameNotSaved(const std::string& path) {
   if (error_.empty()) error_ = "cannot write " + path;
 }
 
+void Harness::checkAfterTick(long tick, const GameState& s) {
+  if (!options_.checkInvariants || !error_.empty()) return;
+  std::string broken = invariants_.check(s);
+  if (!broken.empty()) error_ = "tick " + std::to_string(tick) + ": broken invariant: " + broken;
+}
+
 void Harness::logMusic(long tick, std::string_view command) {
   if (!soundLog_) return;
   std::fprintf(soundLog_, "%ld music %.*s\n", tick, static_cast<int>(command.size()), command.data());

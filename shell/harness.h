@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "shell/demo_script.h"
+#include "shell/invariants.h"
 #include "shell/options.h"
 #include "shell/state_dump.h"
 
@@ -49,9 +50,12 @@ class Harness {
 
   // A frame that could not be saved to its path.
   void frameNotSaved(const std::string& path);
-  // The first output that could not be written, naming its file; "" while
-  // every write went well. The run must then end with it.
-  const std::string& outputError() const { return error_; }
+  // With --check-invariants, checks the state after the tick.
+  void checkAfterTick(long tick, const GameState& s);
+  // Why the run must end now: the first output that could not be written,
+  // naming its file, or the first broken invariant with its tick; "" while
+  // all is well.
+  const std::string& failure() const { return error_; }
 
  private:
   void flush(std::FILE* f, const std::string& path);
@@ -65,4 +69,5 @@ class Harness {
   std::FILE* soundLog_ = nullptr;
   std::FILE* record_ = nullptr;
   std::string error_;
+  InvariantChecker invariants_;
 };

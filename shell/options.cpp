@@ -17,6 +17,9 @@ const char* const kUsage =
     "  --sound-log FILE     write 'T music TEXT' and 'T effect FILE' lines to FILE\n"
     "  --frames DIR         save the 300 x 240 frame as DIR/NNNNNN.png ...\n"
     "  --frame-ticks LIST   ... after the frame of each listed tick is presented\n"
+    "  --check-invariants   after every tick check the piece table, the live list,\n"
+    "                       the board and every field's range; a broken rule ends\n"
+    "                       the run with exit 2, naming the tick and the rule\n"
     "  --help               show this text\n"
     "\n"
     "Demo format (UTF-8, one event a line in tick order, # starts a comment):\n"
@@ -57,6 +60,10 @@ OptionsResult parseOptions(const std::vector<std::string>& args) {
     const std::string& a = args[i];
     if (a == "--help" || a == "-h") {
       o.help = true;
+      continue;
+    }
+    if (a == "--check-invariants") {
+      o.checkInvariants = true;
       continue;
     }
     std::string* target = nullptr;

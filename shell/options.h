@@ -24,6 +24,7 @@ struct Options {
   std::string soundLog;
   std::string frames;
   TickList frameTicks;
+  bool checkInvariants = false;
   bool help = false;
 
   const std::string& demoFile() const { return timedemo.empty() ? demo : timedemo; }

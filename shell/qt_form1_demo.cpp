@@ -13,12 +13,12 @@
 #include "shell/tick.h"
 #include "sound/sound.h"
 
-// A harness output that cannot be written ends the run at once: what it is
-// for would be lost.
+// A harness output that cannot be written, or a broken invariant, ends the
+// run at once.
 void Form1::timer1Tick() {
   if (ending_) return;
   runOneTick();
-  if (harness_.finishedAfter(ticks_) || !harness_.outputError().empty()) endDemo();
+  if (harness_.finishedAfter(ticks_) || !harness_.failure().empty()) endDemo();
 }
 
 // Under a demo, Timer2 is counted in ticks rather than read from the clock,
@@ -35,6 +35,7 @@ void Form1::runOneTick() {
   }
   ticks_ = tick;
   runTick(*game_);
+  harness_.checkAfterTick(tick, game_->s);
   if (harness_.wantsDump(tick)) harness_.writeDump(dumpState(game_->s, tick, random_.draws(), windowView()));
   currentTick_ = tick + 1;
 }
@@ -52,13 +53,13 @@ void Form1::runTimedemo() {
   while (!ending_) {
     runOneTick();
     QCoreApplication::processEvents();
-    if (harness_.finishedAfter(ticks_) || !harness_.outputError().empty()) endDemo();
+    if (harness_.finishedAfter(ticks_) || !harness_.failure().empty()) endDemo();
   }
 }
 
 // The end of a run, by the demo's end or by closing the window: the final
-// dump, the timedemo's figures, and the event loop's exit, with 2 when an
-// output could not be written.
+// dump, the timedemo's figures, and the event loop's exit, with 2 when the
+// harness failed.
 void Form1::endDemo() {
   if (ending_) return;
   ending_ = true;
@@ -70,7 +71,7 @@ void Form1::endDemo() {
     std::printf("%ld ticks in %.3f s (%.0f ticks/s)\n", ticks_, seconds, rate);
     std::fflush(stdout);
   }
-  const std::string& error = harness_.outputError();
+  const std::string& error = harness_.failure();
   if (!error.empty()) std::fprintf(stderr, "reppora: %s\n", error.c_str());
   QCoreApplication::exit(error.empty() ? 0 : 2);
 }

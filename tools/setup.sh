@@ -9,6 +9,7 @@ PACKAGES=(
   libsdl2-mixer-dev libfluidsynth-dev libxcb1-dev timgm6mb-soundfont
   fonts-motoya-l-maruberi fonts-vlgothic
   libgtest-dev libbenchmark-dev
+  clang libclang-rt-14-dev
   xvfb openbox xdotool imagemagick x11-utils
 )
 

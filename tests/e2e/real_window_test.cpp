@@ -116,7 +116,9 @@ TEST_F(RealWindow, RecordedSessionReplaysToTheSameState) {
   bool ended = waitFor(game, 10s, status);
   if (!ended) stop(game);
   ASSERT_TRUE(ended) << "the window did not close";
-  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  std::stringstream output;
+  output << std::ifstream(dir + "/out.txt").rdbuf();
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << output.str();
 
   std::stringstream session;
   session << std::ifstream(record).rdbuf();

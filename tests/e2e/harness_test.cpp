@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <regex>
 #include <unistd.h>
 
@@ -36,6 +37,9 @@ TEST(Harness, MalformedDemoIsRefusedWithItsLineNumber) {
 TEST(Harness, OutputsAndInputsThatFailAreReportedByName) {
   char pattern[] = "/tmp/reppora-harness-XXXXXX";
   const std::string folder = mkdtemp(pattern);
+  const std::string huge = folder + "/huge.demo";  // sparse: no disk space used
+  std::ofstream(huge) << "5 end\n";
+  ASSERT_EQ(truncate(huge.c_str(), 300L << 20), 0);
   struct Case {
     std::vector<std::string> args;
     std::string named;
@@ -46,6 +50,7 @@ TEST(Harness, OutputsAndInputsThatFailAreReportedByName) {
       {{"--frames", "/dev/null/frames", "--frame-ticks", "1"}, "/dev/null/frames"},
       {{"--timedemo", folder}, folder},
       {{"--timedemo", "/dev/zero"}, "/dev/zero"},
+      {{"--timedemo", huge}, huge},
   };
   for (const Case& c : cases) {
     GameRun run = runDemo("date 26/12/18\n5 down space\n9 up space\n60 end\n", {.extraArgs = c.args});

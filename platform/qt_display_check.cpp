@@ -6,10 +6,12 @@
 #include <QString>
 
 // Only the X platform, Qt's default here, needs a display; any other
-// platform a user picks (offscreen, a VNC server) is Qt's to check.
+// platform a user picks (offscreen, a VNC server), and a Wayland session,
+// where Qt may choose Wayland itself, are Qt's to check.
 std::string missingDisplay() {
   const QString platform = qEnvironmentVariable("QT_QPA_PLATFORM");
   if (!platform.isEmpty() && !platform.startsWith("xcb")) return "";
+  if (platform.isEmpty() && !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) return "";
   const QByteArray display = qgetenv("DISPLAY");
   if (display.isEmpty()) return "no X display: DISPLAY is not set";
   xcb_connection_t* connection = xcb_connect(display.constData(), nullptr);

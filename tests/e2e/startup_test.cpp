@@ -166,8 +166,8 @@ TEST(Startup, WithoutADisplayOneLineSaysSo) {
   const struct {
     std::string env;
     std::string says;
-  } cases[] = {{"env -u DISPLAY QT_QPA_PLATFORM=xcb", "reppora: no X display: DISPLAY is not set"},
-               {"env DISPLAY=:" + std::to_string(unused) + " QT_QPA_PLATFORM=", "reppora: cannot open the X display :" + std::to_string(unused)}};
+  } cases[] = {{"env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb", "reppora: no X display: DISPLAY is not set"},
+               {"env -u WAYLAND_DISPLAY DISPLAY=:" + std::to_string(unused) + " QT_QPA_PLATFORM=", "reppora: cannot open the X display :" + std::to_string(unused)}};
   for (const auto& c : cases) {
     Shell run = shell(dir, c.env + " " + std::string(GAME_EXE) + " --dir " + dir);
     EXPECT_EQ(run.exitCode, 1) << c.env;

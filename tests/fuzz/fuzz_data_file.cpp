@@ -30,9 +30,11 @@ struct Window : WindowGeometry {
   void setState(int16_t state) override { st = state; }
 };
 
+// In memory where the system offers it: every save waits for the disk.
 const fs::path& dataFile() {
   static const fs::path path = [] {
-    std::string folder = (fs::temp_directory_path() / "reppora-fuzz-data-XXXXXX").string();
+    const fs::path base = fs::is_directory("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path();
+    std::string folder = (base / "reppora-fuzz-data-XXXXXX").string();
     if (!mkdtemp(folder.data())) std::abort();
     static const std::string removed = folder;
     std::atexit([] { fs::remove_all(removed); });

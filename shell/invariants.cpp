@@ -101,8 +101,10 @@ std::string liveList(const Field& f, int& count) {
 }
 
 // A cell holds -1 or a piece id; the row and the column beyond the well
-// stay -1.
-std::string board(const Field& f) {
+// stay -1. During play a cell names a freed piece only after a tick that
+// removed one: the next play tick rebuilds the board.
+std::string board(const GameState& s) {
+  const Field& f = s.field;
   for (int row = 0; row < kBoardRows; ++row) {
     for (int col = 0; col < kBoardCols; ++col) {
       const int16_t cell = f.board[row][col];
@@ -110,6 +112,8 @@ std::string board(const Field& f) {
       const bool beyond = row == kBoardRows - 1 || col == kBoardCols - 1;
       if (beyond && cell != kEmpty) return where + ", beyond the well";
       if (cell < kEmpty || cell >= kSlots) return where + ", no piece id";
+      if (cell != kEmpty && s.mode == kPlay && s.removed == 0 && f.pieces[cell].state == kFree)
+        return where + ", a free slot, with no removal to account for it";
     }
   }
   return "";
@@ -148,7 +152,7 @@ std::string InvariantChecker::check(const GameState& s) {
   // next game's anew, so the count holds from a game's start to its end.
   if ((s.mode == kPlay || s.mode == kGameOver) && f.liveCount != listed)
     return "liveCount is " + std::to_string(f.liveCount) + " but " + std::to_string(listed) + " ids are listed";
-  if (std::string b = board(f); !b.empty()) return b;
+  if (std::string b = board(s); !b.empty()) return b;
   if (s.mode == kPlay) return pairIds(s);
   return "";
 }

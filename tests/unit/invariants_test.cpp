@@ -47,6 +47,11 @@ TEST_F(InvariantsTest, EachBrokenRuleIsNamed) {
       {"an entry after the end marker", [](GameState& t) { t.field.liveList[40] = 3; }, "after the end marker"},
       {"liveCount off by one", [](GameState& t) { ++t.field.liveCount; }, "liveCount is 7 but 6 ids are listed"},
       {"a board cell with no id", [](GameState& t) { t.field.board[5][5] = 51; }, "board[5][5] is 51"},
+      {"a freed piece left on the board", [](GameState& t) { t.field.board[18][0] = 0; t.field.pieces[0].state = kFree;
+                                                             t.field.liveList[0] = 1; t.field.liveList[1] = 2;
+                                                             t.field.liveList[2] = 3; t.field.liveList[3] = 4;
+                                                             t.field.liveList[4] = 5; t.field.liveList[5] = kEndMarker;
+                                                             t.field.liveCount = 5; }, "with no removal"},
       {"the row below the well stamped", [](GameState& t) { t.field.board[20][3] = 0; }, "beyond the well"},
       {"a colour past the sheets", [](GameState& t) { t.field.pieces[0].color = 9; }, "piece 0: color is 9"},
       {"a turn past 3", [](GameState& t) { t.field.pieces[2].turn = 4; }, "piece 2: turn is 4"},

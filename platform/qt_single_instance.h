@@ -1,17 +1,24 @@
 #pragma once
-// Lets only one copy of the game run per program directory: a lock file in
-// the temporary folder named after the directory, held for the life of the
-// process and taken over when its holder died.
+// Lets only one copy of the game run per program directory: an advisory lock
+// on a file in the temporary folder named after the directory. The kernel
+// drops the lock when its holder ends, however it ends, so whatever a copy
+// that died left in the file never keeps the next one out.
 
-#include <QLockFile>
 #include <QString>
-#include <memory>
 
 class SingleInstance {
  public:
+  SingleInstance() = default;
+  ~SingleInstance();
+  SingleInstance(const SingleInstance&) = delete;
+  SingleInstance& operator=(const SingleInstance&) = delete;
+
   // True when this process now holds the lock of the directory.
   bool acquire(const QString& programDir);
 
+  // The lock file's path for a directory.
+  static QString lockPath(const QString& programDir);
+
  private:
-  std::unique_ptr<QLockFile> lock_;
+  int fd_ = -1;
 };

@@ -1,6 +1,7 @@
 #include "records/data_file.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -137,18 +138,63 @@ bool writeAll(int fd, std::string_view bytes) {
   return true;
 }
 
+// Writes the bytes and waits until they are on the disk.
+bool writeSynced(int fd, std::string_view bytes) { return writeAll(fd, bytes) && ::fsync(fd) == 0; }
+
 // Writes the bytes to a temporary file beside path and renames it over path,
-// so that the old file stays whole until the new one is complete.
-std::optional<DataFileError> replaceFile(const fs::path& path, std::string_view bytes) {
+// so that the old file stays whole until the new one is complete. The new
+// file gets the old one's mode, when there was one. A temporary file that a
+// killed save left behind is removed first. When the temporary file cannot
+// be made, createErrno tells why, as the file may then be written in place.
+std::optional<DataFileError> replaceFile(const fs::path& path, std::string_view bytes,
+                                         std::optional<mode_t> oldMode, int& createErrno) {
   fs::path temp = path;
   temp += ".tmp";
-  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-  if (fd < 0) return fileError(DataFileFault::Write, temp);
+  ::unlink(temp.c_str());
+  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+  if (fd < 0) {
+    createErrno = errno;
+    return fileError(DataFileFault::Write, temp);
+  }
   std::optional<DataFileError> error;
-  if (!writeAll(fd, bytes) || ::fsync(fd) != 0) error = fileError(DataFileFault::Write, temp);
+  if ((oldMode && ::fchmod(fd, *oldMode) != 0) || !writeSynced(fd, bytes)) error = fileError(DataFileFault::Write, temp);
   if (::close(fd) != 0 && !error) error = fileError(DataFileFault::Write, temp);
   if (!error && std::rename(temp.c_str(), path.c_str()) != 0) error = fileError(DataFileFault::Write, path);
-  if (error) ::unlink(temp.c_str());
+  if (error) {
+    ::unlink(temp.c_str());
+    return error;
+  }
+  const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
+  int dirFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dirFd >= 0) {
+    ::fsync(dirFd);
+    ::close(dirFd);
+  }
+  return std::nullopt;
+}
+
+// For a folder the player cannot write in, around a file they can write:
+// the file is emptied and written where it stands.
+std::optional<DataFileError> writeInPlace(const fs::path& path, std::string_view bytes) {
+  int fd = ::open(path.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+  if (fd < 0) return fileError(DataFileFault::Write, path);
+  std::optional<DataFileError> error;
+  if (!writeSynced(fd, bytes)) error = fileError(DataFileFault::Write, path);
+  if (::close(fd) != 0 && !error) error = fileError(DataFileFault::Write, path);
+  return error;
+}
+
+// A file the player made read-only is never replaced: that save fails.
+std::optional<DataFileError> writeFile(const fs::path& path, std::string_view bytes) {
+  struct stat st {};
+  const bool exists = ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+  if (exists && ::access(path.c_str(), W_OK) != 0) return fileError(DataFileFault::Write, path);
+  std::optional<mode_t> oldMode;
+  if (exists) oldMode = st.st_mode & 07777;
+  int createErrno = 0;
+  std::optional<DataFileError> error = replaceFile(path, bytes, oldMode, createErrno);
+  const bool folderRefused = createErrno == EACCES || createErrno == EPERM || createErrno == EROFS;
+  if (error && folderRefused && exists) return writeInPlace(path, bytes);
   return error;
 }
 
@@ -172,5 +218,5 @@ std::optional<DataFileError> loadData(const fs::path& path, GameState& s, Window
 std::optional<DataFileError> saveData(const fs::path& path, const GameState& s, const WindowGeometry& window) {
   ShiftJis sjis;
   if (!sjis.ok()) return encodingError();
-  return replaceFile(path, fileText(sjis, s, window));
+  return writeFile(path, fileText(sjis, s, window));
 }

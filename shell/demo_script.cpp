@@ -5,6 +5,13 @@
 
 namespace {
 
+// The harness counts ticks in a long; a demo's ticks stay far below its
+// limit so that the count after the last one is still a tick (about a year
+// at 60 ticks a second).
+constexpr long kMaxTick = 2147483647;
+// A window side no window system can exceed (X11's limit).
+constexpr long kMaxSide = 32767;
+
 constexpr std::string_view kKeyNames[] = {"left", "right", "down", "space"};
 
 std::optional<Key> parseKey(std::string_view word) {
@@ -48,7 +55,7 @@ std::string_view nextWord(std::string_view& rest) {
 std::string parseEventLine(std::string_view line, DemoEvent& e) {
   std::string_view rest = line;
   auto tick = parseNumber(nextWord(rest));
-  if (!tick || *tick < 1) return "expected a tick number of 1 or more";
+  if (!tick || *tick < 1 || *tick > kMaxTick) return "expected a tick number from 1 to " + std::to_string(kMaxTick);
   e.tick = *tick;
   std::string_view verb = nextWord(rest);
   if (verb == "down" || verb == "up") {
@@ -74,6 +81,8 @@ std::string parseEventLine(std::string_view line, DemoEvent& e) {
     return "";
   }
   if (verb == "name") {
+    // A CR would end the name's line in the data file.
+    if (rest.find('\r') != std::string_view::npos) return "a name may not hold a CR";
     e.kind = DemoEvent::Name;
     e.text = rest;
     return "";
@@ -81,7 +90,9 @@ std::string parseEventLine(std::string_view line, DemoEvent& e) {
   if (verb == "resize") {
     auto w = parseNumber(nextWord(rest));
     auto h = parseNumber(nextWord(rest));
-    if (!w || !h || *w < 1 || *h < 1 || !nextWord(rest).empty()) return "expected a width and a height";
+    if (!w || !h || !nextWord(rest).empty()) return "expected a width and a height";
+    if (*w < 1 || *h < 1 || *w > kMaxSide || *h > kMaxSide)
+      return "a width and a height from 1 to " + std::to_string(kMaxSide);
     e.kind = DemoEvent::Resize;
     e.width = static_cast<int>(*w);
     e.height = static_cast<int>(*h);

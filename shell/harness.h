@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "shell/demo_script.h"
+#include "shell/invariants.h"
 #include "shell/options.h"
 #include "shell/state_dump.h"
 
@@ -47,7 +48,18 @@ class Harness {
   void recordDate(const std::string& date);
   void record(const DemoEvent& event);
 
+  // A frame that could not be saved to its path.
+  void frameNotSaved(const std::string& path);
+  // With --check-invariants, checks the state after the tick.
+  void checkAfterTick(long tick, const GameState& s);
+  // Why the run must end now: the first output that could not be written,
+  // naming its file, or the first broken invariant with its tick; "" while
+  // all is well.
+  const std::string& failure() const { return error_; }
+
  private:
+  void flush(std::FILE* f, const std::string& path);
+
   Options options_;
   DemoScript script_;
   size_t nextEvent_ = 0;
@@ -56,4 +68,6 @@ class Harness {
   std::FILE* dump_ = nullptr;
   std::FILE* soundLog_ = nullptr;
   std::FILE* record_ = nullptr;
+  std::string error_;
+  InvariantChecker invariants_;
 };

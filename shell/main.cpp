@@ -8,6 +8,7 @@
 
 #include <filesystem>
 
+#include "platform/qt_display_check.h"
 #include "platform/qt_fonts.h"
 #include "platform/qt_single_instance.h"
 #include "shell/game_folders.h"
@@ -53,10 +54,16 @@ int main(int argc, char** argv) {
     return 0;
   }
 
-  // Start-up makes the program's directory the current one; a replay file
-  // named on the command line is found from where the game was started.
-  std::string& replay = parsed.options.replay;
-  if (!replay.empty()) replay = std::filesystem::absolute(replay).string();
+  const std::string noDisplay = missingDisplay();
+  if (!noDisplay.empty()) {
+    std::fprintf(stderr, "reppora: %s\n", noDisplay.c_str());
+    return 1;
+  }
+  // The game makes its directory the current one; every path given is taken
+  // as it was meant from where the game was started.
+  std::error_code noCwd;
+  const std::filesystem::path cwd = std::filesystem::current_path(noCwd);
+  if (!noCwd) makePathsAbsolute(parsed.options, cwd.string());
 
   // One copy runs per data folder; a second one ends before it shows
   // anything. The folder is made first, so that its key is the same on the

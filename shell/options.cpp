@@ -1,6 +1,7 @@
 #include "shell/options.h"
 
 #include <charconv>
+#include <filesystem>
 
 const char* const kUsage =
     "Usage: reppora [options]\n"
@@ -17,6 +18,9 @@ const char* const kUsage =
     "  --frames DIR         save the 300 x 240 frame as DIR/NNNNNN.png ...\n"
     "  --frame-ticks LIST   ... after the frame of each listed tick is presented\n"
     "  --replay FILE        watch the replay in FILE first, then go on to the title\n"
+    "  --check-invariants   after every tick check the piece table, the live list,\n"
+    "                       the board and every field's range; a broken rule ends\n"
+    "                       the run with exit 2, naming the tick and the rule\n"
     "  --help               show this text\n"
     "  --version            show the game's version\n"
     "\n"
@@ -27,13 +31,13 @@ const char* const kUsage =
     "  T menu ITEM          a click on the menu item pause, bgm, sound or aid\n"
     "                       (aid: the colour aid in the view menu)\n"
     "  T menu replay N      watching the replay of rank N of the top ten\n"
-    "  T name TEXT          TEXT typed into the name field, then the confirm button\n"
-    "  T resize W H         the window's client area becomes W x H pixels\n"
+    "  T name TEXT          TEXT (no CR) typed into the name field, then the confirm button\n"
+    "  T resize W H         the window's client area becomes W x H pixels (1 to 32767)\n"
     "  T close              the user closes the main window\n"
     "  T end                stop after tick T\n"
-    "Tick 1 is the first tick after start-up; the events of tick T are applied\n"
-    "before tick T runs. Without an end event a timedemo stops after the tick of\n"
-    "its last event.\n";
+    "Tick 1 is the first tick after start-up, T is at most 2147483647; the events\n"
+    "of tick T are applied before tick T runs. Without an end event a timedemo\n"
+    "stops after the tick of its last event.\n";
 
 bool parseTickList(std::string_view text, TickList& out) {
   if (text == "all") {
@@ -64,6 +68,10 @@ OptionsResult parseOptions(const std::vector<std::string>& args) {
     }
     if (a == "--version") {
       o.version = true;
+      continue;
+    }
+    if (a == "--check-invariants") {
+      o.checkInvariants = true;
       continue;
     }
     std::string* target = nullptr;
@@ -99,4 +107,11 @@ OptionsResult parseOptions(const std::vector<std::string>& args) {
   }
   if (!o.demo.empty() && !o.timedemo.empty()) r.error = "--demo and --timedemo exclude each other";
   return r;
+}
+
+void makePathsAbsolute(Options& o, const std::string& cwd) {
+  for (std::string* path : {&o.dir, &o.demo, &o.timedemo, &o.record, &o.dump, &o.soundLog, &o.frames, &o.replay}) {
+    if (path->empty() || path->front() == '/') continue;
+    *path = (std::filesystem::path(cwd) / *path).lexically_normal().string();
+  }
 }

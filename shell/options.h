@@ -25,6 +25,7 @@ struct Options {
   std::string frames;
   TickList frameTicks;
   std::string replay;  // a replay file watched first
+  bool checkInvariants = false;
   bool help = false;
   bool version = false;
 
@@ -38,5 +39,8 @@ struct OptionsResult {
 };
 
 OptionsResult parseOptions(const std::vector<std::string>& args);
+// Makes --dir and every harness file and folder absolute against cwd, so that
+// they keep naming the same places after the game changes its directory.
+void makePathsAbsolute(Options& options, const std::string& cwd);
 bool parseTickList(std::string_view text, TickList& out);
 extern const char* const kUsage;

@@ -256,7 +256,7 @@ void Form1::presentFrame() {
   view_->present();
   if (replay_) placeReplayMark();
   std::string path = harness_.framePath(currentTick_);
-  if (!path.empty()) canvas_->frame().save(QString::fromStdString(path));
+  if (!path.empty() && !canvas_->frame().save(QString::fromStdString(path))) harness_.frameNotSaved(path);
 }
 
 std::string Form1::shortDate() { return date_; }

@@ -13,11 +13,13 @@
 #include "shell/tick.h"
 #include "sound/sound.h"
 
+// A harness output that cannot be written, or a broken invariant, ends the
+// run at once.
 void Form1::timer1Tick() {
   if (ending_) return;
   if (!harness_.playsDemo()) gamepad_.poll();
   runOneTick();
-  if (harness_.finishedAfter(ticks_)) endDemo();
+  if (harness_.finishedAfter(ticks_) || !harness_.failure().empty()) endDemo();
 }
 
 // Under a demo, Timer2 is counted in ticks rather than read from the clock,
@@ -34,6 +36,7 @@ void Form1::runOneTick() {
   }
   ticks_ = tick;
   runGameTick();
+  harness_.checkAfterTick(tick, activeGame().s);
   if (harness_.wantsDump(tick)) harness_.writeDump(dumpState(activeGame().s, tick, activeDraws(), windowView()));
   if (replay_ && replay_->finished()) finishReplay();
   currentTick_ = tick + 1;
@@ -52,12 +55,13 @@ void Form1::runTimedemo() {
   while (!ending_) {
     runOneTick();
     QCoreApplication::processEvents();
-    if (harness_.finishedAfter(ticks_)) endDemo();
+    if (harness_.finishedAfter(ticks_) || !harness_.failure().empty()) endDemo();
   }
 }
 
 // The end of a run, by the demo's end or by closing the window: the final
-// dump, the timedemo's figures, and the event loop's exit.
+// dump, the timedemo's figures, and the event loop's exit, with 2 when the
+// harness failed.
 void Form1::endDemo() {
   if (ending_) return;
   ending_ = true;
@@ -69,7 +73,9 @@ void Form1::endDemo() {
     std::printf("%ld ticks in %.3f s (%.0f ticks/s)\n", ticks_, seconds, rate);
     std::fflush(stdout);
   }
-  QCoreApplication::exit(0);
+  const std::string& error = harness_.failure();
+  if (!error.empty()) std::fprintf(stderr, "reppora: %s\n", error.c_str());
+  QCoreApplication::exit(error.empty() ? 0 : 2);
 }
 
 void Form1::applyEvent(const DemoEvent& e) {

@@ -6,9 +6,10 @@ set -euo pipefail
 PACKAGES=(
   g++ cmake make pkg-config
   qt6-base-dev qt6-svg-dev libqt6svg6 qt6-qpa-plugins
-  libsdl2-mixer-dev libfluidsynth-dev timgm6mb-soundfont
+  libsdl2-mixer-dev libfluidsynth-dev libxcb1-dev timgm6mb-soundfont
   fonts-motoya-l-maruberi fonts-vlgothic
   libgtest-dev libbenchmark-dev
+  clang libclang-rt-14-dev
   xvfb openbox xdotool imagemagick x11-utils
   appstream
 )

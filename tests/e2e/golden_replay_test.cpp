@@ -40,7 +40,9 @@ class GoldenReplay : public ::testing::Test {
   static void SetUpTestSuite() {
     auto ticks = goldenTicks();
     run_ = new GameRun(runDemo(readText(kGolden + "/game.demo"),
-                               {.dumpTicks = ticks["DUMP_TICKS"], .frameTicks = ticks["FRAME_TICKS"]}));
+                               {.dumpTicks = ticks["DUMP_TICKS"],
+                                .frameTicks = ticks["FRAME_TICKS"],
+                                .extraArgs = {"--check-invariants"}}));
   }
   static void TearDownTestSuite() {
     delete run_;

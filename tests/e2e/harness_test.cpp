@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <regex>
+#include <unistd.h>
 
 #include "support/game_run.h"
 
@@ -18,14 +21,45 @@ TEST(Harness, TimedemoReportsItsTicks) {
 
 TEST(Harness, MalformedDemoIsRefusedWithItsLineNumber) {
   const char* bad[] = {"# fine\n10 down shift\n", "date 26-12-18\n", "5 up space\n3 down space\n", "x end\n",
-                       "7 resize 10\n", "3 menu replay 11\n"};
-  const char* line[] = {"line 2", "line 1", "line 2", "line 1", "line 1", "line 1"};
-  for (int i = 0; i < 6; ++i) {
+                       "7 resize 10\n", "1 down space\n6 resize 6028851554150 480\n", "# big\n\n9223372036854775807 end\n",
+                       "5 resize 640 0\n", "1 down space\n2 up space\n3 name ab\rcd\n", "2147483648 end\n",
+                       "3 menu replay 11\n"};
+  const char* line[] = {"line 2", "line 1", "line 2", "line 1", "line 1", "line 2", "line 3", "line 1", "line 3", "line 1", "line 1"};
+  for (int i = 0; i < 11; ++i) {
     GameRun run = runDemo(bad[i]);
     EXPECT_EQ(run.exitCode, 2) << bad[i];
     EXPECT_NE(run.err.find(line[i]), std::string::npos) << run.err;
     EXPECT_TRUE(run.dumps.empty()) << bad[i];
   }
+}
+
+// An output that cannot be written, or a demo that is no file, ends the run
+// with a message naming it and a non-zero exit: nothing is lost silently.
+TEST(Harness, OutputsAndInputsThatFailAreReportedByName) {
+  char pattern[] = "/tmp/reppora-harness-XXXXXX";
+  const std::string folder = mkdtemp(pattern);
+  const std::string huge = folder + "/huge.demo";  // sparse: no disk space used
+  std::ofstream(huge) << "5 end\n";
+  ASSERT_EQ(truncate(huge.c_str(), 300L << 20), 0);
+  struct Case {
+    std::vector<std::string> args;
+    std::string named;
+  } cases[] = {
+      {{"--dump", "/dev/full"}, "/dev/full"},
+      {{"--sound-log", "/dev/full"}, "/dev/full"},
+      {{"--record", "/dev/full"}, "/dev/full"},
+      {{"--frames", "/dev/null/frames", "--frame-ticks", "1"}, "/dev/null/frames"},
+      {{"--timedemo", folder}, folder},
+      {{"--timedemo", "/dev/zero"}, "/dev/zero"},
+      {{"--timedemo", huge}, huge},
+  };
+  for (const Case& c : cases) {
+    GameRun run = runDemo("date 26/12/18\n5 down space\n9 up space\n60 end\n", {.extraArgs = c.args});
+    EXPECT_EQ(run.exitCode, 2) << c.args[0] << "\n" << run.err;
+    EXPECT_NE(run.err.find("reppora: cannot "), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find(c.named), std::string::npos) << run.err;
+  }
+  std::filesystem::remove_all(folder);
 }
 
 TEST(Harness, HelpDescribesTheOptionsAndTheDemoFormat) {

@@ -86,8 +86,11 @@ class RealWindow : public ::testing::Test {
     std::filesystem::remove_all(numberDir, ec);
   }
 
-  int xdotool(const std::string& args) {
-    return std::system(("DISPLAY=" + display + " xdotool " + args + " >/dev/null 2>&1").c_str());
+  // Every call is bounded: xdotool's --sync waits for ever by itself.
+  int xdotool(const std::string& args, int seconds = 10) {
+    return std::system(("DISPLAY=" + display + " timeout " + std::to_string(seconds) + " xdotool " + args +
+                        " >/dev/null 2>&1")
+                           .c_str());
   }
   void tap(const std::string& key, std::chrono::milliseconds held) {
     xdotool("keydown " + key);
@@ -104,7 +107,10 @@ TEST_F(RealWindow, RecordedSessionReplaysToTheSameState) {
   makeProgramDir(dir + "/game", shippedDataFile());
   pid_t game = spawn("env DISPLAY=" + display + " QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy " + std::string(GAME_EXE) + " --dir " + dir +
                      "/game --record " + record + " --dump " + dump + " >" + dir + "/out.txt 2>&1");
-  ASSERT_EQ(xdotool("search --sync --onlyvisible --name 'れっぽら' windowactivate --sync"), 0);
+  if (xdotool("search --sync --onlyvisible --name 'れっぽら' windowactivate --sync", 20) != 0) {
+    stop(game);
+    FAIL() << "the game's window was not mapped and activated within 20 s";
+  }
   std::this_thread::sleep_for(800ms);
 
   // Each key is held for many ticks, so that even a busy machine runs ticks
@@ -122,7 +128,9 @@ TEST_F(RealWindow, RecordedSessionReplaysToTheSameState) {
   bool ended = waitFor(game, 10s, status);
   if (!ended) stop(game);
   ASSERT_TRUE(ended) << "the window did not close";
-  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  std::stringstream output;
+  output << std::ifstream(dir + "/out.txt").rdbuf();
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << output.str();
 
   std::stringstream session;
   session << std::ifstream(record).rdbuf();

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <sys/wait.h>
 #include <thread>
 
 #include "support/game_run.h"
@@ -68,7 +69,7 @@ TEST(Startup, ASecondCopyEndsAtOnce) {
   // The first copy holds the lock once it has shown its first frame.
   const std::string shown = dir + "/frames/000001.png";
   for (int i = 0; i < 200 && !std::filesystem::exists(shown); ++i) std::this_thread::sleep_for(50ms);
-  ASSERT_TRUE(std::filesystem::exists(shown));
+  ASSERT_TRUE(std::filesystem::exists(shown)) << "the first copy showed no frame within 10 s";
   std::string second = "QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy " + std::string(GAME_EXE) + " --dir " + dir + "/game --timedemo " +
                        demo + " --dump " + dir + "/second.jsonl >" + dir + "/second.txt 2>&1";
   int status = std::system(second.c_str());
@@ -131,13 +132,71 @@ TEST(Startup, ACopyThatDiedDoesNotHoldTheGameBack) {
   std::system(first.c_str());
   const std::string shown = dir + "/frames/000001.png";
   for (int i = 0; i < 200 && !std::filesystem::exists(shown); ++i) std::this_thread::sleep_for(50ms);
-  ASSERT_TRUE(std::filesystem::exists(shown));
+  ASSERT_TRUE(std::filesystem::exists(shown)) << "the first copy showed no frame within 10 s";
   std::system(("kill -9 $(cat " + dir + "/pid); sleep 0.3").c_str());
 
   GameRun run = runDemo("5 end\n", {.dumpTicks = "", .extraArgs = {"--dir", dir + "/game"}});
   EXPECT_EQ(run.exitCode, 0);
   EXPECT_EQ(run.dumps.size(), 1u);
   std::system(("rm -rf " + dir).c_str());
+}
+
+}  // namespace
+
+namespace {
+
+struct Shell {
+  int exitCode;
+  std::vector<std::string> err;
+};
+
+// Runs a shell command line with standard error caught in a file of dir.
+Shell shell(const std::string& dir, const std::string& command) {
+  int status = std::system((command + " 2>" + dir + "/err.txt").c_str());
+  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, readLines(dir + "/err.txt")};
+}
+
+// Without an X display the game says so in one line and ends with 1, for a
+// display that is not set and for one that cannot be opened.
+TEST(Startup, WithoutADisplayOneLineSaysSo) {
+  char pattern[] = "/tmp/reppora-nodisplay-XXXXXX";
+  const std::string dir = mkdtemp(pattern);
+  int unused = 90;
+  while (std::filesystem::exists("/tmp/.X11-unix/X" + std::to_string(unused))) ++unused;
+  const struct {
+    std::string env;
+    std::string says;
+  } cases[] = {{"env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb", "reppora: no X display: DISPLAY is not set"},
+               {"env -u WAYLAND_DISPLAY DISPLAY=:" + std::to_string(unused) + " QT_QPA_PLATFORM=", "reppora: cannot open the X display :" + std::to_string(unused)}};
+  for (const auto& c : cases) {
+    Shell run = shell(dir, c.env + " " + std::string(GAME_EXE) + " --dir " + dir);
+    EXPECT_EQ(run.exitCode, 1) << c.env;
+    ASSERT_EQ(run.err.size(), 1u) << c.env;
+    EXPECT_EQ(run.err[0], c.says);
+  }
+  std::filesystem::remove_all(dir);
+}
+
+// Relative paths name places under the folder the game was started in, also
+// after the game has made its own folder the current one.
+TEST(Startup, RelativePathsAreTakenFromWhereTheGameStarted) {
+  char pattern[] = "/tmp/reppora-relative-XXXXXX";
+  const std::string dir = mkdtemp(pattern);
+  makeProgramDir(dir + "/game", shippedDataFile());
+  std::system(("printf '5 down space\\n9 up space\\n40 close\\n' > " + dir + "/in.demo").c_str());
+  Shell run = shell(dir, "cd " + dir + " && QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy " + std::string(GAME_EXE) +
+                             " --dir game --timedemo in.demo --dump out/../dump.jsonl --sound-log sound.log"
+                             " --frames frames --frame-ticks 1 --record again.demo >/dev/null");
+  std::string err;
+  for (const std::string& line : run.err) err += line + "\n";
+  EXPECT_EQ(run.exitCode, 0) << err;
+  EXPECT_EQ(err.find("message:"), std::string::npos) << err;
+  EXPECT_EQ(readLines(dir + "/dump.jsonl").size(), 1u);
+  EXPECT_FALSE(readLines(dir + "/sound.log").empty());
+  EXPECT_TRUE(std::filesystem::exists(dir + "/frames/000001.png"));
+  EXPECT_FALSE(readLines(dir + "/again.demo").empty());
+  EXPECT_EQ(readLines(dir + "/game/ポルタン.dat").size(), 24u);  // saved at the close
+  std::filesystem::remove_all(dir);
 }
 
 }  // namespace

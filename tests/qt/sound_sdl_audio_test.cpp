@@ -132,9 +132,9 @@ void wait(std::chrono::milliseconds time) { std::this_thread::sleep_for(time); }
 class SdlAudioTest : public testing::Test {
  protected:
   void SetUp() override {
-    std::string test = testing::UnitTest::GetInstance()->current_test_info()->name();
-    dir_ = fs::temp_directory_path() / ("reppora_audio_" + std::to_string(getpid()) + "_" + test);
-    fs::create_directories(dir_);
+    std::string pattern = (fs::temp_directory_path() / "reppora-audio-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    dir_ = pattern;
     setenv("SDL_AUDIODRIVER", "disk", 1);
     setenv("SDL_DISKAUDIOFILE", (dir_ / "out.raw").c_str(), 1);
   }

@@ -29,6 +29,9 @@ std::string quote(const std::string& arg) {
   return q + "'";
 }
 
+// A run that hangs is ended well before the test's own time runs out.
+constexpr int kRunLimitSeconds = 90;
+
 // The game folder the build made: the executable's own.
 std::string gameDir() { return std::filesystem::path(GAME_EXE).parent_path().string(); }
 
@@ -110,7 +113,8 @@ GameRun runDemo(const std::string& demo, const RunOptions& options) {
 
   run.audioFile = dir + "/audio.raw";
   std::string cmd = "QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=" + quote(options.audioDriver) +
-                    " SDL_DISKAUDIOFILE=" + quote(run.audioFile) + " " + quote(GAME_EXE) + (options.timed ? " --timedemo " : " --demo ") +
+                    " SDL_DISKAUDIOFILE=" + quote(run.audioFile) + " timeout -k 5 " + std::to_string(kRunLimitSeconds) +
+                    " " + quote(GAME_EXE) + (options.timed ? " --timedemo " : " --demo ") +
                     quote(dir + "/input.demo") + " --dump " + quote(dir + "/dump.jsonl") + " --sound-log " +
                     quote(dir + "/sound.log") + " --dir " + quote(run.programDir);
   if (!options.dumpTicks.empty()) cmd += " --dump-ticks " + options.dumpTicks;
@@ -120,6 +124,7 @@ GameRun runDemo(const std::string& demo, const RunOptions& options) {
 
   int status = std::system(cmd.c_str());
   run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  if (run.exitCode == 124) run.err += "\nthe game did not end within " + std::to_string(kRunLimitSeconds) + " s\n";
   run.out = slurp(dir + "/out.txt");
   run.err = slurp(dir + "/err.txt");
   for (const std::string& line : readLines(dir + "/dump.jsonl")) {

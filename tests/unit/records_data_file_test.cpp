@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <iterator>
 #include <optional>
 #include <string>
@@ -46,14 +49,16 @@ struct FakeWindow : WindowGeometry {
 class DataFileTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    dir = fs::temp_directory_path() / (std::string("reppora_") + info->test_suite_name() + "_" + info->name());
-    fs::remove_all(dir);
-    fs::create_directories(dir);
+    std::string pattern = (fs::temp_directory_path() / "reppora-data-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    dir = pattern;
     path = dir / kDataFileName;
     defaultRanking(s);
   }
-  void TearDown() override { fs::remove_all(dir); }
+  void TearDown() override {
+    fs::permissions(dir, fs::perms::owner_all, fs::perm_options::add);
+    fs::remove_all(dir);
+  }
 
   // A valid file whose every value differs from the defaults and the
   // window's initial values, as raw lines without their ends.
@@ -195,6 +200,90 @@ TEST_F(DataFileSave, FailedRenameLeavesNoTemporaryFile) {
   fs::create_directory(path);  // a directory where the file should be
   expectError(save(), DataFileFault::Write, 0);
   EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
+}
+
+// ---- Saving under the player's permissions ------------------------------
+
+// A save as the player makes it: the tests may run as root, whom no mode
+// stops, so each case runs in a child that is an ordinary user then. The
+// folder and the file get their modes before the save; the child reports
+// what the save did.
+struct PermissionCase {
+  const char* what;
+  mode_t folderMode;
+  std::optional<mode_t> fileMode;  // nullopt: no file yet
+  bool leftoverTemp;
+  bool saved;                 // saveData succeeded
+  bool newContents;           // the file then holds the new text
+  std::optional<mode_t> modeAfter;
+};
+
+class DataFilePermissions : public DataFileTest {
+ protected:
+  // Runs the save as the player; returns "ok" or the fault, the file's
+  // bytes and its mode after it, and whether the temporary file remained.
+  struct Outcome {
+    bool saved = false;
+    std::string bytes;
+    std::optional<mode_t> mode;
+    bool tempLeft = false;
+  };
+  Outcome saveAsPlayer(const PermissionCase& c) {
+    const fs::path temp = fs::path(path) += ".tmp";
+    if (c.fileMode) write("old contents\r\n");
+    if (c.leftoverTemp) std::ofstream(temp, std::ios::binary) << "half a save";
+    if (geteuid() == 0) {
+      ::chown(dir.c_str(), 65534, 65534);
+      if (c.fileMode) ::chown(path.c_str(), 65534, 65534);
+      if (c.leftoverTemp) ::chown(temp.c_str(), 65534, 65534);
+    }
+    if (c.fileMode) ::chmod(path.c_str(), *c.fileMode);
+    pid_t child = fork();
+    if (child == 0) {
+      if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(3);
+      ::chmod(dir.c_str(), c.folderMode);
+      _exit(save() ? 1 : 0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ::chmod(dir.c_str(), 0700);
+    Outcome o;
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) <= 1) << c.what << ": the child could not become the player";
+    o.saved = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    struct stat st {};
+    if (::stat(path.c_str(), &st) == 0) o.mode = st.st_mode & 07777;
+    o.bytes = fileBytes();
+    o.tempLeft = fs::exists(temp);
+    return o;
+  }
+};
+
+TEST_F(DataFilePermissions, EachFolderAndFileAPlayerCanHave) {
+  const PermissionCase cases[] = {
+      {"a writable folder and file", 0755, 0644, false, true, true, 0644},
+      {"the file's own mode is kept", 0755, 0600, false, true, true, 0600},
+      {"a read-only file in a writable folder stays as it is", 0755, 0444, false, false, false, 0444},
+      {"a writable file in a read-only folder is written in place", 0555, 0644, false, true, true, 0644},
+      {"a read-only file in a read-only folder", 0555, 0444, false, false, false, 0444},
+      {"no file in a read-only folder", 0555, std::nullopt, false, false, false, std::nullopt},
+      {"a killed save's leftover is removed", 0755, 0644, true, true, true, 0644},
+  };
+  ASSERT_FALSE(save());
+  const std::string fresh = fileBytes();
+  for (const PermissionCase& c : cases) {
+    fs::remove_all(dir);
+    fs::create_directory(dir);
+    Outcome o = saveAsPlayer(c);
+    EXPECT_EQ(o.saved, c.saved) << c.what;
+    EXPECT_EQ(o.bytes == fresh, c.newContents) << c.what;
+    if (c.fileMode && !c.newContents) {
+      EXPECT_EQ(o.bytes, "old contents\r\n") << c.what;
+    }
+    EXPECT_EQ(o.mode, c.modeAfter) << c.what;
+    if (c.folderMode & 0200) {
+      EXPECT_FALSE(o.tempLeft) << c.what;
+    }
+  }
 }
 
 // ---- Round trips --------------------------------------------------------
@@ -522,13 +611,15 @@ TEST(DataFileShipped, IsTheDefaultFileTheGameWrites) {
   } window;
   GameState s;
   defaultRanking(s);
-  const std::filesystem::path written = std::filesystem::temp_directory_path() / "reppora-shipped-check.dat";
+  std::string folder = (std::filesystem::temp_directory_path() / "reppora-shipped-XXXXXX").string();
+  ASSERT_NE(mkdtemp(folder.data()), nullptr);
+  const std::filesystem::path written = std::filesystem::path(folder) / kDataFileName;
   ASSERT_FALSE(saveData(written, s, window).has_value());
   std::ifstream a(written, std::ios::binary), b(std::string(SOURCE_DIR) + "/assets/ポルタン.dat", std::ios::binary);
   std::stringstream wrote, shipped;
   wrote << a.rdbuf();
   shipped << b.rdbuf();
-  std::filesystem::remove(written);
+  std::filesystem::remove_all(folder);
   EXPECT_EQ(wrote.str(), shipped.str());
 }
 

@@ -81,4 +81,22 @@ TEST(ModeCycle, PauseHoldsPlayWhileTheCompanionGoesOn) {
   EXPECT_EQ(run.at(90).value("pauseCaption").toString().toStdString(), "おやすみ");
 }
 
+// The game ends on tick 146; the pause item is still shown on tick 147, the
+// first game-over tick, until that tick hides it. A click then changes
+// nothing, and the next game starts unpaused.
+TEST(ModeCycle, PauseClickedAfterTheGameEndedDoesNothing) {
+  GameRun run = runDemo("date 26/12/18\n5 down space\n6 up space\n10 down down\n147 menu pause\n"
+                        "330 down space\n331 up space\n345 end\n");
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  ASSERT_EQ(num(run.at(146), "mode"), 2);
+  EXPECT_TRUE(run.at(146).value("pauseVisible").toBool());
+  for (long tick : {147L, 200L, 300L, 329L, 345L}) EXPECT_EQ(num(run.at(tick), "paused"), 0) << tick;
+  EXPECT_EQ(num(run.at(300), "mode"), 3);
+  QJsonObject next = run.at(345);
+  EXPECT_EQ(num(next, "mode"), 1);
+  EXPECT_GT(num(next, "pairY"), 0);
+  EXPECT_EQ(next.value("pauseCaption").toString().toStdString(), "おやすみ");
+  EXPECT_NE(next.value("bubble").toArray().at(0).toString().toStdString(), "ゆっくり休んでね");
+}
+
 }  // namespace

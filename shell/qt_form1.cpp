@@ -215,14 +215,17 @@ void Form1::setBgmChecked(bool on) { bgm_->setChecked(on); }
 bool Form1::soundChecked() const { return sound_->isChecked(); }
 void Form1::setSoundChecked(bool on) { sound_->setChecked(on); }
 
-// Switching on a running timer does not restart its period.
+// Switching it on starts the 17 s period afresh, also when the timer still
+// runs from an earlier game, so that a game's first restart always comes 17 s
+// after its start.
 void Form1::setTimer2Enabled(bool on) {
-  if (on && !timer2On_) {
-    demoTimer2Ms_ = 0;
-    if (!harness_.playsDemo()) timer2_.start();
-  }
-  if (!on) timer2_.stop();
   timer2On_ = on;
+  demoTimer2Ms_ = 0;
+  if (!on) {
+    timer2_.stop();
+    return;
+  }
+  if (!harness_.playsDemo()) timer2_.start();
 }
 
 void Form1::showNameEntry(std::string_view rankMessage) { form2_->open(qs(rankMessage)); }

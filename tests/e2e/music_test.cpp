@@ -60,4 +60,25 @@ TEST(Music, EffectsSwitchedOffAreNotSentButTheMusicIs) {
   EXPECT_FALSE(run.at(300).value("soundChecked").toBool());
 }
 
+// The first game ends on tick 146 and its ranking screen begins on tick 267.
+// Space held there returns to the title on tick 300, and tick 301 starts the
+// next game with Timer2 still on from the first: its period starts afresh,
+// so the first restart comes 1062.5 ticks later, not where the first game's
+// period would have put it (tick 1068). The game is paused meanwhile, which
+// keeps it in play without touching the music.
+TEST(Music, AGameStartedWithTheTimerStillOnRestartsItsPeriod) {
+  GameRun run = runDemo("date 26/12/18\n5 down space\n6 up space\n10 down down\n300 down space\n302 up space\n"
+                        "310 menu pause\n1400 end\n",
+                        {.dumpTicks = "301,1400"});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  ASSERT_EQ(run.at(301).value("mode").toInt(), 1);
+  ASSERT_EQ(run.at(1400).value("mode").toInt(), 1);
+  EXPECT_EQ(linesWith(run.soundLog, "music"),
+            (std::vector<std::string>{"5 music OPEN れっぽら.mid alias BGM", "5 music SEEK BGM to start",
+                                      "5 music play BGM", "146 music stop BGM",
+                                      "301 music OPEN れっぽら.mid alias BGM", "301 music SEEK BGM to start",
+                                      "301 music play BGM", "1364 music SEEK BGM to start",
+                                      "1364 music PLAY BGM"}));
+}
+
 }  // namespace

@@ -102,8 +102,7 @@ void Form1::buildView() {
   view_->setFocusPolicy(Qt::NoFocus);
   setCentralWidget(view_);
   setFocusPolicy(Qt::StrongFocus);
-  geometry_.setOuterSize(QSize(kOuterWidth, kOuterHeight));
-  move(kLeft, kTop);
+  geometry_.place(QPoint(kLeft, kTop), QSize(kOuterWidth, kOuterHeight));
 }
 
 // The top ten starts from its defaults; a data file that cannot be read is

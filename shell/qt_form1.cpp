@@ -12,6 +12,7 @@
 #include <cstdlib>
 
 #include "platform/qt_frame_view.h"
+#include "platform/qt_window_manager_hints.h"
 #include "records/data_file.h"
 #include "records/qt_form2.h"
 #include "records/top_ten.h"
@@ -227,7 +228,14 @@ void Form1::setTimer2Enabled(bool on) {
   if (!harness_.playsDemo()) timer2_.start();
 }
 
-void Form1::showNameEntry(std::string_view rankMessage) { form2_->open(qs(rankMessage)); }
+// Minimised, the dialog would take the main window with it while the
+// game-over screen waits for a name. The hints go on before the dialog is
+// mapped, and only once the main window is shown: making the dialog's native
+// window earlier would make the main window's too, before its place is set.
+void Form1::showNameEntry(std::string_view rankMessage) {
+  hintTitleBarOnly(*form2_);
+  form2_->open(qs(rankMessage));
+}
 bool Form1::nameEntryVisible() const { return form2_->isVisible(); }
 void Form1::hideNameEntry() { form2_->hide(); }
 

@@ -5,7 +5,7 @@ set -euo pipefail
 
 PACKAGES=(
   g++ cmake make pkg-config
-  qt6-base-dev qt6-svg-dev libqt6svg6 qt6-qpa-plugins
+  qt6-base-dev qt6-svg-dev libqt6svg6 qt6-qpa-plugins libxcb1-dev
   libsdl2-mixer-dev libfluidsynth-dev timgm6mb-soundfont
   fonts-motoya-l-maruberi fonts-vlgothic
   libgtest-dev libbenchmark-dev

@@ -143,8 +143,13 @@ bool waitForExit(pid_t pid, std::chrono::milliseconds limit, int& status) {
   return waitUntil([&] { return waitpid(pid, &status, WNOHANG) == pid; }, limit);
 }
 
+// SDL turns SIGTERM into a quit event that the game never reads, so a group
+// still running after a moment is killed.
 void stopGroup(pid_t pid) {
   if (pid <= 0) return;
   kill(-pid, SIGTERM);
+  int status = 0;
+  if (waitForExit(pid, 2s, status)) return;
+  kill(-pid, SIGKILL);
   waitpid(pid, nullptr, 0);
 }

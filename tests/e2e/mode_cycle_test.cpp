@@ -99,4 +99,20 @@ TEST(ModeCycle, PauseClickedAfterTheGameEndedDoesNothing) {
   EXPECT_NE(next.value("bubble").toArray().at(0).toString().toStdString(), "ゆっくり休んでね");
 }
 
+// The game ends on tick 146 with a score that does not enter the top ten;
+// the game-over screen runs from tick 147, and its 121st tick (267) gives
+// way to the ranking.
+TEST(ModeCycle, AGameOverWithoutANewEntryEndsOnItsHundredAndTwentyFirstTick) {
+  GameRun run = runDemo("date 26/12/18\n5 down space\n6 up space\n10 down down\n270 end\n",
+                        {.dumpTicks = "146,147,266,267"});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_EQ(num(run.at(146), "mode"), 2);
+  EXPECT_EQ(num(run.at(147), "frameCount"), 1);
+  EXPECT_EQ(num(run.at(266), "mode"), 2);
+  EXPECT_EQ(num(run.at(266), "frameCount"), 120);
+  EXPECT_FALSE(run.at(266).value("form2Visible").toBool());
+  EXPECT_EQ(num(run.at(267), "mode"), 3);
+  EXPECT_EQ(num(run.at(267), "frameCount"), 0);
+}
+
 }  // namespace

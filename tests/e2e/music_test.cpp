@@ -19,7 +19,7 @@ std::vector<std::string> linesWith(const std::vector<std::string>& log, const st
 }
 
 // The golden game starts on tick 30 and ends on tick 6035.
-TEST(Music, RestartsEvery17SecondsOfPlayAndStopsAtGameOver) {
+TEST(Music, TheGoldenGameRestartsItEvery17SecondsOfPlayAndStopsItAtGameOver) {
   std::stringstream demo;
   demo << std::ifstream(std::string(SOURCE_DIR) + "/tests/e2e/golden/game.demo").rdbuf();
   GameRun run = runDemo(demo.str(), {.dumpTicks = "6100"});
@@ -79,6 +79,26 @@ TEST(Music, AGameStartedWithTheTimerStillOnRestartsItsPeriod) {
                                       "301 music OPEN れっぽら.mid alias BGM", "301 music SEEK BGM to start",
                                       "301 music play BGM", "1364 music SEEK BGM to start",
                                       "1364 music PLAY BGM"}));
+}
+
+// Every score of the table is -1, so the quick game below enters it and its
+// name dialog holds the game-over screen open: the restart that falls due on
+// tick 1068, 17 s after the game started on tick 5, sends nothing.
+TEST(Music, TheRestartTimerDoesNothingOutsidePlay) {
+  std::string file = shippedDataFile();
+  for (int score = 300; score >= 120; score -= 20) {
+    std::string line = " " + std::to_string(score) + " \r\n";
+    file.replace(file.find(line), line.size(), " -1 \r\n");
+  }
+  GameRun run = runDemo("date 26/12/18\n5 down space\n6 up space\n10 down down\n1200 end\n",
+                        {.dumpTicks = "1067,1200", .dataFile = file});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  ASSERT_EQ(run.at(1067).value("mode").toInt(), 2);
+  ASSERT_TRUE(run.at(1067).value("form2Visible").toBool());
+  EXPECT_TRUE(run.at(1200).value("timer2Enabled").toBool());
+  EXPECT_EQ(linesWith(run.soundLog, "music"),
+            (std::vector<std::string>{"5 music OPEN れっぽら.mid alias BGM", "5 music SEEK BGM to start",
+                                      "5 music play BGM", "146 music stop BGM"}));
 }
 
 }  // namespace

@@ -113,6 +113,16 @@ TEST(ModeCycle, AGameOverWithoutANewEntryEndsOnItsHundredAndTwentyFirstTick) {
   EXPECT_FALSE(run.at(266).value("form2Visible").toBool());
   EXPECT_EQ(num(run.at(267), "mode"), 3);
   EXPECT_EQ(num(run.at(267), "frameCount"), 0);
+  // The finished game's pieces are freed before the next pair is parked,
+  // which takes the first two slots.
+  EXPECT_GT(num(run.at(266), "liveCount"), 2);
+  EXPECT_EQ(num(run.at(267), "liveCount"), 2);
+  EXPECT_EQ(run.at(267).value("nextIds").toArray().at(0).toInt(), 0);
+  EXPECT_EQ(run.at(267).value("nextIds").toArray().at(1).toInt(), 1);
+  QJsonArray list = run.at(267).value("liveList").toArray();
+  EXPECT_EQ(list.at(0).toInt(), 0);
+  EXPECT_EQ(list.at(1).toInt(), 1);
+  EXPECT_EQ(list.at(2).toInt(), -1);
 }
 
 }  // namespace

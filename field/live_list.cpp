@@ -8,6 +8,14 @@ constexpr std::string_view kWorkError = "ワークエラーです";
 constexpr std::string_view kSearchError = "サーチエラーです";
 }  // namespace
 
+bool hasRoomFor(const Field& f, int count) {
+  int end = 0;
+  while (end < kSlots && f.liveList[end] != kEndMarker) ++end;
+  int free = 0;
+  for (const Piece& p : f.pieces) free += p.state == kFree;
+  return free >= count && kSlots - end >= count;
+}
+
 int16_t newPiece(Field& f, Host& host, int16_t x, int16_t y, int16_t shape, int16_t color, int16_t turn) {
   int end = 0;
   while (end < kSlots && f.liveList[end] != kEndMarker) ++end;

@@ -24,6 +24,10 @@ QFont dialogFont(std::string_view name, double points) {
 
 }  // namespace
 
+// A title bar and nothing else: no system menu, no minimise, maximise or
+// close button (the window manager hints for X11 are set by the window that
+// owns the dialog). The parent keeps it above the main window, the fixed size
+// keeps it from being resized.
 Form2::Form2(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint) {
   setWindowTitle("名前をいれてね");
@@ -78,12 +82,17 @@ void Form2::typeAndConfirm(const QString& name) {
 }
 
 // Escape would reject a QDialog and Enter would press a default button; the
-// dialog has neither.
+// dialog has neither. Enter on the focused button presses it, as Space does,
+// the way a focused button works on every desktop; Enter in the name field
+// does nothing.
 void Form2::keyPressEvent(QKeyEvent* event) {
   switch (event->key()) {
-    case Qt::Key_Escape:
     case Qt::Key_Return:
-    case Qt::Key_Enter: event->ignore(); return;
+    case Qt::Key_Enter:
+      if (focusWidget() == command1_ && !event->isAutoRepeat()) command1_->click();
+      event->accept();
+      return;
+    case Qt::Key_Escape: event->ignore(); return;
     default: QDialog::keyPressEvent(event);
   }
 }

@@ -10,3 +10,5 @@ void firstPair(Game& g);
 void spawnPair(Game& g);
 void spawnWait(Game& g);
 void controlPair(Game& g);
+// The move into the game-over screen: the music stops.
+void endGame(Game& g);

@@ -106,10 +106,7 @@ bool gravity(Game& g) {
 
 void lockPair(Game& g, PairIds ids) {
   GameState& s = g.s;
-  if (s.pairY == 0) {
-    stopMusic(g);
-    s.mode = kGameOver;
-  }
+  if (s.pairY == 0) endGame(g);
   s.phase = kSpawn;
   s.fallWait = 2;
   s.field.pieces[ids.a].state = kFalling;
@@ -148,4 +145,9 @@ void controlPair(Game& g) {
   // order of the places its pieces really have: lowest first, so the upper
   // piece cannot fall into the lower one's cells.
   if (locks) sortLive(s.field);
+}
+
+void endGame(Game& g) {
+  stopMusic(g);
+  g.s.mode = kGameOver;
 }

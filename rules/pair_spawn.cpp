@@ -53,9 +53,15 @@ void firstPair(Game& g) {
   parkNextPair(g, colours);
 }
 
+// A well packed so full that the next pair finds no room in the piece table
+// is a full well: the game ends as it does when a pair locks at the top.
 void spawnPair(Game& g) {
-  Colours colours = drawColours(g);
   GameState& s = g.s;
+  if (!hasRoomFor(s.field, 2)) {
+    endGame(g);
+    return;
+  }
+  Colours colours = drawColours(g);
   s.curIds[0] = s.nextIds[0];
   s.curIds[1] = s.nextIds[1];
   s.curPattern = s.nextPattern;

@@ -3,7 +3,10 @@
 #include "core/game.h"
 #include "core/host.h"
 
+// The item is still shown on the tick after the game-ending lock, until that
+// game-over tick hides it; a click then must not carry into the next game.
 void clickPause(Game& g) {
+  if (g.s.mode != kPlay) return;
   if (g.s.paused != 0) {
     g.s.paused = 0;
     g.host.setPauseItem("おやすみ", true);

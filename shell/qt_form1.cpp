@@ -12,6 +12,7 @@
 #include <cstdlib>
 
 #include "platform/qt_frame_view.h"
+#include "platform/qt_window_manager_hints.h"
 #include "records/data_file.h"
 #include "records/qt_form2.h"
 #include "records/top_ten.h"
@@ -109,8 +110,7 @@ void Form1::buildView() {
   view_->setFocusPolicy(Qt::NoFocus);
   setCentralWidget(view_);
   setFocusPolicy(Qt::StrongFocus);
-  geometry_.setOuterSize(QSize(kOuterWidth, kOuterHeight));
-  move(kLeft, kTop);
+  geometry_.place(QPoint(kLeft, kTop), QSize(kOuterWidth, kOuterHeight));
 }
 
 // The top ten starts from its defaults; a data file that cannot be read is
@@ -228,17 +228,27 @@ void Form1::setBgmChecked(bool on) { bgm_->setChecked(on); }
 bool Form1::soundChecked() const { return sound_->isChecked(); }
 void Form1::setSoundChecked(bool on) { sound_->setChecked(on); }
 
-// Switching on a running timer does not restart its period.
+// Switching it on starts the 17 s period afresh, also when the timer still
+// runs from an earlier game, so that a game's first restart always comes 17 s
+// after its start.
 void Form1::setTimer2Enabled(bool on) {
-  if (on && !timer2On_) {
-    demoTimer2Ms_ = 0;
-    if (!harness_.playsDemo()) timer2_.start();
-  }
-  if (!on) timer2_.stop();
   timer2On_ = on;
+  demoTimer2Ms_ = 0;
+  if (!on) {
+    timer2_.stop();
+    return;
+  }
+  if (!harness_.playsDemo()) timer2_.start();
 }
 
-void Form1::showNameEntry(std::string_view rankMessage) { form2_->open(qs(rankMessage)); }
+// Minimised, the dialog would take the main window with it while the
+// game-over screen waits for a name. The hints go on before the dialog is
+// mapped, and only once the main window is shown: making the dialog's native
+// window earlier would make the main window's too, before its place is set.
+void Form1::showNameEntry(std::string_view rankMessage) {
+  hintTitleBarOnly(*form2_);
+  form2_->open(qs(rankMessage));
+}
 bool Form1::nameEntryVisible() const { return form2_->isVisible(); }
 void Form1::hideNameEntry() { form2_->hide(); }
 

@@ -81,8 +81,10 @@ void gameOverTick(Game& g) {
   lowerCurtain(s.curtainY);
   countUp(s.frameCount);
   if (s.frameCount == kGameOverTicks) startNameEntry(g);
+  // The finished game's pieces are freed as at a game start, so that the
+  // next pair finds room however full the well was.
   if (s.frameCount > kGameOverTicks && !g.host.nameEntryVisible()) {
-    clearBoard(s.field);
+    resetField(s.field);
     firstPair(g);
     s.mode = kRanking;
     s.frameCount = 0;

@@ -81,4 +81,48 @@ TEST(ModeCycle, PauseHoldsPlayWhileTheCompanionGoesOn) {
   EXPECT_EQ(run.at(90).value("pauseCaption").toString().toStdString(), "おやすみ");
 }
 
+// The game ends on tick 146; the pause item is still shown on tick 147, the
+// first game-over tick, until that tick hides it. A click then changes
+// nothing, and the next game starts unpaused.
+TEST(ModeCycle, PauseClickedAfterTheGameEndedDoesNothing) {
+  GameRun run = runDemo("date 26/12/18\n5 down space\n6 up space\n10 down down\n147 menu pause\n"
+                        "330 down space\n331 up space\n345 end\n");
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  ASSERT_EQ(num(run.at(146), "mode"), 2);
+  EXPECT_TRUE(run.at(146).value("pauseVisible").toBool());
+  for (long tick : {147L, 200L, 300L, 329L, 345L}) EXPECT_EQ(num(run.at(tick), "paused"), 0) << tick;
+  EXPECT_EQ(num(run.at(300), "mode"), 3);
+  QJsonObject next = run.at(345);
+  EXPECT_EQ(num(next, "mode"), 1);
+  EXPECT_GT(num(next, "pairY"), 0);
+  EXPECT_EQ(next.value("pauseCaption").toString().toStdString(), "おやすみ");
+  EXPECT_NE(next.value("bubble").toArray().at(0).toString().toStdString(), "ゆっくり休んでね");
+}
+
+// The game ends on tick 146 with a score that does not enter the top ten;
+// the game-over screen runs from tick 147, and its 121st tick (267) gives
+// way to the ranking.
+TEST(ModeCycle, AGameOverWithoutANewEntryEndsOnItsHundredAndTwentyFirstTick) {
+  GameRun run = runDemo("date 26/12/18\n5 down space\n6 up space\n10 down down\n270 end\n",
+                        {.dumpTicks = "146,147,266,267"});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_EQ(num(run.at(146), "mode"), 2);
+  EXPECT_EQ(num(run.at(147), "frameCount"), 1);
+  EXPECT_EQ(num(run.at(266), "mode"), 2);
+  EXPECT_EQ(num(run.at(266), "frameCount"), 120);
+  EXPECT_FALSE(run.at(266).value("form2Visible").toBool());
+  EXPECT_EQ(num(run.at(267), "mode"), 3);
+  EXPECT_EQ(num(run.at(267), "frameCount"), 0);
+  // The finished game's pieces are freed before the next pair is parked,
+  // which takes the first two slots.
+  EXPECT_GT(num(run.at(266), "liveCount"), 2);
+  EXPECT_EQ(num(run.at(267), "liveCount"), 2);
+  EXPECT_EQ(run.at(267).value("nextIds").toArray().at(0).toInt(), 0);
+  EXPECT_EQ(run.at(267).value("nextIds").toArray().at(1).toInt(), 1);
+  QJsonArray list = run.at(267).value("liveList").toArray();
+  EXPECT_EQ(list.at(0).toInt(), 0);
+  EXPECT_EQ(list.at(1).toInt(), 1);
+  EXPECT_EQ(list.at(2).toInt(), -1);
+}
+
 }  // namespace

@@ -95,7 +95,7 @@ namespace {
 
 // The golden game opens the name dialog on tick 6155; closing the window
 // then loses the pending entry.
-TEST(Startup, ClosingWhileTheNameDialogIsOpenLosesTheEntry) {
+TEST(Startup, ClosingTheGoldenGameWhileItsNameDialogIsOpenLosesTheEntry) {
   std::string demo;
   for (const std::string& line : readLines(std::string(SOURCE_DIR) + "/tests/e2e/golden/game.demo")) {
     if (line.find(" name ") == std::string::npos && line.find(" end") == std::string::npos) demo += line + "\n";

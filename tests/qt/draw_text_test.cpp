@@ -4,6 +4,7 @@
 
 #include <QRect>
 #include <cstdlib>
+#include <utility>
 
 #include "platform/qt_canvas.h"
 
@@ -100,6 +101,39 @@ TEST_F(TextTest, SizesArePointsAt96Dpi) {
   QRect large = ink(kRed);
   EXPECT_NEAR(ink(kBlue).top() - large.top(), 2 * smallLine, 2);
   EXPECT_NEAR(large.height(), 2 * small.height(), 2);
+}
+
+// Point sizes become whole pixels by rounding (8 pt is 10.67 px, drawn at
+// 11; 11 pt at 15), not by cutting the fraction off. The installed font's
+// line is as high as its pixel size, so the step from one line to the next
+// shows the size.
+TEST_F(TextTest, PointSizesRoundToWholePixels) {
+  const std::pair<double, int> cases[] = {{8, 11}, {8.25, 11}, {11, 15}, {12, 16}, {14, 19}, {16, 21}, {24, 32}};
+  for (auto [points, pixels] : cases) {
+    SetUp();
+    canvas.setFontSize(points);
+    printAt(20, 20, "■", kRed);
+    printHere("■", kBlue);
+    EXPECT_EQ(ink(kBlue).top() - ink(kRed).top(), pixels) << points << " pt";
+  }
+}
+
+// The full block fills its character cell, so its top-left pixel painted
+// in the full text colour is the print position itself, row and column.
+TEST_F(TextTest, AFullBlockStartsExactlyAtThePrintPosition) {
+  for (double points : {11.0, 12.0, 16.0}) {
+    SetUp();
+    canvas.setFontSize(points);
+    printAt(40, 50, "█", kRed);
+    QRect box;
+    for (int y = 0; y < canvas.height(); ++y) {
+      for (int x = 0; x < canvas.width(); ++x) {
+        if (canvas.pixel(x, y) == kRed) box |= QRect(x, y, 1, 1);
+      }
+    }
+    EXPECT_EQ(box.top(), 50) << points << " pt";
+    EXPECT_EQ(box.left(), 40) << points << " pt";
+  }
 }
 
 TEST_F(TextTest, WithoutEndingTheLineTheNextTextFollowsOnTheSameLine) {

@@ -42,4 +42,17 @@ TEST_F(NameDialogTest, OnlyTheButtonConfirmsAndNothingElseClosesIt) {
   EXPECT_EQ(confirmed, QStringList{"くぬ"});
 }
 
+// Enter and Space on the focused button press it, as on every desktop.
+TEST_F(NameDialogTest, EnterOrSpaceOnTheFocusedButtonConfirms) {
+  for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
+    confirmed.clear();
+    dialog.open("ポルタン！入れてよかったね！");
+    field()->setText("くぬ");
+    auto* button = dialog.findChild<QPushButton*>();
+    button->setFocus();
+    QTest::keyClick(button, key);
+    EXPECT_EQ(confirmed, QStringList{"くぬ"}) << key;
+  }
+}
+
 }  // namespace

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "core/game.h"
+#include "core/random.h"
 #include "draw/screens.h"
+#include "shell/tick.h"
 #include "support/fake_host.h"
 #include "support/recording_canvas.h"
 #include "support/scripted_random.h"
@@ -143,12 +145,33 @@ TEST_F(ScreensTest, RankingCutsNamesAtTenCharactersAndShowsOnlyTheScoreForNoName
   }
 }
 
-TEST(PresentFrame, AsksTheHostToShowTheFrame) {
+// One frame is shown per tick in every mode, paused play included; only the
+// title tick that starts a game shows none.
+TEST(PresentFrame, EveryTickShowsOneFrameButTheOneThatStartsAGame) {
   FakeHost host;
-  ScriptedRandom rnd;
+  LcgRandom rnd;
   RecordingCanvas canvas;
   Game g{host, rnd, canvas};
-  presentFrame(g);
-  EXPECT_EQ(host.frames, 1);
-  EXPECT_TRUE(canvas.blits.empty() && canvas.texts.empty() && canvas.boxes.empty());
+  struct Step {
+    const char* what;
+    int frames;
+  };
+  auto tick = [&](const Step& step) {
+    int before = host.frames;
+    runTick(g);
+    EXPECT_EQ(host.frames - before, step.frames) << step.what;
+  };
+  tick({"title", 1});
+  host.held.insert(Key::Space);
+  tick({"title starting a game", 0});
+  host.held.clear();
+  ASSERT_EQ(g.s.mode, kPlay);
+  tick({"play", 1});
+  g.s.paused = 1;
+  tick({"paused play", 1});
+  g.s.paused = 0;
+  g.s.mode = kGameOver;
+  tick({"game over", 1});
+  g.s.mode = kRanking;
+  tick({"ranking", 1});
 }

@@ -119,6 +119,18 @@ INSTANTIATE_TEST_SUITE_P(Kicks, TurnKickTest,
                          ::testing::Values(KickCase{{}, 5, 1}, KickCase{{{8, 6}}, 4, 1}, KickCase{{{8, 3}}, 6, 1},
                                            KickCase{{{8, 3}, {8, 7}}, 5, 0}));
 
+// From pose 1 at (5, 10) the I and O pair turns into pose 2: the I stands
+// in column pairX, rows 7 to 10. Row 7 of column 5 blocked, both kicks are
+// free; the left one is tried first.
+TEST_F(PairControlTest, TurnFreeOnBothSidesKicksLeft) {
+  control(kIO, 5, 10, 1);
+  block(7, 5);
+  hold(Key::Space);
+  controlPair(g);
+  EXPECT_EQ(s.pairTurn, 2);
+  EXPECT_EQ(s.pairX, 4);
+}
+
 TEST_F(PairControlTest, PoseTwoCannotBeEnteredAboveTheTopRow) {
   control(kIO, 5, 2, 1);
   hold(Key::Space);

@@ -525,7 +525,8 @@ TEST_F(DataFileLoad, FileEndingAfterLine15KeepsTheLaterDefaults) {
     write(bytes);
     expectError(load(), DataFileFault::EndsEarly, 16);
     for (int i = 0; i < 4; ++i) EXPECT_EQ(s.hiScore[i], 1000 - i);
-    for (int i = 4; i < kRanks; ++i) EXPECT_EQ(s.hiScore[i], 300 - 20 * i);
+    const int16_t defaults[] = {220, 200, 180, 160, 140, 120};
+    for (int i = 4; i < kRanks; ++i) EXPECT_EQ(s.hiScore[i], defaults[i - 4]) << i;
     EXPECT_TRUE(window.calls.empty());
   }
 }

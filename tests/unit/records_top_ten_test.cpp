@@ -14,9 +14,10 @@ class TopTenTest : public GameFixture {
 };
 
 TEST_F(TopTenTest, DefaultsRunFrom300Down) {
+  const int16_t scores[kRanks] = {300, 280, 260, 240, 220, 200, 180, 160, 140, 120};
   for (int i = 0; i < kRanks; ++i) {
     EXPECT_EQ(s.hiName[i], "だよん");
-    EXPECT_EQ(s.hiScore[i], 300 - 20 * i);
+    EXPECT_EQ(s.hiScore[i], scores[i]) << i;
   }
 }
 

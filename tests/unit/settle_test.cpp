@@ -151,6 +151,19 @@ TEST_F(SettleTest, ClearedWrapsFrom351To310AndScoreStopsAtItsLimit) {
   EXPECT_EQ(s.removed, 1);
 }
 
+// 350 is still a count of its own; only the piece after it wraps round.
+TEST_F(SettleTest, ClearedReaches350AndWrapsTo310OnlyAt351) {
+  s.cleared = 349;
+  for (int16_t expected : {350, 310, 311}) {
+    int16_t a = rest(kO, 0, 3, 2, 18);
+    f.pieces[a].state = kVanishing;
+    f.pieces[a].blink = 3;
+    vanishStep(g, a);
+    compactLive(f);
+    EXPECT_EQ(s.cleared, expected);
+  }
+}
+
 TEST_F(SettleTest, FreeSlotInTheLiveListIsATaskError) {
   int16_t a = rest(kO, 0, 3, 2, 18);
   f.pieces[a].state = kFree;

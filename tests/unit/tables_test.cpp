@@ -61,6 +61,16 @@ TEST(SpeedTable, IndexRoundsHalvesToEven) {
   EXPECT_EQ(f.speeds[speedIndex(25)], 5);
 }
 
+// The gravity interval of every speed index, written out as the game's pace
+// table lists them, three columns of twelve.
+TEST(SpeedTable, EveryEntry) {
+  const int16_t expected[36] = {10, 8, 5, 9, 6, 3, 8, 5, 2, 7, 4, 1,   // 0..11
+                                6,  3, 1, 5, 2, 0, 7, 1, 1, 5, 5, 2,   // 12..23
+                                0,  3, 2, 1, 2, 1, 0, 2, 1, 0, 0, 0};  // 24..35
+  Field f = filled();
+  for (int i = 0; i < 36; ++i) EXPECT_EQ(f.speeds[i], expected[i]) << "index " << i;
+}
+
 // Every pattern and pose: the cells the two pieces cover, relative to the
 // pair's anchor as (row, column), as the pair layouts are drawn up.
 struct PoseCells {

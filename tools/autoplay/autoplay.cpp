@@ -1,7 +1,7 @@
 // autoplay: plays a whole game of Reppora with the real game code and writes
 // it out as a demo file for the game's --demo and --timedemo options.
 //
-//   autoplay OUT.demo [--plan N] [--ticks N] [--dump FILE]
+//   autoplay OUT.demo [--plan N] [--ticks N] [--dump FILE] [--pack]
 //
 // Every pair is placed by trying each pose and column on a copy of the game.
 // Most pairs are dropped with the down arrow held until the lock; every third
@@ -15,7 +15,8 @@
 // screen. The demo is then replayed on a fresh game to check that it
 // reproduces the planned game (with --dump, every tick of that replay is
 // written in the format of the game's --dump), and a summary goes to
-// standard output.
+// standard output. With --pack the pairs are placed to keep as many pieces
+// in the well as it holds, none cleared, until the game ends.
 
 #include <cstdio>
 #include <cstdlib>
@@ -40,6 +41,7 @@ struct Settings {
   std::string dump;
   long planTicks = 5900;
   long maxTicks = 0;  // 0: no limit
+  std::string arguments;  // as given, for the demo's header
 };
 
 // The game's figures are taken when it ends, since the ranking screen that
@@ -56,10 +58,11 @@ struct Summary {
 };
 
 const char* const kUsage =
-    "usage: autoplay OUT.demo [--plan N] [--ticks N] [--dump FILE]\n"
+    "usage: autoplay OUT.demo [--plan N] [--ticks N] [--dump FILE] [--pack]\n"
     "  --plan N     steer pairs up to tick N (default 5900), then let the game end\n"
     "  --ticks N    end the demo at tick N at the latest\n"
-    "  --dump FILE  the state after every tick of the replay, one JSON line each\n";
+    "  --dump FILE  the state after every tick of the replay, one JSON line each\n"
+    "  --pack       pack the well as full as it goes instead of scoring\n";
 
 bool parseNumber(const char* text, long& out) {
   char* end = nullptr;
@@ -68,10 +71,15 @@ bool parseNumber(const char* text, long& out) {
 }
 
 bool parseArgs(int argc, char** argv, Settings& s) {
+  for (int i = 1; i < argc; ++i) s.arguments += std::string(i > 1 ? " " : "") + argv[i];
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];
     if ((arg == "--plan" || arg == "--ticks") && i + 1 < argc) {
       if (!parseNumber(argv[++i], arg == "--plan" ? s.planTicks : s.maxTicks)) return false;
+      continue;
+    }
+    if (arg == "--pack") {
+      setGoal(Goal::Packing);
       continue;
     }
     if (arg == "--dump" && i + 1 < argc) {
@@ -192,11 +200,11 @@ void finishGame(const Settings& s, Recorder& r) {
   r.events.push_back(end);
 }
 
-bool writeDemo(const std::string& path, const Recorder& r, const std::string& summaryLine) {
-  std::ofstream out(path, std::ios::binary);
+bool writeDemo(const Settings& s, const Recorder& r, const std::string& summaryLine) {
+  std::ofstream out(s.out, std::ios::binary);
   if (!out) return false;
   out << "# A whole game played by tools/autoplay with the game's own rules.\n"
-      << "# Regenerate from the source folder: build/tools/autoplay/autoplay " << path << "\n"
+      << "# Regenerate from the source folder: build/tools/autoplay/autoplay " << s.arguments << "\n"
       << "# The moves are planned on the rules, the random draws and the companion as\n"
       << "# they were then; a change to any of them calls for a new demo.\n"
       << "# Every third pair is let go above its landing place and locks when the\n"
@@ -251,7 +259,7 @@ int main(int argc, char** argv) {
   playPairs(settings, r, sum);
   finishGame(settings, r);
   std::string line = summaryText(r, sum);
-  if (!writeDemo(settings.out, r, line)) {
+  if (!writeDemo(settings, r, line)) {
     std::fprintf(stderr, "autoplay: cannot write %s\n", settings.out.c_str());
     return 1;
   }

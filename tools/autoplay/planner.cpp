@@ -17,6 +17,10 @@ constexpr double kPointWeight = 40.0;
 constexpr double kGameOverValue = -1e9;
 // How many of the best placements are looked at with the next pair.
 constexpr size_t kLookAhead = 8;
+// Packing: every piece kept in the well outweighs any look of the field.
+constexpr double kPieceWeight = 1000.0;
+
+Goal goal = Goal::Points;
 
 bool underControl(const GameState& s) { return s.mode == kPlay && s.phase == kControl; }
 
@@ -180,8 +184,10 @@ class Steering {
 };
 
 double outcomeValue(const Outcome& o) {
-  if (o.after.state().mode != kPlay) return kGameOverValue + o.after.tick();
-  return kPointWeight * o.gained + fieldScore(o.after.state());
+  const GameState& s = o.after.state();
+  if (s.mode != kPlay) return kGameOverValue + o.after.tick();
+  if (goal == Goal::Packing) return kPieceWeight * s.field.liveCount + fieldScore(s);
+  return kPointWeight * o.gained + fieldScore(s);
 }
 
 // The best value the next pair can reach from this outcome, its own points
@@ -190,7 +196,7 @@ double lookAheadValue(const Outcome& o) {
   if (o.after.state().mode != kPlay) return outcomeValue(o);
   double best = kGameOverValue;
   for (const Outcome& next : reachablePlacements(o.after, Landing::Drop)) best = std::max(best, outcomeValue(next));
-  return kPointWeight * o.gained + best;
+  return goal == Goal::Packing ? best : kPointWeight * o.gained + best;
 }
 
 // A drop locks at the target; the other landings lock when the grace delay
@@ -243,6 +249,8 @@ std::vector<Outcome> reachablePlacements(const Session& from, Landing landing) {
   }
   return found;
 }
+
+void setGoal(Goal g) { goal = g; }
 
 bool choosePlacement(const Session& from, Landing landing, Outcome& best) {
   std::vector<Outcome> first = reachablePlacements(from, landing);

@@ -49,6 +49,11 @@ bool playPlacement(const Session& from, Placement target, Outcome& out);
 // planned; for Landing::Tuck every tuck is tried.
 std::vector<Outcome> reachablePlacements(const Session& from, Landing landing);
 
+// What the placements are chosen for: points, or as many pieces in the well
+// as it can hold, none of them cleared (a well packed to its top).
+enum class Goal : int8_t { Points, Packing };
+void setGoal(Goal goal);
+
 // The best placement with this landing for the pair that has just come under
 // control; false when none plays as planned.
 bool choosePlacement(const Session& from, Landing landing, Outcome& best);

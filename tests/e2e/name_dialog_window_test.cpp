@@ -1,0 +1,113 @@
+// The name dialog in a real window under openbox: a title bar and nothing
+// else, above the main window and of a fixed size; Enter and Space press the
+// focused confirm button, Enter in the name field does nothing.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include "support/game_run.h"
+#include "support/x_session.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// Every score of the table is -1, so the game's score enters it. The demo
+// ends the game on tick 146 and never ends itself: the dialog opens on the
+// 120th game-over tick and waits.
+std::string tableAnyScoreEnters() {
+  std::vector<std::string> lines;
+  std::istringstream in(shippedDataFile());
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  for (int i = 11; i < 21; ++i) lines[i] = " -1 \r";
+  std::string file;
+  for (const std::string& l : lines) file += l + "\n";
+  return file;
+}
+
+// "だよん" in Shift_JIS, as the data file holds it.
+const std::string kDefaultName = "\x82\xBE\x82\xE6\x82\xF1";
+
+std::string firstName(const std::string& programDir) {
+  std::vector<std::string> lines = readLines(programDir + "/ポルタン.dat");
+  return lines.size() > 1 ? lines[1].substr(0, lines[1].size() - 1) : "";
+}
+
+class NameDialogWindow : public ::testing::Test {
+ protected:
+  XSession x;
+  std::string dir, game, mainWindow, dialog;
+  pid_t pid = 0;
+
+  void SetUp() override {
+    ASSERT_EQ(x.error(), "");
+    char pattern[] = "/tmp/reppora-dialog-XXXXXX";
+    dir = mkdtemp(pattern);
+    game = dir + "/game";
+    makeProgramDir(game, tableAnyScoreEnters());
+    std::ofstream(dir + "/end.demo") << "date 26/12/18\n5 down space\n6 up space\n10 down down\n";
+    pid = x.spawn("env QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy " + std::string(GAME_EXE) + " --dir " + game +
+                  " --demo " + dir + "/end.demo >" + dir + "/out.txt 2>&1");
+    std::optional<std::string> shown = x.waitForWindow("れっぽら");
+    ASSERT_TRUE(shown) << "the game window did not show";
+    mainWindow = *shown;
+    shown = x.waitForWindow("名前をいれてね", 30s);
+    ASSERT_TRUE(shown) << "the name dialog did not show";
+    dialog = *shown;
+    ASSERT_TRUE(waitUntil([&] { return x.frame(dialog).top > 0; }, 5s)) << "openbox did not frame the dialog";
+  }
+
+  void TearDown() override {
+    stopGroup(pid);
+    std::system(("rm -rf " + dir).c_str());
+  }
+
+  bool dialogShown() const { return x.run("xwininfo -id " + dialog).find("IsViewable") != std::string::npos; }
+};
+
+TEST_F(NameDialogWindow, HasATitleBarOnlyStaysAboveTheMainWindowAndCannotBeResized) {
+  EXPECT_GT(x.frame(dialog).top, 0);  // a title bar
+  std::string allowed = x.property(dialog, "_NET_WM_ALLOWED_ACTIONS");
+  EXPECT_NE(allowed.find("_NET_WM_ACTION_MOVE"), std::string::npos) << allowed;
+  for (const char* action : {"MINIMIZE", "MAXIMIZE_HORZ", "MAXIMIZE_VERT", "RESIZE", "FULLSCREEN"}) {
+    EXPECT_EQ(allowed.find(std::string("_NET_WM_ACTION_") + action), std::string::npos) << action << ": " << allowed;
+  }
+  // Motif: functions and decorations given; moving only; border and title.
+  EXPECT_NE(x.property(dialog, "_MOTIF_WM_HINTS").find("= 0x3, 0x4, 0xa, 0x0, 0x0"), std::string::npos)
+      << x.property(dialog, "_MOTIF_WM_HINTS");
+  EXPECT_NE(x.property(dialog, "_NET_WM_WINDOW_TYPE").find("_NET_WM_WINDOW_TYPE_DIALOG"), std::string::npos);
+  std::string transient = x.property(dialog, "WM_TRANSIENT_FOR");
+  std::stringstream mainHex;
+  mainHex << "0x" << std::hex << std::atol(mainWindow.c_str());
+  EXPECT_NE(transient.find(mainHex.str()), std::string::npos) << transient << " main " << mainHex.str();
+  std::string sizes = x.run("xprop -id " + dialog + " WM_NORMAL_HINTS");
+  size_t min = sizes.find("minimum size: "), max = sizes.find("maximum size: ");
+  ASSERT_NE(min, std::string::npos) << sizes;
+  ASSERT_NE(max, std::string::npos) << sizes;
+  EXPECT_EQ(sizes.substr(min + 14, sizes.find('\n', min) - min - 14), sizes.substr(max + 14, sizes.find('\n', max) - max - 14));
+}
+
+class NameDialogKeys : public NameDialogWindow, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(NameDialogKeys, PressTheFocusedButtonButEnterInTheNameFieldDoesNothing) {
+  ASSERT_TRUE(x.activate(dialog));
+  x.run("xdotool type --delay 50 abc");
+  x.run("xdotool key Return");
+  std::this_thread::sleep_for(500ms);
+  EXPECT_TRUE(dialogShown()) << "Enter in the name field closed the dialog";
+  EXPECT_EQ(firstName(game), kDefaultName);
+
+  x.run("xdotool key Tab");
+  std::this_thread::sleep_for(200ms);
+  x.run(std::string("xdotool key ") + GetParam());
+  EXPECT_TRUE(waitUntil([&] { return !dialogShown(); }, 5s)) << GetParam() << " did not press the button";
+  EXPECT_EQ(firstName(game), "abc");
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, NameDialogKeys, ::testing::Values("Return", "KP_Enter", "space"));
+
+}  // namespace

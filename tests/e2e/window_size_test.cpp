@@ -1,0 +1,200 @@
+// The main window's size in a real window under openbox: what the data file
+// says is the outer size shown, a run that changes nothing saves what it
+// read, a resized window comes back with its client size, and a size too
+// large for the screen, or one saved maximised, is kept on the screen.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <sys/wait.h>
+
+#include "support/game_run.h"
+#include "support/x_session.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr int kScreenWidth = 1024, kScreenHeight = 768;
+
+// The shipped data file with other window lines (22, 23 and 24).
+std::string dataFileWith(const std::string& width, const std::string& height, const std::string& state) {
+  std::vector<std::string> lines;
+  std::istringstream in(shippedDataFile());
+  for (std::string line; std::getline(in, line);) lines.push_back(line.substr(0, line.size() - 1));
+  lines[21] = width;
+  lines[22] = height;
+  lines[23] = state;
+  std::string file;
+  for (const std::string& l : lines) file += l + "\r\n";
+  return file;
+}
+
+// The data file's lines without their CR.
+std::vector<std::string> savedLines(const std::string& programDir) {
+  std::vector<std::string> lines = readLines(programDir + "/ポルタン.dat");
+  for (std::string& l : lines) {
+    if (!l.empty() && l.back() == '\r') l.pop_back();
+  }
+  return lines;
+}
+
+class WindowSize : public ::testing::Test {
+ protected:
+  XSession x;
+  std::string dir, game;
+  pid_t pid = 0;
+
+  void SetUp() override {
+    ASSERT_EQ(x.error(), "");
+    char pattern[] = "/tmp/reppora-size-XXXXXX";
+    dir = mkdtemp(pattern);
+    game = dir + "/game";
+  }
+
+  void TearDown() override {
+    stopGroup(pid);
+    std::system(("rm -rf " + dir).c_str());
+  }
+
+  // Starts the game and returns its window once the window manager has
+  // framed it.
+  std::string start() {
+    pid = x.spawn("env QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy " + std::string(GAME_EXE) + " --dir " + game +
+                  " >>" + dir + "/out.txt 2>&1");
+    std::optional<std::string> window = x.waitForWindow("れっぽら");
+    EXPECT_TRUE(window) << "the game window did not show on " << x.display();
+    if (!window) return "";
+    EXPECT_TRUE(waitUntil([&] { return x.frame(*window).top > 0; }, 5s)) << "openbox did not frame the window";
+    return *window;
+  }
+
+  // The outer size shown, once it has stayed the same for a moment.
+  WindowRect outer(const std::string& window) {
+    WindowRect last{}, now{};
+    waitUntil(
+        [&] {
+          last = now;
+          WindowRect c = x.client(window);
+          FrameExtents f = x.frame(window);
+          now = {c.x - f.left, c.y - f.top, c.width + f.left + f.right, c.height + f.top + f.bottom};
+          return now.x == last.x && now.y == last.y && now.width == last.width && now.height == last.height;
+        },
+        3s);
+    return now;
+  }
+
+  // Closes the window as a player does, with Alt+F4 to the active window;
+  // tried again while the key reached no window.
+  void close(const std::string& window) {
+    int status = 0;
+    bool ended = false;
+    for (int attempt = 0; attempt < 3 && !ended; ++attempt) {
+      x.activate(window);
+      x.run("xdotool key --clearmodifiers alt+F4");
+      ended = waitForExit(pid, 4s, status);
+    }
+    ASSERT_TRUE(ended) << "the window did not close";
+    pid = 0;
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  }
+};
+
+TEST_F(WindowSize, TheOuterSizeShownIsTheOneReadAndAnUnchangedRunSavesIt) {
+  struct Case {
+    const char *width, *height;
+  } cases[] = {{" 6000 ", " 4500 "}, {" 5145 ", " 5070 "}, {" 5150.5 ", " 7000 "}};
+  for (const Case& c : cases) {
+    makeProgramDir(game, dataFileWith(c.width, c.height, " 0 "));
+    std::string window = start();
+    ASSERT_FALSE(window.empty());
+    WindowRect shown = outer(window);
+    EXPECT_EQ(shown.width, std::lround(std::atof(c.width) / 15)) << c.width;
+    EXPECT_EQ(shown.height, std::lround(std::atof(c.height) / 15)) << c.height;
+    EXPECT_EQ(shown.x, 3510 / 15);
+    EXPECT_EQ(shown.y, 3180 / 15);
+    close(window);
+    std::vector<std::string> saved = savedLines(game);
+    ASSERT_EQ(saved.size(), 24u);
+    EXPECT_EQ(saved[21], c.width);
+    EXPECT_EQ(saved[22], c.height);
+    std::system(("rm -rf " + game).c_str());
+  }
+}
+
+TEST_F(WindowSize, AResizedWindowComesBackWithTheSameClientSize) {
+  makeProgramDir(game, shippedDataFile());
+  std::string window = start();
+  ASSERT_FALSE(window.empty());
+  x.run("xdotool windowsize " + window + " 500 400");
+  ASSERT_TRUE(waitUntil([&] { return x.client(window).width == 500 && x.client(window).height == 400; }, 5s));
+  close(window);
+  std::vector<std::string> saved = savedLines(game);
+  ASSERT_EQ(saved.size(), 24u);
+
+  window = start();
+  ASSERT_FALSE(window.empty());
+  WindowRect back{};
+  EXPECT_TRUE(waitUntil(
+      [&] {
+        back = x.client(window);
+        return back.width == 500 && back.height == 400;
+      },
+      5s))
+      << back.width << " x " << back.height << " after saving " << saved[21] << " x " << saved[22];
+  close(window);
+  EXPECT_EQ(savedLines(game), saved);
+}
+
+bool wholeOnScreen(const WindowRect& r) {
+  return r.x >= 0 && r.y >= 0 && r.x + r.width <= kScreenWidth && r.y + r.height <= kScreenHeight;
+}
+
+// A size far beyond the screen (1e9 twips) is kept within it, so the start
+// does not crawl, and the window is moved as far as it needs to stay whole
+// on the screen; what is saved is the size shown.
+TEST_F(WindowSize, ASizeBeyondTheScreenIsKeptOnIt) {
+  makeProgramDir(game, dataFileWith(" 1e9 ", " 1000000000 ", " 0 "));
+  std::string window = start();
+  ASSERT_FALSE(window.empty());
+  WindowRect shown = outer(window);
+  EXPECT_TRUE(wholeOnScreen(shown)) << shown.x << "," << shown.y << " " << shown.width << " x " << shown.height;
+  EXPECT_EQ(shown.width, kScreenWidth);
+  EXPECT_EQ(shown.height, kScreenHeight);
+  close(window);
+  std::vector<std::string> saved = savedLines(game);
+  ASSERT_EQ(saved.size(), 24u);
+  EXPECT_EQ(saved[21], " 15360 ");
+  EXPECT_EQ(saved[22], " 11520 ");
+}
+
+// Saved maximised, the size is the maximised one; started from that file
+// and restored to normal (a double click on the caption), the window lies
+// whole on the screen.
+TEST_F(WindowSize, AWindowSavedMaximisedIsOnTheScreenWhenRestored) {
+  makeProgramDir(game, dataFileWith(" 6000 ", " 4500 ", " 2 "));
+  std::string window = start();
+  ASSERT_FALSE(window.empty());
+  EXPECT_NE(x.property(window, "_NET_WM_STATE").find("MAXIMIZED_HORZ"), std::string::npos);
+  close(window);
+  std::vector<std::string> saved = savedLines(game);
+  ASSERT_EQ(saved.size(), 24u);
+  EXPECT_EQ(saved[21], " 15360 ");
+  EXPECT_EQ(saved[22], " 11520 ");
+  EXPECT_EQ(saved[23], " 2 ");
+
+  window = start();
+  ASSERT_FALSE(window.empty());
+  x.run("xdotool mousemove 500 8 click --repeat 2 --delay 80 1");
+  ASSERT_TRUE(waitUntil([&] { return x.property(window, "_NET_WM_STATE").find("MAXIMIZED") == std::string::npos; },
+                        5s));
+  WindowRect shown = outer(window);
+  EXPECT_TRUE(wholeOnScreen(shown)) << shown.x << "," << shown.y << " " << shown.width << " x " << shown.height;
+  EXPECT_GT(shown.width, 900);
+  close(window);
+}
+
+}  // namespace

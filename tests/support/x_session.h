@@ -1,0 +1,60 @@
+#pragma once
+// An X server of its own (Xvfb, 1024 x 768, the display number chosen by the
+// server among the free ones) with the openbox window manager, for tests of
+// the game in real windows. Every wait is bounded.
+
+#include <chrono>
+#include <functional>
+#include <optional>
+#include <string>
+#include <sys/types.h>
+
+struct WindowRect {
+  int x = 0, y = 0, width = 0, height = 0;
+};
+
+struct FrameExtents {
+  int left = 0, right = 0, top = 0, bottom = 0;
+};
+
+class XSession {
+ public:
+  XSession();
+  ~XSession();
+  XSession(const XSession&) = delete;
+  XSession& operator=(const XSession&) = delete;
+
+  // Empty when the server and the window manager are up; else what failed.
+  const std::string& error() const { return error_; }
+  const std::string& display() const { return display_; }
+
+  // Runs a shell command on this display and returns its standard output.
+  std::string run(const std::string& command) const;
+  // Starts a command on this display in a process group of its own.
+  pid_t spawn(const std::string& command) const;
+
+  // The id of the first visible window whose name matches, once there is one.
+  std::optional<std::string> waitForWindow(const std::string& name,
+                                           std::chrono::milliseconds limit = std::chrono::seconds(10)) const;
+  // The client area as the X server has it, and the frame the window manager
+  // put around it (_NET_FRAME_EXTENTS; zero while it has none).
+  WindowRect client(const std::string& window) const;
+  FrameExtents frame(const std::string& window) const;
+  // Makes the window the active one; false when the window manager did not.
+  bool activate(const std::string& window) const;
+  // The xprop line of a property, "" when the window has none.
+  std::string property(const std::string& window, const std::string& name) const;
+
+ private:
+  std::string error_;
+  std::string display_;
+  pid_t server_ = 0;
+  pid_t windowManager_ = 0;
+};
+
+// Polls until the condition holds; false when it never did within the limit.
+bool waitUntil(const std::function<bool()>& condition, std::chrono::milliseconds limit);
+// Waits for a child to end by itself; false when it still runs.
+bool waitForExit(pid_t pid, std::chrono::milliseconds limit, int& status);
+// Ends a process group started with XSession::spawn.
+void stopGroup(pid_t pid);

@@ -1,0 +1,156 @@
+#include "sound/sdl_audio_midi.h"
+
+#include <SDL_mixer.h>
+#include <dlfcn.h>
+#include <fluidsynth.h>
+
+#include <cstring>
+#include <filesystem>
+#include <system_error>
+
+namespace {
+
+// FluidSynth's own gain is 0.2; SDL_mixer's MIDI player sets 1.2 at full
+// volume, and the music keeps the loudness it had there.
+constexpr float kGain = 1.2f;
+
+// The sound font's samples are loaded by OpenMP tasks with a team as large
+// as the machine, whose idle threads then spin for a while. One thread loads
+// it here instead; the call is found at run time so that nothing else of
+// OpenMP is needed. Its setting belongs to the calling thread.
+void oneOpenMpThread() {
+  void* setter = dlsym(RTLD_DEFAULT, "omp_set_num_threads");
+  if (setter) reinterpret_cast<void (*)(int)>(setter)(1);
+}
+
+}  // namespace
+
+SdlMidi::SdlMidi(std::string soundFont) : soundFont_(std::move(soundFont)) {
+  loader_ = std::thread([this] { load(); });
+}
+
+SdlMidi::~SdlMidi() {
+  if (loader_.joinable()) loader_.join();
+  // Unhooking waits for a callback that is running to finish.
+  if (hooked_) Mix_HookMusic(nullptr, nullptr);
+  if (reaper_.joinable()) reaper_.join();
+  deleteVoice(live_);
+  if (fontHolder_) delete_fluid_synth(fontHolder_);
+  if (settings_) delete_fluid_settings(settings_);
+}
+
+bool SdlMidi::isMidi(const std::vector<char>& bytes) {
+  return bytes.size() >= 4 && std::memcmp(bytes.data(), "MThd", 4) == 0;
+}
+
+// A synthesiser made before the font is added to it warns once for each
+// channel that it has no instrument; the game reports nothing of its music.
+void SdlMidi::load() {
+  std::error_code error;
+  if (!std::filesystem::exists(soundFont_, error)) return;
+  oneOpenMpThread();
+  fluid_set_log_function(FLUID_WARN, nullptr, nullptr);
+  settings_ = new_fluid_settings();
+  fluid_settings_setnum(settings_, "synth.sample-rate", kRate);
+  fluid_settings_setint(settings_, "synth.cpu-cores", 1);
+  fluid_synth_t* holder = new_fluid_synth(settings_);
+  if (!holder) return;
+  int id = fluid_synth_sfload(holder, soundFont_.c_str(), 0);
+  if (id == FLUID_FAILED) {
+    delete_fluid_synth(holder);
+    return;
+  }
+  fontHolder_ = holder;
+  font_ = fluid_synth_get_sfont_by_id(holder, id);
+}
+
+bool SdlMidi::open(const std::vector<char>& bytes) {
+  if (loader_.joinable()) loader_.join();
+  if (!font_) return false;
+  piece_ = bytes;
+  if (!freshStart()) return false;
+  if (!hooked_) Mix_HookMusic(&SdlMidi::mix, this);
+  hooked_ = true;
+  return true;
+}
+
+SdlMidi::Voice SdlMidi::makeVoice() const {
+  Voice v;
+  v.synth = new_fluid_synth(settings_);
+  if (!v.synth) return v;
+  fluid_synth_add_sfont(v.synth, font_);
+  fluid_synth_program_reset(v.synth);
+  fluid_synth_set_gain(v.synth, kGain);
+  v.player = new_fluid_player(v.synth);
+  if (!v.player || fluid_player_add_mem(v.player, piece_.data(), piece_.size()) != FLUID_OK) {
+    deleteVoice(v);
+    return {};
+  }
+  return v;
+}
+
+// Freeing a synthesiser's buffers can take longer than a tick allows, so it
+// happens on a thread of its own; the one before it has long finished.
+void SdlMidi::freeVoice(Voice v) {
+  if (!v.synth) return;
+  if (reaper_.joinable()) reaper_.join();
+  reaper_ = std::thread([v] { deleteVoice(v); });
+}
+
+// The font stays with its holder, which outlives every voice.
+void SdlMidi::deleteVoice(Voice v) {
+  if (v.player) delete_fluid_player(v.player);
+  if (!v.synth) return;
+  fluid_synth_remove_sfont(v.synth, fluid_synth_get_sfont(v.synth, 0));
+  delete_fluid_synth(v.synth);
+}
+
+bool SdlMidi::freshStart() {
+  Voice fresh = makeVoice();
+  if (!fresh.synth) return false;
+  Voice old;
+  {
+    std::lock_guard<std::mutex> hold(lock_);
+    old = live_;
+    live_ = fresh;
+    sounding_ = false;
+  }
+  freeVoice(old);
+  return true;
+}
+
+void SdlMidi::start() {
+  std::lock_guard<std::mutex> hold(lock_);
+  if (!live_.player) return;
+  fluid_player_play(live_.player);
+  sounding_ = true;
+}
+
+void SdlMidi::pause() {
+  std::lock_guard<std::mutex> hold(lock_);
+  sounding_ = false;
+}
+
+void SdlMidi::resume() {
+  std::lock_guard<std::mutex> hold(lock_);
+  sounding_ = live_.player != nullptr;
+}
+
+void SdlMidi::rewind() {
+  if (font_) freshStart();
+}
+
+void SdlMidi::mix(void* self, unsigned char* stream, int bytes) { static_cast<SdlMidi*>(self)->render(stream, bytes); }
+
+// The player advances only while the synthesiser renders, so a paused piece
+// keeps its place. The stream arrives silent; once a piece has played out
+// and its last notes have died away, nothing more is rendered.
+void SdlMidi::render(unsigned char* stream, int bytes) {
+  std::lock_guard<std::mutex> hold(lock_);
+  if (!sounding_) return;
+  fluid_synth_write_s16(live_.synth, bytes / (2 * kChannels), stream, 0, 2, stream, 1, 2);
+  if (fluid_player_get_status(live_.player) == FLUID_PLAYER_DONE &&
+      fluid_synth_get_active_voice_count(live_.synth) == 0) {
+    sounding_ = false;
+  }
+}

@@ -48,9 +48,12 @@ void combineRow(RasterOp op, QRgb* dst, const QRgb* src, int n) {
 
 }  // namespace
 
-QtCanvas::QtCanvas(int width, int height) : fontName_(fromUtf8(kFontPop)) { resize(width, height); }
+QtCanvas::QtCanvas(int width, int height) : fontName_(kFontPop) { resize(width, height); }
+
+QtCanvas::~QtCanvas() = default;
 
 void QtCanvas::resize(int width, int height) {
+  painter_.reset();
   surface_ = QImage(width, height, QImage::Format_RGB32);
   surface_.fill(Qt::white);
 }
@@ -78,7 +81,7 @@ QImage QtCanvas::frame() const { return surface_.copy(0, 0, kFrameWidth, kFrameH
 Colour QtCanvas::pixel(int x, int y) const { return fromQRgb(surface_.pixel(x, y)); }
 
 void QtCanvas::clear() {
-  surface_.fill(Qt::white);
+  fillBox(0, 0, kFrameWidth, kFrameHeight, 0xFFFFFF);
   printX_ = printY_ = 0;
 }
 
@@ -93,7 +96,7 @@ void QtCanvas::fillBox(int x, int y, int w, int h, Colour colour) {
   }
 }
 
-void QtCanvas::setFontName(std::string_view name) { fontName_ = fromUtf8(name); }
+void QtCanvas::setFontName(std::string_view name) { fontName_ = name; }
 
 void QtCanvas::setFontSize(double points) { fontPoints_ = points; }
 
@@ -105,23 +108,45 @@ void QtCanvas::setPrintPosition(int x, int y) {
 }
 
 void QtCanvas::print(std::string_view text, bool endLine) {
-  QFont font(fontName_);
-  font.setPixelSize(pixelSize(fontPoints_));
-  font.setBold(true);
-  QFontMetrics metrics(font, &surface_);
-  QString line = fromUtf8(text);
-
-  QPainter painter(&surface_);
-  painter.setFont(font);
-  painter.setPen(QColor(toQRgb(textColour_)));
-  painter.drawText(QPoint(printX_, printY_ + metrics.ascent()), line);
-
+  const Laid& laid = laidOut(text);
+  QPainter& p = painter();
+  p.setFont(laid.font);
+  p.setPen(QColor(toQRgb(textColour_)));
+  p.drawStaticText(QPoint(printX_, printY_), laid.text);
   if (endLine) {
     printX_ = 0;
-    printY_ += metrics.height();
+    printY_ += laid.lineHeight;
   } else {
-    printX_ += metrics.horizontalAdvance(line);
+    printX_ += laid.advance;
   }
+}
+
+// Keyed by font, size and string; the colour is the pen's and does not
+// change the layout.
+const QtCanvas::Laid& QtCanvas::laidOut(std::string_view text) {
+  int pixels = pixelSize(fontPoints_);
+  key_.assign(fontName_).append(1, '\0').append(std::to_string(pixels)).append(1, '\0').append(text);
+  if (auto found = laid_.find(key_); found != laid_.end()) return found->second;
+  Laid laid;
+  laid.font = QFont(fromUtf8(fontName_));
+  laid.font.setPixelSize(pixels);
+  laid.font.setBold(true);
+  QFontMetrics metrics(laid.font, &surface_);
+  QString line = fromUtf8(text);
+  laid.text = QStaticText(line);
+  laid.text.setTextFormat(Qt::PlainText);
+  laid.text.prepare(QTransform(), laid.font);
+  laid.ascent = metrics.ascent();
+  laid.advance = metrics.horizontalAdvance(line);
+  laid.lineHeight = metrics.height();
+  return laid_.emplace(key_, std::move(laid)).first->second;
+}
+
+// The painter stays open on the surface; the raster copies write to the same
+// pixels directly, which an open painter allows.
+QPainter& QtCanvas::painter() {
+  if (!painter_) painter_ = std::make_unique<QPainter>(&surface_);
+  return *painter_;
 }
 
 void QtCanvas::blit(int x, int y, int w, int h, PictureId source, int srcX, int srcY, RasterOp op) {

@@ -1,10 +1,21 @@
 #pragma once
 // The canvas on Qt: a hidden RGB32 image with persistent contents that every
 // frame is composed on, and the nineteen picture sources it copies from.
+//
+// Only the frame region (0, 0) to (300, 240) is ever shown, so clear() whitens
+// only that region. Texts are laid out once for each font, size, colour and
+// string and drawn from that layout ever after, by one painter that stays
+// open on the surface.
 
+#include <QFont>
 #include <QImage>
+#include <QPainter>
+#include <QStaticText>
 #include <QString>
 #include <array>
+#include <memory>
+#include <string>
+#include <unordered_map>
 
 #include "core/canvas.h"
 
@@ -15,6 +26,7 @@ class QtCanvas : public Canvas {
  public:
   // A white canvas of the given size in pixels.
   QtCanvas(int width, int height);
+  ~QtCanvas() override;
 
   // Gives the canvas a new size; the contents become white.
   void resize(int width, int height);
@@ -29,11 +41,14 @@ class QtCanvas : public Canvas {
 
   // A copy of the region (0, 0) to (300, 240): what a frame shows.
   QImage frame() const;
+  // The surface itself, whose frame region a view may read without a copy.
+  const QImage& surface() const { return surface_; }
   // The colour of one canvas pixel as &HBBGGRR.
   Colour pixel(int x, int y) const;
   int width() const { return surface_.width(); }
   int height() const { return surface_.height(); }
 
+  // Whitens the frame region; the rest of the canvas is never shown.
   void clear() override;
   // Paints exactly w x h pixels: x .. x + w - 1 and y .. y + h - 1. The far
   // column x + w and the far row y + h are left alone.
@@ -48,9 +63,24 @@ class QtCanvas : public Canvas {
   void blit(int x, int y, int w, int h, PictureId source, int srcX, int srcY, RasterOp op) override;
 
  private:
+  // A text as it was laid out: drawn at the print position, it moves the
+  // position on by its advance, or down by its line height.
+  struct Laid {
+    QFont font;
+    QStaticText text;
+    int ascent = 0;
+    int advance = 0;
+    int lineHeight = 0;
+  };
+  const Laid& laidOut(std::string_view text);
+  QPainter& painter();
+
   QImage surface_;
+  std::unique_ptr<QPainter> painter_;
+  std::unordered_map<std::string, Laid> laid_;
+  std::string key_;  // reused for every look-up
   std::array<QImage, kPictureCount> pictures_;
-  QString fontName_;
+  std::string fontName_;
   double fontPoints_ = 12;
   Colour textColour_ = 0;
   int printX_ = 0;

@@ -4,6 +4,7 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -108,11 +109,8 @@ void QtCanvas::setPrintPosition(int x, int y) {
 }
 
 void QtCanvas::print(std::string_view text, bool endLine) {
-  const Laid& laid = laidOut(text);
-  QPainter& p = painter();
-  p.setFont(laid.font);
-  p.setPen(QColor(toQRgb(textColour_)));
-  p.drawStaticText(QPoint(printX_, printY_), laid.text);
+  Laid& laid = laidOut(text);
+  draw(laid);
   if (endLine) {
     printX_ = 0;
     printY_ += laid.lineHeight;
@@ -121,12 +119,56 @@ void QtCanvas::print(std::string_view text, bool endLine) {
   }
 }
 
-// Keyed by font, size and string; the colour is the pen's and does not
-// change the layout.
-const QtCanvas::Laid& QtCanvas::laidOut(std::string_view text) {
+void QtCanvas::draw(Laid& laid) {
+  QPoint at(printX_, printY_);
+  QRect box = laid.ink.translated(at) & surface_.rect();
+  if (box.isEmpty()) return;
+  if (box.translated(-at) == laid.drawn && sameGround(laid, box)) return pasteBox(box, laid.after);
+  copyBox(box, laid.before);
+  QPainter& p = painter();
+  p.setFont(laid.font);
+  p.setPen(QColor(toQRgb(textColour_)));
+  p.drawStaticText(at, laid.text);
+  copyBox(box, laid.after);
+  laid.drawn = box.translated(-at);
+}
+
+bool QtCanvas::sameGround(const Laid& laid, QRect box) const {
+  const size_t n = static_cast<size_t>(box.width());
+  for (int row = 0; row < box.height(); ++row) {
+    auto* line = reinterpret_cast<const QRgb*>(surface_.constScanLine(box.top() + row)) + box.left();
+    if (std::memcmp(line, laid.before.data() + row * n, n * sizeof(QRgb)) != 0) return false;
+  }
+  return true;
+}
+
+void QtCanvas::copyBox(QRect box, std::vector<QRgb>& out) const {
+  const size_t n = static_cast<size_t>(box.width());
+  out.resize(n * static_cast<size_t>(box.height()));
+  for (int row = 0; row < box.height(); ++row) {
+    auto* line = reinterpret_cast<const QRgb*>(surface_.constScanLine(box.top() + row)) + box.left();
+    std::copy(line, line + n, out.begin() + static_cast<ptrdiff_t>(row * n));
+  }
+}
+
+void QtCanvas::pasteBox(QRect box, const std::vector<QRgb>& in) {
+  const size_t n = static_cast<size_t>(box.width());
+  for (int row = 0; row < box.height(); ++row) {
+    auto* line = reinterpret_cast<QRgb*>(surface_.scanLine(box.top() + row)) + box.left();
+    std::copy(in.begin() + static_cast<ptrdiff_t>(row * n), in.begin() + static_cast<ptrdiff_t>((row + 1) * n), line);
+  }
+}
+
+// Keyed by font, size, colour and string. The number of different texts is
+// small (the score is the one that grows), so the cache starts over in the
+// rare case that it has grown large.
+QtCanvas::Laid& QtCanvas::laidOut(std::string_view text) {
+  constexpr size_t kMostTexts = 1024;
   int pixels = pixelSize(fontPoints_);
-  key_.assign(fontName_).append(1, '\0').append(std::to_string(pixels)).append(1, '\0').append(text);
+  key_.assign(fontName_).append(1, '\0').append(std::to_string(pixels)).append(1, '\0');
+  key_.append(std::to_string(textColour_)).append(1, '\0').append(text);
   if (auto found = laid_.find(key_); found != laid_.end()) return found->second;
+  if (laid_.size() >= kMostTexts) laid_.clear();
   Laid laid;
   laid.font = QFont(fromUtf8(fontName_));
   laid.font.setPixelSize(pixels);
@@ -136,9 +178,13 @@ const QtCanvas::Laid& QtCanvas::laidOut(std::string_view text) {
   laid.text = QStaticText(line);
   laid.text.setTextFormat(Qt::PlainText);
   laid.text.prepare(QTransform(), laid.font);
-  laid.ascent = metrics.ascent();
   laid.advance = metrics.horizontalAdvance(line);
   laid.lineHeight = metrics.height();
+  // The ink box from the baseline, widened by the antialiased edge.
+  constexpr int kEdge = 2;
+  QRect ink = metrics.boundingRect(line).translated(0, metrics.ascent());
+  ink |= QRect(0, 0, laid.advance, laid.lineHeight);
+  laid.ink = ink.adjusted(-kEdge, -kEdge, kEdge, kEdge);
   return laid_.emplace(key_, std::move(laid)).first->second;
 }
 

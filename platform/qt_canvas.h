@@ -5,7 +5,9 @@
 // Only the frame region (0, 0) to (300, 240) is ever shown, so clear() whitens
 // only that region. Texts are laid out once for each font, size, colour and
 // string and drawn from that layout ever after, by one painter that stays
-// open on the surface.
+// open on the surface. Each text also keeps the pixels of its last drawing,
+// the ground under it before and the result after: drawn again on the same
+// ground, the result is copied in, pixel for pixel what drawing gives.
 
 #include <QFont>
 #include <QImage>
@@ -16,6 +18,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "core/canvas.h"
 
@@ -68,11 +71,20 @@ class QtCanvas : public Canvas {
   struct Laid {
     QFont font;
     QStaticText text;
-    int ascent = 0;
+    QRect ink;  // every pixel the text may touch, from the print position
     int advance = 0;
     int lineHeight = 0;
+    // The last drawing: where it was, relative to the print position, and
+    // the pixels of that box before and after.
+    QRect drawn;
+    std::vector<QRgb> before;
+    std::vector<QRgb> after;
   };
-  const Laid& laidOut(std::string_view text);
+  Laid& laidOut(std::string_view text);
+  void draw(Laid& laid);
+  bool sameGround(const Laid& laid, QRect box) const;
+  void copyBox(QRect box, std::vector<QRgb>& out) const;
+  void pasteBox(QRect box, const std::vector<QRgb>& in);
   QPainter& painter();
 
   QImage surface_;

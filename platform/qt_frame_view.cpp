@@ -1,5 +1,6 @@
 #include "platform/qt_frame_view.h"
 
+#include <QPaintEngine>
 #include <QPainter>
 #include <algorithm>
 #include <cstring>
@@ -21,32 +22,42 @@ const QRgb* rowOf(const QImage& image, int y) { return reinterpret_cast<const QR
 
 }  // namespace
 
-void FrameScaler::resize(QSize size) {
-  out_ = QImage(size, QImage::Format_RGB32);
+void FrameScaler::mapFor(QSize size) {
+  if (mapped_ == size) return;
+  mapped_ = size;
   columns_ = sourceMap(kFrameWidth, size.width());
   rows_ = sourceMap(kFrameHeight, size.height());
 }
 
 const QImage& FrameScaler::scale(const QImage& frame, QSize size, qreal ratio) {
-  if (out_.size() != size) resize(size);
+  if (out_.size() != size) out_ = QImage(size, QImage::Format_RGB32);
+  out_.setDevicePixelRatio(1);
+  scaleInto(frame, out_, QRect(QPoint(0, 0), size), out_.rect());
   out_.setDevicePixelRatio(ratio);
-  const int w = size.width();
-  const qsizetype stride = out_.bytesPerLine();
-  uchar* bits = out_.bits();
+  return out_;
+}
+
+void FrameScaler::scaleInto(const QImage& frame, QImage& target, QRect place, QRect clip) {
+  mapFor(place.size());
+  const QRect area = place & clip & target.rect();
+  if (area.isEmpty()) return;
+  const int x0 = area.left() - place.left();
+  const int w = area.width();
+  const qsizetype stride = target.bytesPerLine();
+  uchar* bits = target.bits();
   int previous = -1;
-  for (int y = 0; y < size.height(); ++y) {
-    auto* dst = reinterpret_cast<QRgb*>(bits + y * stride);
-    int row = rows_[static_cast<size_t>(y)];
+  for (int y = area.top(); y <= area.bottom(); ++y) {
+    auto* dst = reinterpret_cast<QRgb*>(bits + y * stride) + area.left();
+    int row = rows_[static_cast<size_t>(y - place.top())];
     if (row == previous) {
-      std::memcpy(dst, bits + (y - 1) * stride, static_cast<size_t>(w) * sizeof(QRgb));
+      std::memcpy(dst, reinterpret_cast<const QRgb*>(bits + (y - 1) * stride) + area.left(), w * sizeof(QRgb));
       continue;
     }
     previous = row;
     const QRgb* src = rowOf(frame, row);
-    const int* column = columns_.data();
+    const int* column = columns_.data() + x0;
     for (int x = 0; x < w; ++x) dst[x] = src[column[x]];
   }
-  return out_;
 }
 
 QImage stretchFrame(const QImage& frame, QSize size) {
@@ -97,22 +108,53 @@ QSize QtFrameView::devicePixelSize() const {
   return {qRound(width() * ratio), qRound(height() * ratio)};
 }
 
-// The frame is scaled once per presented frame, or again when the fit, the
-// widget's size or its screen changed since; only the margins around it are
-// painted black.
+namespace {
+
+// The image the painter writes to when it is one of 32 bits a pixel reached
+// by a plain shift: the window's backing store, for a widget on a raster
+// surface at a device pixel ratio of 1. Else none.
+QImage* directTarget(QPainter& painter) {
+  QPaintDevice* device = painter.paintEngine() ? painter.paintEngine()->paintDevice() : nullptr;
+  if (!device || device->devType() != QInternal::Image) return nullptr;
+  auto* image = static_cast<QImage*>(device);
+  const QImage::Format format = image->format();
+  if (format != QImage::Format_RGB32 && format != QImage::Format_ARGB32_Premultiplied &&
+      format != QImage::Format_ARGB32) {
+    return nullptr;
+  }
+  if (painter.deviceTransform().type() > QTransform::TxTranslate) return nullptr;
+  return image;
+}
+
+}  // namespace
+
+// On a raster window the frame is scaled straight into the window's backing
+// store, which saves a copy of every window pixel. Elsewhere (a widget
+// grabbed into a picture, a high-density screen) it is scaled into the
+// scaler's buffer, once per presented frame or again when the fit, the size
+// or the screen changed, and drawn from there. Only the margins around the
+// frame are painted black.
 void QtFrameView::paintEvent(QPaintEvent*) {
   QSize device = devicePixelSize();
   FrameRect r = fitFrame(device.width(), device.height(), fit_);
   qreal ratio = devicePixelRatioF();
+  QPainter painter(this);
+  QRectF placed(r.x / ratio, r.y / ratio, r.w / ratio, r.h / ratio);
+  if (fit_ != FrameFit::Stretch) paintMargins(painter, placed.toAlignedRect());
+  if (QImage* target = directTarget(painter)) {
+    QPoint shift(qRound(painter.deviceTransform().dx()), qRound(painter.deviceTransform().dy()));
+    scaler_.scaleInto(frame_, *target, QRect(r.x, r.y, r.w, r.h).translated(shift), rect().translated(shift));
+    scaled_ = false;
+    return;
+  }
   if (!scaled_ || scaler_.image().size() != QSize(r.w, r.h) || scaler_.image().devicePixelRatio() != ratio) {
     scaler_.scale(frame_, QSize(r.w, r.h), ratio);
     scaled_ = true;
   }
-  QPainter painter(this);
-  QRectF placed(r.x / ratio, r.y / ratio, r.w / ratio, r.h / ratio);
-  if (fit_ != FrameFit::Stretch) {
-    QRegion margins = QRegion(rect()) - QRegion(placed.toAlignedRect());
-    for (const QRect& band : margins) painter.fillRect(band, Qt::black);
-  }
   painter.drawImage(placed.topLeft(), scaler_.image());
+}
+
+void QtFrameView::paintMargins(QPainter& painter, QRect placed) {
+  const QRegion margins = QRegion(rect()) - QRegion(placed);
+  for (const QRect& band : margins) painter.fillRect(band, Qt::black);
 }

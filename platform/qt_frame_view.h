@@ -22,14 +22,21 @@ class QtCanvas;
 class FrameScaler {
  public:
   // Scales the top-left 300 x 240 region of `frame` (RGB32) to `size`
-  // device pixels, for a screen of the given device pixel ratio.
+  // device pixels into the scaler's own buffer, for a screen of the given
+  // device pixel ratio.
   const QImage& scale(const QImage& frame, QSize size, qreal ratio = 1);
   const QImage& image() const { return out_; }
 
+  // Scales the frame to the size of `place` straight into `target`, an
+  // image of 32 bits a pixel, at `place`; only the part inside `clip` is
+  // written.
+  void scaleInto(const QImage& frame, QImage& target, QRect place, QRect clip);
+
  private:
-  void resize(QSize size);
+  void mapFor(QSize size);
 
   QImage out_;
+  QSize mapped_;
   std::vector<int> columns_;
   std::vector<int> rows_;
 };
@@ -59,12 +66,13 @@ class QtFrameView : public QWidget {
 
  private:
   QSize devicePixelSize() const;
+  void paintMargins(QPainter& painter, QRect placed);
   // Copies the canvas's frame region into frame_; false when it was equal.
   bool takeFrame();
 
   const QtCanvas& canvas_;
   QImage frame_;  // the 300 x 240 frame on the screen
   FrameScaler scaler_;
-  bool scaled_ = false;  // the scaler holds frame_ at the current fit and size
+  bool scaled_ = false;  // the scaler's buffer holds frame_ at the current fit and size
   FrameFit fit_ = FrameFit::Stretch;
 };

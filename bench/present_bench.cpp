@@ -1,7 +1,7 @@
-// The cost of presenting a frame at window sizes: the 300 x 240 frame scaled
-// into the view's lasting buffer, and that buffer then copied onto a
-// window-sized image, as the view's paint does onto the window's backing
-// store.
+// The cost of presenting a frame at window sizes. On a raster window the
+// view scales the 300 x 240 frame straight into the window's backing store
+// (BM_ScaleIntoWindow); where it cannot, it scales into its own buffer and
+// draws that (BM_ScaleAndDraw).
 
 #include <benchmark/benchmark.h>
 
@@ -20,14 +20,28 @@ QImage noisyFrame() {
   return frame;
 }
 
-void BM_Scale(benchmark::State& state) {
+void BM_ScaleIntoWindow(benchmark::State& state) {
   const QImage frame = noisyFrame();
   const QSize size(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+  QImage window(size, QImage::Format_RGB32);
   FrameScaler scaler;
-  for (auto _ : state) benchmark::DoNotOptimize(scaler.scale(frame, size).constBits());
+  for (auto _ : state) {
+    scaler.scaleInto(frame, window, window.rect(), window.rect());
+    benchmark::DoNotOptimize(window.constBits());
+  }
 }
 
-void BM_ScaleAndCopyToWindow(benchmark::State& state) {
+// The floor under any way of filling the window: every pixel written once.
+void BM_WriteWindow(benchmark::State& state) {
+  QImage window(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), QImage::Format_RGB32);
+  QRgb colour = 0;
+  for (auto _ : state) {
+    window.fill(++colour);
+    benchmark::DoNotOptimize(window.constBits());
+  }
+}
+
+void BM_ScaleAndDraw(benchmark::State& state) {
   const QImage frame = noisyFrame();
   const QSize size(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
   QImage window(size, QImage::Format_RGB32);
@@ -43,8 +57,9 @@ void BM_ScaleAndCopyToWindow(benchmark::State& state) {
 void sizes(benchmark::internal::Benchmark* b) {
   b->Args({343, 291})->Args({1280, 1005})->Args({1920, 1080})->Args({3840, 2160})->Unit(benchmark::kMicrosecond);
 }
-BENCHMARK(BM_Scale)->Apply(sizes);
-BENCHMARK(BM_ScaleAndCopyToWindow)->Apply(sizes);
+BENCHMARK(BM_ScaleIntoWindow)->Apply(sizes);
+BENCHMARK(BM_ScaleAndDraw)->Apply(sizes);
+BENCHMARK(BM_WriteWindow)->Apply(sizes);
 
 }  // namespace
 

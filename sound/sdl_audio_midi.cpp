@@ -14,11 +14,15 @@ namespace {
 // volume, and the music keeps the loudness it had there.
 constexpr float kGain = 1.2f;
 
-// The sound font's samples are loaded by OpenMP tasks with a team as large
-// as the machine, whose idle threads then spin for a while. One thread loads
-// it here instead; the call is found at run time so that nothing else of
-// OpenMP is needed. Its setting belongs to the calling thread.
+// The synthesiser loads the sound font's samples and mixes its voices with
+// OpenMP teams as large as the machine, whose idle threads then spin for a
+// while. Each thread that calls it asks for teams of one instead, so no other
+// thread is started. The call is found at run time so that nothing else of
+// OpenMP is needed; the setting belongs to the calling thread.
 void oneOpenMpThread() {
+  thread_local bool done = false;
+  if (done) return;
+  done = true;
   void* setter = dlsym(RTLD_DEFAULT, "omp_set_num_threads");
   if (setter) reinterpret_cast<void (*)(int)>(setter)(1);
 }
@@ -75,6 +79,7 @@ bool SdlMidi::open(const std::vector<char>& bytes) {
 }
 
 SdlMidi::Voice SdlMidi::makeVoice() const {
+  oneOpenMpThread();
   Voice v;
   v.synth = new_fluid_synth(settings_);
   if (!v.synth) return v;
@@ -146,6 +151,7 @@ void SdlMidi::mix(void* self, unsigned char* stream, int bytes) { static_cast<Sd
 // keeps its place. The stream arrives silent; once a piece has played out
 // and its last notes have died away, nothing more is rendered.
 void SdlMidi::render(unsigned char* stream, int bytes) {
+  oneOpenMpThread();
   std::lock_guard<std::mutex> hold(lock_);
   if (!sounding_) return;
   fluid_synth_write_s16(live_.synth, bytes / (2 * kChannels), stream, 0, 2, stream, 1, 2);

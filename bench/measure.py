@@ -75,6 +75,8 @@ def timedemo(game, demo):
 
 def present_bench(build, runs):
     exe = os.path.join(build, "bench", "reppora_present_bench")
+    if not os.path.exists(exe):
+        return {}
     out = subprocess.run([exe, "--benchmark_format=json", f"--benchmark_repetitions={runs}"],
                          check=True, capture_output=True, text=True, env=dict(os.environ, QT_QPA_PLATFORM="offscreen"))
     times = {}
@@ -286,6 +288,8 @@ def idle_floor_run(display, build, out):
     """A Qt window doing nothing on a 16 ms timer: the floor under any
     program that wakes up as often as the game's tick."""
     exe = os.path.join(build, "bench", "reppora_idle_window")
+    if not os.path.exists(exe):
+        return
     proc = subprocess.Popen([exe], env=display.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     start = time.monotonic()
     sampler = Sampler({"idle": proc, **display.peers})

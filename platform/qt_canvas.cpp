@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -57,6 +58,16 @@ void QtCanvas::resize(int width, int height) {
   painter_.reset();
   surface_ = QImage(width, height, QImage::Format_RGB32);
   surface_.fill(Qt::white);
+  painted_ = QRect();
+  changed_ = surface_.rect() & QRect(0, 0, kFrameWidth, kFrameHeight);
+}
+
+QRect QtCanvas::takeChanged() const { return std::exchange(changed_, QRect()); }
+
+void QtCanvas::mark(QRect box) {
+  box &= QRect(0, 0, kFrameWidth, kFrameHeight);
+  painted_ |= box;
+  changed_ |= box;
 }
 
 QString QtCanvas::loadPictures(const QString& gameDir) {
@@ -82,14 +93,17 @@ QImage QtCanvas::frame() const { return surface_.copy(0, 0, kFrameWidth, kFrameH
 Colour QtCanvas::pixel(int x, int y) const { return fromQRgb(surface_.pixel(x, y)); }
 
 void QtCanvas::clear() {
-  fillBox(0, 0, kFrameWidth, kFrameHeight, 0xFFFFFF);
+  const QRect white = painted_;
+  fillBox(white.x(), white.y(), white.width(), white.height(), 0xFFFFFF);
+  painted_ = QRect();
   printX_ = printY_ = 0;
 }
 
 void QtCanvas::fillBox(int x, int y, int w, int h, Colour colour) {
   int left = std::max(x, 0), right = std::min(x + w, surface_.width());
   int top = std::max(y, 0), bottom = std::min(y + h, surface_.height());
-  if (left >= right) return;
+  if (left >= right || top >= bottom) return;
+  mark(QRect(left, top, right - left, bottom - top));
   QRgb value = toQRgb(colour);
   for (int row = top; row < bottom; ++row) {
     auto* line = reinterpret_cast<QRgb*>(surface_.scanLine(row));
@@ -123,7 +137,11 @@ void QtCanvas::draw(Laid& laid) {
   QPoint at(printX_, printY_);
   QRect box = laid.ink.translated(at) & surface_.rect();
   if (box.isEmpty()) return;
-  if (box.translated(-at) == laid.drawn && sameGround(laid, box)) return pasteBox(box, laid.after);
+  if (box.translated(-at) == laid.drawn && sameGround(laid, box)) {
+    mark(box);
+    return pasteBox(box, laid.after);
+  }
+  mark(box);
   copyBox(box, laid.before);
   QPainter& p = painter();
   p.setFont(laid.font);
@@ -201,6 +219,8 @@ void QtCanvas::blit(int x, int y, int w, int h, PictureId source, int srcX, int 
   int c1 = std::min({w, surface_.width() - x, src.width() - srcX});
   int r0 = std::max({0, -y, -srcY});
   int r1 = std::min({h, surface_.height() - y, src.height() - srcY});
+  if (c0 >= c1 || r0 >= r1) return;
+  mark(QRect(x + c0, y + r0, c1 - c0, r1 - r0));
   for (int r = r0; r < r1 && c0 < c1; ++r) {
     auto* dst = reinterpret_cast<QRgb*>(surface_.scanLine(y + r)) + x;
     auto* srcLine = reinterpret_cast<const QRgb*>(src.constScanLine(srcY + r)) + srcX;

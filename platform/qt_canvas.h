@@ -46,12 +46,16 @@ class QtCanvas : public Canvas {
   QImage frame() const;
   // The surface itself, whose frame region a view may read without a copy.
   const QImage& surface() const { return surface_; }
+  // The part of the frame region that may have changed since the last call
+  // (all of it after a resize), for the one view that shows this canvas.
+  QRect takeChanged() const;
   // The colour of one canvas pixel as &HBBGGRR.
   Colour pixel(int x, int y) const;
   int width() const { return surface_.width(); }
   int height() const { return surface_.height(); }
 
-  // Whitens the frame region; the rest of the canvas is never shown.
+  // Whitens the frame region; the rest of the canvas is never shown. Only
+  // the part painted since the last clear needs it, the rest being white.
   void clear() override;
   // Paints exactly w x h pixels: x .. x + w - 1 and y .. y + h - 1. The far
   // column x + w and the far row y + h are left alone.
@@ -81,6 +85,8 @@ class QtCanvas : public Canvas {
     std::vector<QRgb> after;
   };
   Laid& laidOut(std::string_view text);
+  // Notes that pixels in `box` may have changed.
+  void mark(QRect box);
   void draw(Laid& laid);
   bool sameGround(const Laid& laid, QRect box) const;
   void copyBox(QRect box, std::vector<QRgb>& out) const;
@@ -88,6 +94,8 @@ class QtCanvas : public Canvas {
   QPainter& painter();
 
   QImage surface_;
+  QRect painted_;          // of the frame region, what may not be white
+  mutable QRect changed_;  // of the frame region, what may have changed
   std::unique_ptr<QPainter> painter_;
   std::unordered_map<std::string, Laid> laid_;
   std::string key_;  // reused for every look-up

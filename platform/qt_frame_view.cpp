@@ -79,20 +79,22 @@ void QtFrameView::present() {
   update();
 }
 
-// A canvas smaller than the frame leaves the rest of the frame white.
+// Only the part of the frame the canvas reports changed is compared and
+// copied; a canvas smaller than the frame leaves the rest of it white.
 bool QtFrameView::takeFrame() {
   const QImage& surface = canvas_.surface();
-  const int w = std::min(surface.width(), kFrameWidth);
-  const int h = std::min(surface.height(), kFrameHeight);
-  const size_t bytes = static_cast<size_t>(w) * sizeof(QRgb);
-  bool changed = false;
-  for (int y = 0; y < h; ++y) {
-    const uchar* src = surface.constScanLine(y);
-    if (!changed && std::memcmp(frame_.constScanLine(y), src, bytes) == 0) continue;
-    changed = true;
-    std::memcpy(frame_.scanLine(y), src, bytes);
+  const QRect changed = canvas_.takeChanged() & surface.rect();
+  if (changed.isEmpty()) return false;
+  const size_t offset = static_cast<size_t>(changed.left()) * sizeof(QRgb);
+  const size_t bytes = static_cast<size_t>(changed.width()) * sizeof(QRgb);
+  bool differs = false;
+  for (int y = changed.top(); y <= changed.bottom(); ++y) {
+    const uchar* src = surface.constScanLine(y) + offset;
+    if (!differs && std::memcmp(frame_.constScanLine(y) + offset, src, bytes) == 0) continue;
+    differs = true;
+    std::memcpy(frame_.scanLine(y) + offset, src, bytes);
   }
-  return changed;
+  return differs;
 }
 
 void QtFrameView::setFit(FrameFit fit) {

@@ -88,10 +88,39 @@ def present_bench(build, runs):
     return times
 
 
+def music_commands(build, game):
+    """The longest time each music command kept the caller, in ms."""
+    exe = os.path.join(build, "bench", "reppora_music_commands")
+    if not os.path.exists(exe):
+        return {}
+    out = subprocess.run([exe, game.dir, "20"], check=True, capture_output=True, text=True,
+                         env=dict(os.environ, SDL_AUDIODRIVER="dummy")).stdout
+    longest = {}
+    for line in out.splitlines():
+        command, worst, _ = line.split("\t")
+        longest[command.split()[0].upper()] = float(worst)
+    return longest
+
+
 def cpu_seconds(pid):
     with open(f"/proc/{pid}/stat") as f:
         fields = f.read().rsplit(")", 1)[1].split()
     return (int(fields[11]) + int(fields[12])) / CLOCK
+
+
+def audio_thread_seconds(pid):
+    """CPU seconds of the process's SDL audio threads: music synthesis and
+    mixing."""
+    total = 0.0
+    for task in os.listdir(f"/proc/{pid}/task"):
+        try:
+            with open(f"/proc/{pid}/task/{task}/comm") as f:
+                if not f.read().startswith("SDLAudio"):
+                    continue
+            total += cpu_seconds(f"{pid}/task/{task}")
+        except OSError:
+            pass
+    return total
 
 
 def peak_rss_mb(pid):
@@ -144,11 +173,14 @@ class Sampler:
         self.marks = {}
 
     def mark(self, name):
-        self.marks[name] = (time.monotonic(), {key: cpu_seconds(p.pid) for key, p in self.procs.items()})
+        seconds = {key: cpu_seconds(p.pid) for key, p in self.procs.items()}
+        if "reppora" in self.procs:
+            seconds["audio"] = audio_thread_seconds(self.procs["reppora"].pid)
+        self.marks[name] = (time.monotonic(), seconds)
 
     def share(self, start, end):
         (t0, c0), (t1, c1) = self.marks[start], self.marks[end]
-        return {key: 100.0 * (c1[key] - c0[key]) / (t1 - t0) for key in self.procs}
+        return {key: 100.0 * (c1[key] - c0[key]) / (t1 - t0) for key in c0}
 
 
 def sleep_until(start, seconds):
@@ -221,6 +253,7 @@ def play_run(display, game, probe, out):
     default = sampler.share("a", "b")
     maximised = sampler.share("c", "d")
     out["play_cpu"].append(default["reppora"])
+    out["play_audio"].append(default["audio"])
     out["play_ratio"].append(default["reppora"] / max(default["flobopuyo"], 1e-9))
     out["flobopuyo_cpu"].append(default["flobopuyo"])
     out["amoebax_cpu"].append(default["amoebax"])
@@ -338,7 +371,7 @@ def main():
     work = tempfile.mkdtemp(prefix="reppora-bench-")
     game = Game(args.build, work)
     out = {key: [] for key in ["golden", "title_td", "td_rss", "play_cpu", "play_ratio", "flobopuyo_cpu",
-                               "amoebax_cpu", "title_cpu", "title_ratio", "max_cpu", "window_rss", "tick_median",
+                               "amoebax_cpu", "play_audio", "title_cpu", "title_ratio", "max_cpu", "window_rss", "tick_median",
                                "tick_p99", "tick_max", "startup", "idle_cpu", "idle_ratio"]}
     title40k = os.path.join(work, "title40k.demo")
     with open(title40k, "w") as f:
@@ -350,6 +383,11 @@ def main():
             out["golden"].append(rate)
             out["td_rss"].append(rss)
             out["title_td"].append(timedemo(game, title40k)[0])
+        log("music commands")
+        commands = {}
+        for _ in range(args.runs):
+            for command, worst in music_commands(args.build, game).items():
+                commands.setdefault(command, []).append(worst)
         log("present bench")
         present = present_bench(args.build, args.runs)
         display = Display(args.display, 1920, 1080)
@@ -390,6 +428,7 @@ def main():
             None, 3),
         row("CPU, golden game in a window, default size", out["play_cpu"], "-", "%"),
         row("  ratio to flobopuyo's title", out["play_ratio"], "<= 0.6", "x", lambda v: v <= 0.6),
+        row("  of which the audio thread (music synthesis)", out["play_audio"], "-", "%"),
         row("CPU, title/ranking cycle, default size", out["title_cpu"], "-", "%"),
         row("  ratio to flobopuyo's title", out["title_ratio"], "<= 0.2", "x", lambda v: v <= 0.2),
         row("  floor: an idle Qt window on a 16 ms timer", out["idle_cpu"], "-", "%"),
@@ -406,6 +445,9 @@ def main():
             lambda v: v <= 20, 1),
         row("start-up to the first mapped window", out["startup"], "<= 120 ms", "ms", lambda v: v <= 120, 0),
     ]
+    for command in ["OPEN", "SEEK", "PLAY", "STOP"]:
+        lines.append(row(f"longest UI-thread block by a music command: {command}", commands.get(command, []),
+                         "<= 1 ms", "ms", lambda v: v <= 1, 3))
     print("\n".join(lines))
 
 

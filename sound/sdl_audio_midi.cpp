@@ -7,6 +7,7 @@
 #include <cstring>
 #include <filesystem>
 #include <system_error>
+#include <utility>
 
 namespace {
 
@@ -30,15 +31,15 @@ void oneOpenMpThread() {
 }  // namespace
 
 SdlMidi::SdlMidi(std::string soundFont) : soundFont_(std::move(soundFont)) {
-  loader_ = std::thread([this] { load(); });
+  worker_ = std::thread([this] { load(); });
 }
 
 SdlMidi::~SdlMidi() {
-  if (loader_.joinable()) loader_.join();
+  if (worker_.joinable()) worker_.join();
   // Unhooking waits for a callback that is running to finish.
   if (hooked_) Mix_HookMusic(nullptr, nullptr);
-  if (reaper_.joinable()) reaper_.join();
-  deleteVoice(live_);
+  freeVoice(live_);
+  freeVoice({spare_, nullptr});
   if (fontHolder_) delete_fluid_synth(fontHolder_);
   if (settings_) delete_fluid_settings(settings_);
 }
@@ -66,10 +67,11 @@ void SdlMidi::load() {
   }
   fontHolder_ = holder;
   font_ = fluid_synth_get_sfont_by_id(holder, id);
+  spare_ = makeSynth();
 }
 
 bool SdlMidi::open(const std::vector<char>& bytes) {
-  if (loader_.joinable()) loader_.join();
+  if (worker_.joinable()) worker_.join();
   if (!font_) return false;
   piece_ = bytes;
   if (!freshStart()) return false;
@@ -78,41 +80,40 @@ bool SdlMidi::open(const std::vector<char>& bytes) {
   return true;
 }
 
-SdlMidi::Voice SdlMidi::makeVoice() const {
+fluid_synth_t* SdlMidi::makeSynth() {
   oneOpenMpThread();
-  Voice v;
-  v.synth = new_fluid_synth(settings_);
-  if (!v.synth) return v;
-  fluid_synth_add_sfont(v.synth, font_);
-  fluid_synth_program_reset(v.synth);
-  fluid_synth_set_gain(v.synth, kGain);
-  v.player = new_fluid_player(v.synth);
-  if (!v.player || fluid_player_add_mem(v.player, piece_.data(), piece_.size()) != FLUID_OK) {
-    deleteVoice(v);
-    return {};
-  }
-  return v;
-}
-
-// Freeing a synthesiser's buffers can take longer than a tick allows, so it
-// happens on a thread of its own; the one before it has long finished.
-void SdlMidi::freeVoice(Voice v) {
-  if (!v.synth) return;
-  if (reaper_.joinable()) reaper_.join();
-  reaper_ = std::thread([v] { deleteVoice(v); });
+  std::lock_guard<std::mutex> hold(fontLock_);
+  fluid_synth_t* synth = new_fluid_synth(settings_);
+  if (!synth) return nullptr;
+  fluid_synth_add_sfont(synth, font_);
+  fluid_synth_program_reset(synth);
+  fluid_synth_set_gain(synth, kGain);
+  return synth;
 }
 
 // The font stays with its holder, which outlives every voice.
-void SdlMidi::deleteVoice(Voice v) {
+void SdlMidi::freeVoice(Voice v) {
+  std::lock_guard<std::mutex> hold(fontLock_);
   if (v.player) delete_fluid_player(v.player);
   if (!v.synth) return;
-  fluid_synth_remove_sfont(v.synth, fluid_synth_get_sfont(v.synth, 0));
+  fluid_synth_remove_sfont(v.synth, font_);
   delete_fluid_synth(v.synth);
 }
 
+// The synthesiser made in advance takes the piece; the one that played is
+// freed, and the next one made, on the worker thread, since either can take
+// longer than a tick allows. The worker from the last start has long
+// finished.
 bool SdlMidi::freshStart() {
-  Voice fresh = makeVoice();
+  if (worker_.joinable()) worker_.join();
+  Voice fresh{std::exchange(spare_, nullptr), nullptr};
+  if (!fresh.synth) fresh.synth = makeSynth();
   if (!fresh.synth) return false;
+  fresh.player = new_fluid_player(fresh.synth);
+  if (!fresh.player || fluid_player_add_mem(fresh.player, piece_.data(), piece_.size()) != FLUID_OK) {
+    freeVoice(fresh);
+    return false;
+  }
   Voice old;
   {
     std::lock_guard<std::mutex> hold(lock_);
@@ -120,7 +121,11 @@ bool SdlMidi::freshStart() {
     live_ = fresh;
     sounding_ = false;
   }
-  freeVoice(old);
+  played_ = false;
+  worker_ = std::thread([this, old] {
+    freeVoice(old);
+    spare_ = makeSynth();
+  });
   return true;
 }
 
@@ -129,6 +134,7 @@ void SdlMidi::start() {
   if (!live_.player) return;
   fluid_player_play(live_.player);
   sounding_ = true;
+  played_ = true;
 }
 
 void SdlMidi::pause() {
@@ -141,8 +147,10 @@ void SdlMidi::resume() {
   sounding_ = live_.player != nullptr;
 }
 
+// A piece that has not been started since its last fresh start is at its
+// start already.
 void SdlMidi::rewind() {
-  if (font_) freshStart();
+  if (live_.synth && played_) freshStart();
 }
 
 void SdlMidi::mix(void* self, unsigned char* stream, int bytes) { static_cast<SdlMidi*>(self)->render(stream, bytes); }
@@ -154,6 +162,7 @@ void SdlMidi::render(unsigned char* stream, int bytes) {
   oneOpenMpThread();
   std::lock_guard<std::mutex> hold(lock_);
   if (!sounding_) return;
+  std::lock_guard<std::mutex> font(fontLock_);
   fluid_synth_write_s16(live_.synth, bytes / (2 * kChannels), stream, 0, 2, stream, 1, 2);
   if (fluid_player_get_status(live_.player) == FLUID_PLAYER_DONE &&
       fluid_synth_get_active_voice_count(live_.synth) == 0) {

@@ -3,14 +3,15 @@
 // loaded once for the whole run, and one player for the open piece, both
 // rendered into SDL_mixer's music stream through Mix_HookMusic.
 //
-// The sound font is loaded on a thread of its own as soon as the engine is
-// made, so that neither start-up nor the first game start waits for it. It
-// lives in a synthesiser that never plays. Each start of the piece plays on
-// a fresh synthesiser that shares that font (under a millisecond to make):
-// one that had played would carry its reverb tail and dither state into the
-// new start. The player is not safe to use from two threads, so every
-// access from the caller and from the audio callback goes through one lock,
-// held only to swap or flag.
+// The sound font is loaded on a worker thread as soon as the engine is made,
+// so that neither start-up nor the first game start waits for it. It lives in
+// a synthesiser that never plays. Each start of the piece plays on a fresh
+// synthesiser that shares that font, made in advance on the worker: one that
+// had played would carry its reverb tail and dither state into the new
+// start. The player is not safe to use from two threads, so every access from
+// the caller and from the audio callback goes through one lock, held only to
+// swap or flag; the worker and the audio callback share the font under a
+// second one, which the caller never waits for.
 
 #include <mutex>
 #include <string>
@@ -52,20 +53,20 @@ class SdlMidi {
   void load();
   void render(unsigned char* stream, int bytes);
   // A synthesiser and a player at the start of the piece, swapped in for the
-  // ones playing, which are freed off this thread.
+  // ones playing.
   bool freshStart();
 
   struct Voice {
     _fluid_synth_t* synth = nullptr;
     _fluid_player_t* player = nullptr;
   };
-  Voice makeVoice() const;
+  _fluid_synth_t* makeSynth();
   void freeVoice(Voice voice);
-  static void deleteVoice(Voice voice);
 
   std::string soundFont_;
-  std::thread loader_;
-  std::thread reaper_;
+  std::thread worker_;  // loads the font, then frees and makes synthesisers
+  std::mutex fontLock_;
+  _fluid_synth_t* spare_ = nullptr;  // the next start's, once the worker is joined
   _fluid_hashtable_t* settings_ = nullptr;
   _fluid_synth_t* fontHolder_ = nullptr;
   _fluid_sfont_t* font_ = nullptr;
@@ -75,4 +76,5 @@ class SdlMidi {
   Voice live_;
   bool sounding_ = false;
   bool hooked_ = false;
+  bool played_ = false;  // started since the last fresh start
 };

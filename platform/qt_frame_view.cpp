@@ -1,6 +1,7 @@
 #include "platform/qt_frame_view.h"
 
 #include <QPaintEngine>
+#include <QPaintEvent>
 #include <QPainter>
 #include <algorithm>
 #include <cstring>
@@ -74,27 +75,47 @@ QtFrameView::QtFrameView(const QtCanvas& canvas, QWidget* parent)
 }
 
 void QtFrameView::present() {
-  if (!takeFrame()) return;
+  const QRect changed = takeFrame();
+  if (changed.isEmpty()) return;
   scaled_ = false;
-  update();
+  update(shownArea(changed));
+}
+
+// The widget's area that shows the given frame pixels, a pixel wider on every
+// side so that rounding never leaves one out.
+QRect QtFrameView::shownArea(QRect source) const {
+  QSize device = devicePixelSize();
+  FrameRect r = fitFrame(device.width(), device.height(), fit_);
+  qreal ratio = devicePixelRatioF();
+  auto across = [](int at, int frame, int size) { return static_cast<int>(static_cast<long long>(at) * size / frame); };
+  int left = r.x + across(source.left(), kFrameWidth, r.w) - 1;
+  int right = r.x + across(source.right() + 1, kFrameWidth, r.w) + 1;
+  int top = r.y + across(source.top(), kFrameHeight, r.h) - 1;
+  int bottom = r.y + across(source.bottom() + 1, kFrameHeight, r.h) + 1;
+  QRectF area(left / ratio, top / ratio, (right - left) / ratio, (bottom - top) / ratio);
+  return area.toAlignedRect() & rect();
 }
 
 // Only the part of the frame the canvas reports changed is compared and
-// copied; a canvas smaller than the frame leaves the rest of it white.
-bool QtFrameView::takeFrame() {
+// copied; a canvas smaller than the frame leaves the rest of it white. The
+// result is the part that differed from the frame shown, or none.
+QRect QtFrameView::takeFrame() {
   const QImage& surface = canvas_.surface();
   const QRect changed = canvas_.takeChanged() & surface.rect();
-  if (changed.isEmpty()) return false;
+  if (changed.isEmpty()) return {};
   const size_t offset = static_cast<size_t>(changed.left()) * sizeof(QRgb);
   const size_t bytes = static_cast<size_t>(changed.width()) * sizeof(QRgb);
-  bool differs = false;
+  int first = -1, last = -1;
   for (int y = changed.top(); y <= changed.bottom(); ++y) {
     const uchar* src = surface.constScanLine(y) + offset;
-    if (!differs && std::memcmp(frame_.constScanLine(y) + offset, src, bytes) == 0) continue;
-    differs = true;
-    std::memcpy(frame_.scanLine(y) + offset, src, bytes);
+    uchar* dst = frame_.scanLine(y) + offset;
+    if (std::memcmp(dst, src, bytes) == 0) continue;
+    std::memcpy(dst, src, bytes);
+    if (first < 0) first = y;
+    last = y;
   }
-  return differs;
+  if (first < 0) return {};
+  return QRect(changed.left(), first, changed.width(), last - first + 1);
 }
 
 void QtFrameView::setFit(FrameFit fit) {
@@ -131,12 +152,13 @@ QImage* directTarget(QPainter& painter) {
 }  // namespace
 
 // On a raster window the frame is scaled straight into the window's backing
-// store, which saves a copy of every window pixel. Elsewhere (a widget
+// store, which saves a copy of every window pixel, and only where the paint
+// asks for it: a present asks only for the part of the frame that changed. Elsewhere (a widget
 // grabbed into a picture, a high-density screen) it is scaled into the
 // scaler's buffer, once per presented frame or again when the fit, the size
 // or the screen changed, and drawn from there. Only the margins around the
 // frame are painted black.
-void QtFrameView::paintEvent(QPaintEvent*) {
+void QtFrameView::paintEvent(QPaintEvent* event) {
   QSize device = devicePixelSize();
   FrameRect r = fitFrame(device.width(), device.height(), fit_);
   qreal ratio = devicePixelRatioF();
@@ -145,7 +167,8 @@ void QtFrameView::paintEvent(QPaintEvent*) {
   if (fit_ != FrameFit::Stretch) paintMargins(painter, placed.toAlignedRect());
   if (QImage* target = directTarget(painter)) {
     QPoint shift(qRound(painter.deviceTransform().dx()), qRound(painter.deviceTransform().dy()));
-    scaler_.scaleInto(frame_, *target, QRect(r.x, r.y, r.w, r.h).translated(shift), rect().translated(shift));
+    scaler_.scaleInto(frame_, *target, QRect(r.x, r.y, r.w, r.h).translated(shift),
+                      (event->rect() & rect()).translated(shift));
     scaled_ = false;
     return;
   }

@@ -52,8 +52,8 @@ class QtFrameView : public QWidget {
 
   // Takes the canvas's finished frame and has the widget repainted with it.
   // Until the next call the widget keeps showing this frame, whatever the
-  // canvas holds in between. A frame equal to the one shown asks for no
-  // repaint.
+  // canvas holds in between. Only the part of the widget whose frame pixels
+  // changed is repainted; a frame equal to the one shown asks for no repaint.
   void present();
 
   QSize sizeHint() const override;
@@ -67,8 +67,9 @@ class QtFrameView : public QWidget {
  private:
   QSize devicePixelSize() const;
   void paintMargins(QPainter& painter, QRect placed);
-  // Copies the canvas's frame region into frame_; false when it was equal.
-  bool takeFrame();
+  // Copies the canvas's frame region into frame_; the part that differed.
+  QRect takeFrame();
+  QRect shownArea(QRect source) const;
 
   const QtCanvas& canvas_;
   QImage frame_;  // the 300 x 240 frame on the screen

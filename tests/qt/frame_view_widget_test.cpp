@@ -61,6 +61,24 @@ void paintNumbered(QtCanvas& canvas) {
     for (int x = 0; x < 300; ++x) canvas.fillBox(x, y, 1, 1, static_cast<Colour>((x & 0xFF) | (y << 8) | ((x >> 8) << 16)));
 }
 
+// The view's pixels in the window that differ from the canvas's frame scaled
+// by stretchFrame's rule into the rectangle of the fit, with black around it.
+int wrongPixels(QWidget& window, QtFrameView& view, const QtCanvas& canvas) {
+  QImage shown = onScreen(window);
+  QPoint origin = view.mapTo(&window, QPoint(0, 0));
+  FrameRect r = fitFrame(view.width(), view.height(), view.fit());
+  QImage expected = stretchFrame(canvas.frame(), QSize(r.w, r.h));
+  int wrong = 0;
+  for (int y = 0; y < view.height(); ++y) {
+    for (int x = 0; x < view.width(); ++x) {
+      bool inside = x >= r.x && x < r.x + r.w && y >= r.y && y < r.y + r.h;
+      QRgb want = inside ? expected.pixel(x - r.x, y - r.y) : qRgb(0, 0, 0);
+      wrong += (shown.pixel(origin.x() + x, origin.y() + y) & 0xFFFFFF) != (want & 0xFFFFFF);
+    }
+  }
+  return wrong;
+}
+
 // In a window with a menu bar above the view, the window's pixels are the
 // frame scaled by stretchFrame's rule into the rectangle of the fit, with
 // black around it.
@@ -79,19 +97,35 @@ TEST(FrameViewWidget, AWindowShowsTheScaledFrameInTheFitsRectangle) {
     view->setFit(fit);
     view->present();
     QApplication::processEvents();
-    QImage shown = onScreen(window);
-    QPoint origin = view->mapTo(&window, QPoint(0, 0));
-    FrameRect r = fitFrame(view->width(), view->height(), fit);
-    QImage expected = stretchFrame(canvas.frame(), QSize(r.w, r.h));
-    int wrong = 0;
-    for (int y = 0; y < view->height(); ++y) {
-      for (int x = 0; x < view->width(); ++x) {
-        bool inside = x >= r.x && x < r.x + r.w && y >= r.y && y < r.y + r.h;
-        QRgb want = inside ? expected.pixel(x - r.x, y - r.y) : qRgb(0, 0, 0);
-        wrong += (shown.pixel(origin.x() + x, origin.y() + y) & 0xFFFFFF) != (want & 0xFFFFFF);
-      }
+    EXPECT_EQ(wrongPixels(window, *view, canvas), 0);
+  }
+}
+
+// A present repaints only the part of the window whose frame pixels
+// changed; after changes of one pixel or a few, at the corners, the edges and
+// inside, the whole window still shows the whole new frame.
+TEST(FrameViewWidget, SmallChangesLeaveTheWholeWindowRight) {
+  QtCanvas canvas(300, 240);
+  paintNumbered(canvas);
+  QMainWindow window;
+  window.menuBar()->addMenu("menu");
+  auto* view = new QtFrameView(canvas, &window);
+  window.setCentralWidget(view);
+  window.resize(1003, 777);
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  view->present();
+  QApplication::processEvents();
+  const QRect changes[] = {{0, 0, 1, 1}, {299, 239, 1, 1}, {299, 0, 1, 1}, {0, 239, 1, 1}, {137, 91, 3, 2}, {24, 0, 120, 240}};
+  for (FrameFit fit : {FrameFit::Stretch, FrameFit::Aspect}) {
+    view->setFit(fit);
+    for (const QRect& c : changes) {
+      SCOPED_TRACE(testing::Message() << static_cast<int>(fit) << " " << c.x() << "," << c.y());
+      canvas.fillBox(c.x(), c.y(), c.width(), c.height(), static_cast<Colour>(0x3355AA + c.x() * 7 + c.y()));
+      view->present();
+      QApplication::processEvents();
+      EXPECT_EQ(wrongPixels(window, *view, canvas), 0);
     }
-    EXPECT_EQ(wrong, 0);
   }
 }
 

@@ -4,6 +4,8 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <algorithm>
+#include <cstring>
+#include <utility>
 
 namespace {
 
@@ -48,11 +50,24 @@ void combineRow(RasterOp op, QRgb* dst, const QRgb* src, int n) {
 
 }  // namespace
 
-QtCanvas::QtCanvas(int width, int height) : fontName_(fromUtf8(kFontPop)) { resize(width, height); }
+QtCanvas::QtCanvas(int width, int height) : fontName_(kFontPop) { resize(width, height); }
+
+QtCanvas::~QtCanvas() = default;
 
 void QtCanvas::resize(int width, int height) {
+  painter_.reset();
   surface_ = QImage(width, height, QImage::Format_RGB32);
   surface_.fill(Qt::white);
+  painted_ = QRect();
+  changed_ = surface_.rect() & QRect(0, 0, kFrameWidth, kFrameHeight);
+}
+
+QRect QtCanvas::takeChanged() const { return std::exchange(changed_, QRect()); }
+
+void QtCanvas::mark(QRect box) {
+  box &= QRect(0, 0, kFrameWidth, kFrameHeight);
+  painted_ |= box;
+  changed_ |= box;
 }
 
 QString QtCanvas::loadPictures(const QString& gameDir) {
@@ -78,14 +93,17 @@ QImage QtCanvas::frame() const { return surface_.copy(0, 0, kFrameWidth, kFrameH
 Colour QtCanvas::pixel(int x, int y) const { return fromQRgb(surface_.pixel(x, y)); }
 
 void QtCanvas::clear() {
-  surface_.fill(Qt::white);
+  const QRect white = painted_;
+  fillBox(white.x(), white.y(), white.width(), white.height(), 0xFFFFFF);
+  painted_ = QRect();
   printX_ = printY_ = 0;
 }
 
 void QtCanvas::fillBox(int x, int y, int w, int h, Colour colour) {
   int left = std::max(x, 0), right = std::min(x + w, surface_.width());
   int top = std::max(y, 0), bottom = std::min(y + h, surface_.height());
-  if (left >= right) return;
+  if (left >= right || top >= bottom) return;
+  mark(QRect(left, top, right - left, bottom - top));
   QRgb value = toQRgb(colour);
   for (int row = top; row < bottom; ++row) {
     auto* line = reinterpret_cast<QRgb*>(surface_.scanLine(row));
@@ -93,7 +111,7 @@ void QtCanvas::fillBox(int x, int y, int w, int h, Colour colour) {
   }
 }
 
-void QtCanvas::setFontName(std::string_view name) { fontName_ = fromUtf8(name); }
+void QtCanvas::setFontName(std::string_view name) { fontName_ = name; }
 
 void QtCanvas::setFontSize(double points) { fontPoints_ = points; }
 
@@ -105,23 +123,94 @@ void QtCanvas::setPrintPosition(int x, int y) {
 }
 
 void QtCanvas::print(std::string_view text, bool endLine) {
-  QFont font(fontName_);
-  font.setPixelSize(pixelSize(fontPoints_));
-  font.setBold(true);
-  QFontMetrics metrics(font, &surface_);
-  QString line = fromUtf8(text);
-
-  QPainter painter(&surface_);
-  painter.setFont(font);
-  painter.setPen(QColor(toQRgb(textColour_)));
-  painter.drawText(QPoint(printX_, printY_ + metrics.ascent()), line);
-
+  Laid& laid = laidOut(text);
+  draw(laid);
   if (endLine) {
     printX_ = 0;
-    printY_ += metrics.height();
+    printY_ += laid.lineHeight;
   } else {
-    printX_ += metrics.horizontalAdvance(line);
+    printX_ += laid.advance;
   }
+}
+
+void QtCanvas::draw(Laid& laid) {
+  QPoint at(printX_, printY_);
+  QRect box = laid.ink.translated(at) & surface_.rect();
+  if (box.isEmpty()) return;
+  if (box.translated(-at) == laid.drawn && sameGround(laid, box)) {
+    mark(box);
+    return pasteBox(box, laid.after);
+  }
+  mark(box);
+  copyBox(box, laid.before);
+  QPainter& p = painter();
+  p.setFont(laid.font);
+  p.setPen(QColor(toQRgb(textColour_)));
+  p.drawStaticText(at, laid.text);
+  copyBox(box, laid.after);
+  laid.drawn = box.translated(-at);
+}
+
+bool QtCanvas::sameGround(const Laid& laid, QRect box) const {
+  const size_t n = static_cast<size_t>(box.width());
+  for (int row = 0; row < box.height(); ++row) {
+    auto* line = reinterpret_cast<const QRgb*>(surface_.constScanLine(box.top() + row)) + box.left();
+    if (std::memcmp(line, laid.before.data() + row * n, n * sizeof(QRgb)) != 0) return false;
+  }
+  return true;
+}
+
+void QtCanvas::copyBox(QRect box, std::vector<QRgb>& out) const {
+  const size_t n = static_cast<size_t>(box.width());
+  out.resize(n * static_cast<size_t>(box.height()));
+  for (int row = 0; row < box.height(); ++row) {
+    auto* line = reinterpret_cast<const QRgb*>(surface_.constScanLine(box.top() + row)) + box.left();
+    std::copy(line, line + n, out.begin() + static_cast<ptrdiff_t>(row * n));
+  }
+}
+
+void QtCanvas::pasteBox(QRect box, const std::vector<QRgb>& in) {
+  const size_t n = static_cast<size_t>(box.width());
+  for (int row = 0; row < box.height(); ++row) {
+    auto* line = reinterpret_cast<QRgb*>(surface_.scanLine(box.top() + row)) + box.left();
+    std::copy(in.begin() + static_cast<ptrdiff_t>(row * n), in.begin() + static_cast<ptrdiff_t>((row + 1) * n), line);
+  }
+}
+
+// Keyed by font, size, colour and string. The number of different texts is
+// small (the score is the one that grows), so the cache starts over in the
+// rare case that it has grown large.
+QtCanvas::Laid& QtCanvas::laidOut(std::string_view text) {
+  constexpr size_t kMostTexts = 1024;
+  int pixels = pixelSize(fontPoints_);
+  key_.assign(fontName_).append(1, '\0').append(std::to_string(pixels)).append(1, '\0');
+  key_.append(std::to_string(textColour_)).append(1, '\0').append(text);
+  if (auto found = laid_.find(key_); found != laid_.end()) return found->second;
+  if (laid_.size() >= kMostTexts) laid_.clear();
+  Laid laid;
+  laid.font = QFont(fromUtf8(fontName_));
+  laid.font.setPixelSize(pixels);
+  laid.font.setBold(true);
+  QFontMetrics metrics(laid.font, &surface_);
+  QString line = fromUtf8(text);
+  laid.text = QStaticText(line);
+  laid.text.setTextFormat(Qt::PlainText);
+  laid.text.prepare(QTransform(), laid.font);
+  laid.advance = metrics.horizontalAdvance(line);
+  laid.lineHeight = metrics.height();
+  // The ink box from the baseline, widened by the antialiased edge.
+  constexpr int kEdge = 2;
+  QRect ink = metrics.boundingRect(line).translated(0, metrics.ascent());
+  ink |= QRect(0, 0, laid.advance, laid.lineHeight);
+  laid.ink = ink.adjusted(-kEdge, -kEdge, kEdge, kEdge);
+  return laid_.emplace(key_, std::move(laid)).first->second;
+}
+
+// The painter stays open on the surface; the raster copies write to the same
+// pixels directly, which an open painter allows.
+QPainter& QtCanvas::painter() {
+  if (!painter_) painter_ = std::make_unique<QPainter>(&surface_);
+  return *painter_;
 }
 
 void QtCanvas::blit(int x, int y, int w, int h, PictureId source, int srcX, int srcY, RasterOp op) {
@@ -130,6 +219,8 @@ void QtCanvas::blit(int x, int y, int w, int h, PictureId source, int srcX, int 
   int c1 = std::min({w, surface_.width() - x, src.width() - srcX});
   int r0 = std::max({0, -y, -srcY});
   int r1 = std::min({h, surface_.height() - y, src.height() - srcY});
+  if (c0 >= c1 || r0 >= r1) return;
+  mark(QRect(x + c0, y + r0, c1 - c0, r1 - r0));
   for (int r = r0; r < r1 && c0 < c1; ++r) {
     auto* dst = reinterpret_cast<QRgb*>(surface_.scanLine(y + r)) + x;
     auto* srcLine = reinterpret_cast<const QRgb*>(src.constScanLine(srcY + r)) + srcX;

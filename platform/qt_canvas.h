@@ -1,10 +1,24 @@
 #pragma once
 // The canvas on Qt: a hidden RGB32 image with persistent contents that every
 // frame is composed on, and the nineteen picture sources it copies from.
+//
+// Only the frame region (0, 0) to (300, 240) is ever shown, so clear() whitens
+// only that region. Texts are laid out once for each font, size, colour and
+// string and drawn from that layout ever after, by one painter that stays
+// open on the surface. Each text also keeps the pixels of its last drawing,
+// the ground under it before and the result after: drawn again on the same
+// ground, the result is copied in, pixel for pixel what drawing gives.
 
+#include <QFont>
 #include <QImage>
+#include <QPainter>
+#include <QStaticText>
 #include <QString>
 #include <array>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
 
 #include "core/canvas.h"
 
@@ -15,6 +29,7 @@ class QtCanvas : public Canvas {
  public:
   // A white canvas of the given size in pixels.
   QtCanvas(int width, int height);
+  ~QtCanvas() override;
 
   // Gives the canvas a new size; the contents become white.
   void resize(int width, int height);
@@ -29,11 +44,18 @@ class QtCanvas : public Canvas {
 
   // A copy of the region (0, 0) to (300, 240): what a frame shows.
   QImage frame() const;
+  // The surface itself, whose frame region a view may read without a copy.
+  const QImage& surface() const { return surface_; }
+  // The part of the frame region that may have changed since the last call
+  // (all of it after a resize), for the one view that shows this canvas.
+  QRect takeChanged() const;
   // The colour of one canvas pixel as &HBBGGRR.
   Colour pixel(int x, int y) const;
   int width() const { return surface_.width(); }
   int height() const { return surface_.height(); }
 
+  // Whitens the frame region; the rest of the canvas is never shown. Only
+  // the part painted since the last clear needs it, the rest being white.
   void clear() override;
   // Paints exactly w x h pixels: x .. x + w - 1 and y .. y + h - 1. The far
   // column x + w and the far row y + h are left alone.
@@ -48,9 +70,37 @@ class QtCanvas : public Canvas {
   void blit(int x, int y, int w, int h, PictureId source, int srcX, int srcY, RasterOp op) override;
 
  private:
+  // A text as it was laid out: drawn at the print position, it moves the
+  // position on by its advance, or down by its line height.
+  struct Laid {
+    QFont font;
+    QStaticText text;
+    QRect ink;  // every pixel the text may touch, from the print position
+    int advance = 0;
+    int lineHeight = 0;
+    // The last drawing: where it was, relative to the print position, and
+    // the pixels of that box before and after.
+    QRect drawn;
+    std::vector<QRgb> before;
+    std::vector<QRgb> after;
+  };
+  Laid& laidOut(std::string_view text);
+  // Notes that pixels in `box` may have changed.
+  void mark(QRect box);
+  void draw(Laid& laid);
+  bool sameGround(const Laid& laid, QRect box) const;
+  void copyBox(QRect box, std::vector<QRgb>& out) const;
+  void pasteBox(QRect box, const std::vector<QRgb>& in);
+  QPainter& painter();
+
   QImage surface_;
+  QRect painted_;          // of the frame region, what may not be white
+  mutable QRect changed_;  // of the frame region, what may have changed
+  std::unique_ptr<QPainter> painter_;
+  std::unordered_map<std::string, Laid> laid_;
+  std::string key_;  // reused for every look-up
   std::array<QImage, kPictureCount> pictures_;
-  QString fontName_;
+  std::string fontName_;
   double fontPoints_ = 12;
   Colour textColour_ = 0;
   int printX_ = 0;

@@ -1,28 +1,126 @@
 #include "platform/qt_frame_view.h"
 
+#include <QPaintEngine>
+#include <QPaintEvent>
 #include <QPainter>
+#include <algorithm>
+#include <cstring>
 
 #include "platform/qt_canvas.h"
 
-QImage stretchFrame(const QImage& frame, QSize size) {
-  return frame.scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+namespace {
+
+// For each of n destination pixels, the source pixel under its centre.
+std::vector<int> sourceMap(int source, int n) {
+  std::vector<int> map(static_cast<size_t>(n));
+  for (int d = 0; d < n; ++d) {
+    map[static_cast<size_t>(d)] = static_cast<int>((2LL * d + 1) * source / (2LL * n));
+  }
+  return map;
 }
 
-QtFrameView::QtFrameView(const QtCanvas& canvas, QWidget* parent) : QWidget(parent), canvas_(canvas) {
+const QRgb* rowOf(const QImage& image, int y) { return reinterpret_cast<const QRgb*>(image.constScanLine(y)); }
+
+}  // namespace
+
+void FrameScaler::mapFor(QSize size) {
+  if (mapped_ == size) return;
+  mapped_ = size;
+  columns_ = sourceMap(kFrameWidth, size.width());
+  rows_ = sourceMap(kFrameHeight, size.height());
+}
+
+const QImage& FrameScaler::scale(const QImage& frame, QSize size, qreal ratio) {
+  if (out_.size() != size) out_ = QImage(size, QImage::Format_RGB32);
+  out_.setDevicePixelRatio(1);
+  scaleInto(frame, out_, QRect(QPoint(0, 0), size), out_.rect());
+  out_.setDevicePixelRatio(ratio);
+  return out_;
+}
+
+void FrameScaler::scaleInto(const QImage& frame, QImage& target, QRect place, QRect clip) {
+  mapFor(place.size());
+  const QRect area = place & clip & target.rect();
+  if (area.isEmpty()) return;
+  const int x0 = area.left() - place.left();
+  const int w = area.width();
+  const qsizetype stride = target.bytesPerLine();
+  uchar* bits = target.bits();
+  int previous = -1;
+  for (int y = area.top(); y <= area.bottom(); ++y) {
+    auto* dst = reinterpret_cast<QRgb*>(bits + y * stride) + area.left();
+    int row = rows_[static_cast<size_t>(y - place.top())];
+    if (row == previous) {
+      std::memcpy(dst, reinterpret_cast<const QRgb*>(bits + (y - 1) * stride) + area.left(), w * sizeof(QRgb));
+      continue;
+    }
+    previous = row;
+    const QRgb* src = rowOf(frame, row);
+    const int* column = columns_.data() + x0;
+    for (int x = 0; x < w; ++x) dst[x] = src[column[x]];
+  }
+}
+
+QImage stretchFrame(const QImage& frame, QSize size) {
+  FrameScaler scaler;
+  return scaler.scale(frame, size);
+}
+
+QtFrameView::QtFrameView(const QtCanvas& canvas, QWidget* parent)
+    : QWidget(parent), canvas_(canvas), frame_(kFrameWidth, kFrameHeight, QImage::Format_RGB32) {
   // Every paint covers the whole widget, so Qt need not erase it first.
   setAttribute(Qt::WA_OpaquePaintEvent);
-  frame_ = canvas_.frame();
+  frame_.fill(Qt::white);
+  takeFrame();
 }
 
 void QtFrameView::present() {
-  frame_ = canvas_.frame();
-  scaled_ = QImage();
-  update();
+  const QRect changed = takeFrame();
+  if (changed.isEmpty()) return;
+  scaled_ = false;
+  update(shownArea(changed));
+}
+
+// The widget's area that shows the given frame pixels, a pixel wider on every
+// side so that rounding never leaves one out.
+QRect QtFrameView::shownArea(QRect source) const {
+  QSize device = devicePixelSize();
+  FrameRect r = fitFrame(device.width(), device.height(), fit_);
+  qreal ratio = devicePixelRatioF();
+  auto across = [](int at, int frame, int size) { return static_cast<int>(static_cast<long long>(at) * size / frame); };
+  int left = r.x + across(source.left(), kFrameWidth, r.w) - 1;
+  int right = r.x + across(source.right() + 1, kFrameWidth, r.w) + 1;
+  int top = r.y + across(source.top(), kFrameHeight, r.h) - 1;
+  int bottom = r.y + across(source.bottom() + 1, kFrameHeight, r.h) + 1;
+  QRectF area(left / ratio, top / ratio, (right - left) / ratio, (bottom - top) / ratio);
+  return area.toAlignedRect() & rect();
+}
+
+// Only the part of the frame the canvas reports changed is compared and
+// copied; a canvas smaller than the frame leaves the rest of it white. The
+// result is the part that differed from the frame shown, or none.
+QRect QtFrameView::takeFrame() {
+  const QImage& surface = canvas_.surface();
+  const QRect changed = canvas_.takeChanged() & surface.rect();
+  if (changed.isEmpty()) return {};
+  const size_t offset = static_cast<size_t>(changed.left()) * sizeof(QRgb);
+  const size_t bytes = static_cast<size_t>(changed.width()) * sizeof(QRgb);
+  int first = -1, last = -1;
+  for (int y = changed.top(); y <= changed.bottom(); ++y) {
+    const uchar* src = surface.constScanLine(y) + offset;
+    uchar* dst = frame_.scanLine(y) + offset;
+    if (std::memcmp(dst, src, bytes) == 0) continue;
+    std::memcpy(dst, src, bytes);
+    if (first < 0) first = y;
+    last = y;
+  }
+  if (first < 0) return {};
+  return QRect(changed.left(), first, changed.width(), last - first + 1);
 }
 
 void QtFrameView::setFit(FrameFit fit) {
   fit_ = fit;
-  scaled_ = QImage();
+  scaled_ = false;
   update();
 }
 
@@ -33,18 +131,55 @@ QSize QtFrameView::devicePixelSize() const {
   return {qRound(width() * ratio), qRound(height() * ratio)};
 }
 
-// The scaled picture is made once per presented frame, or again when the
-// widget's size or screen changed since.
-void QtFrameView::paintEvent(QPaintEvent*) {
+namespace {
+
+// The image the painter writes to when it is one of 32 bits a pixel reached
+// by a plain shift: the window's backing store, for a widget on a raster
+// surface at a device pixel ratio of 1. Else none.
+QImage* directTarget(QPainter& painter) {
+  QPaintDevice* device = painter.paintEngine() ? painter.paintEngine()->paintDevice() : nullptr;
+  if (!device || device->devType() != QInternal::Image) return nullptr;
+  auto* image = static_cast<QImage*>(device);
+  const QImage::Format format = image->format();
+  if (format != QImage::Format_RGB32 && format != QImage::Format_ARGB32_Premultiplied &&
+      format != QImage::Format_ARGB32) {
+    return nullptr;
+  }
+  if (painter.deviceTransform().type() > QTransform::TxTranslate) return nullptr;
+  return image;
+}
+
+}  // namespace
+
+// On a raster window the frame is scaled straight into the window's backing
+// store, which saves a copy of every window pixel, and only where the paint
+// asks for it: a present asks only for the part of the frame that changed. Elsewhere (a widget
+// grabbed into a picture, a high-density screen) it is scaled into the
+// scaler's buffer, once per presented frame or again when the fit, the size
+// or the screen changed, and drawn from there. Only the margins around the
+// frame are painted black.
+void QtFrameView::paintEvent(QPaintEvent* event) {
   QSize device = devicePixelSize();
   FrameRect r = fitFrame(device.width(), device.height(), fit_);
-  if (scaled_.size() != QSize(r.w, r.h)) {
-    scaled_ = stretchFrame(frame_, QSize(r.w, r.h));
-    scaled_.setDevicePixelRatio(devicePixelRatioF());
-  }
-  QPainter painter(this);
   qreal ratio = devicePixelRatioF();
+  QPainter painter(this);
   QRectF placed(r.x / ratio, r.y / ratio, r.w / ratio, r.h / ratio);
-  if (fit_ != FrameFit::Stretch) painter.fillRect(rect(), Qt::black);
-  painter.drawImage(placed.topLeft(), scaled_);
+  if (fit_ != FrameFit::Stretch) paintMargins(painter, placed.toAlignedRect());
+  if (QImage* target = directTarget(painter)) {
+    QPoint shift(qRound(painter.deviceTransform().dx()), qRound(painter.deviceTransform().dy()));
+    scaler_.scaleInto(frame_, *target, QRect(r.x, r.y, r.w, r.h).translated(shift),
+                      (event->rect() & rect()).translated(shift));
+    scaled_ = false;
+    return;
+  }
+  if (!scaled_ || scaler_.image().size() != QSize(r.w, r.h) || scaler_.image().devicePixelRatio() != ratio) {
+    scaler_.scale(frame_, QSize(r.w, r.h), ratio);
+    scaled_ = true;
+  }
+  painter.drawImage(placed.topLeft(), scaler_.image());
+}
+
+void QtFrameView::paintMargins(QPainter& painter, QRect placed) {
+  const QRegion margins = QRegion(rect()) - QRegion(placed);
+  for (const QRect& band : margins) painter.fillRect(band, Qt::black);
 }

@@ -6,12 +6,42 @@
 #include <QImage>
 #include <QSize>
 #include <QWidget>
+#include <vector>
 
 #include "platform/frame_fit.h"
 
 class QtCanvas;
 
-// The frame scaled to exactly `size` pixels by nearest-neighbour sampling.
+// Nearest-neighbour scaling of the 300 x 240 frame into a buffer that lasts
+// from frame to frame. Each pixel of the result shows the frame pixel under
+// its centre: of n destination pixels across a source of s, pixel d shows
+// source pixel floor((2d + 1) * s / 2n), in x and in y alike. The choice of
+// column for each destination column is worked out once per size; each
+// source row that appears is scaled once, and the rows that repeat it are
+// copies of the row above.
+class FrameScaler {
+ public:
+  // Scales the top-left 300 x 240 region of `frame` (RGB32) to `size`
+  // device pixels into the scaler's own buffer, for a screen of the given
+  // device pixel ratio.
+  const QImage& scale(const QImage& frame, QSize size, qreal ratio = 1);
+  const QImage& image() const { return out_; }
+
+  // Scales the frame to the size of `place` straight into `target`, an
+  // image of 32 bits a pixel, at `place`; only the part inside `clip` is
+  // written.
+  void scaleInto(const QImage& frame, QImage& target, QRect place, QRect clip);
+
+ private:
+  void mapFor(QSize size);
+
+  QImage out_;
+  QSize mapped_;
+  std::vector<int> columns_;
+  std::vector<int> rows_;
+};
+
+// The frame scaled to exactly `size` pixels by FrameScaler's rule.
 QImage stretchFrame(const QImage& frame, QSize size);
 
 class QtFrameView : public QWidget {
@@ -22,7 +52,8 @@ class QtFrameView : public QWidget {
 
   // Takes the canvas's finished frame and has the widget repainted with it.
   // Until the next call the widget keeps showing this frame, whatever the
-  // canvas holds in between.
+  // canvas holds in between. Only the part of the widget whose frame pixels
+  // changed is repainted; a frame equal to the one shown asks for no repaint.
   void present();
 
   QSize sizeHint() const override;
@@ -35,9 +66,14 @@ class QtFrameView : public QWidget {
 
  private:
   QSize devicePixelSize() const;
+  void paintMargins(QPainter& painter, QRect placed);
+  // Copies the canvas's frame region into frame_; the part that differed.
+  QRect takeFrame();
+  QRect shownArea(QRect source) const;
 
   const QtCanvas& canvas_;
-  QImage frame_;
-  QImage scaled_;
+  QImage frame_;  // the 300 x 240 frame on the screen
+  FrameScaler scaler_;
+  bool scaled_ = false;  // the scaler's buffer holds frame_ at the current fit and size
   FrameFit fit_ = FrameFit::Stretch;
 };

@@ -4,16 +4,14 @@
 #include <SDL_mixer.h>
 #include <dlfcn.h>
 
-#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <sstream>
-#include <system_error>
+
+#include "sound/sdl_audio_midi.h"
 
 namespace {
 
-constexpr int kRate = 44100;
-constexpr int kChannels = 2;
 constexpr int kBufferFrames = 1024;
 constexpr int kEffectChannel = 0;
 constexpr const char* kSoundFont = "/usr/share/sounds/sf2/TimGM6mb.sf2";
@@ -48,26 +46,28 @@ void silenceAlsa() {
   if (setter) reinterpret_cast<int (*)(Handler)>(setter)(ignoreAlsaError);
 }
 
+// The device keeps the format the synthesiser renders in, whatever the
+// hardware's; SDL converts when they differ.
 bool openDevice() {
   silenceAlsa();
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-  if (Mix_OpenAudio(kRate, MIX_DEFAULT_FORMAT, kChannels, kBufferFrames) != 0) {
+  if (Mix_OpenAudioDevice(SdlMidi::kRate, AUDIO_S16SYS, SdlMidi::kChannels, kBufferFrames, nullptr, 0) != 0) {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
   }
   Mix_AllocateChannels(1);
-  std::error_code error;
-  if (std::filesystem::exists(kSoundFont, error)) Mix_SetSoundFonts(kSoundFont);
   return true;
 }
 
 }  // namespace
 
-SdlAudio::SdlAudio(std::string programDir) : programDir_(std::move(programDir)) {}
+SdlAudio::SdlAudio(std::string programDir)
+    : programDir_(std::move(programDir)), midi_(std::make_unique<SdlMidi>(kSoundFont)) {}
 
 SdlAudio::~SdlAudio() {
   if (device_ != Device::Open) return;
   Mix_HaltChannel(-1);
+  midi_.reset();
   Mix_FreeMusic(music_);
   for (auto& entry : effects_) Mix_FreeChunk(entry.second);
   Mix_CloseAudio();
@@ -106,7 +106,9 @@ std::string SdlAudio::pathOf(std::string_view file) const { return programDir_ +
 void SdlAudio::open(std::string_view file, const std::string& alias) {
   if (!alias_.empty() || !ready()) return;
   musicFile_ = readFile(pathOf(file));
-  if (!loadMusic()) {
+  midiOpen_ = SdlMidi::isMidi(musicFile_) && midi_->open(musicFile_);
+  if (midiOpen_) musicFile_.clear();
+  if (!midiOpen_ && !loadMusic()) {
     musicFile_.clear();
     return;
   }
@@ -121,13 +123,16 @@ bool SdlAudio::loadMusic() {
   return music_ != nullptr;
 }
 
-// SDL_mixer cannot move a MIDI piece back to its start: halted and played
-// again, the synthesiser resumes where it was. So the piece is loaded afresh
-// from the bytes read at OPEN, which also stops it.
+// A piece on SDL_mixer is loaded afresh from the bytes read at OPEN, which
+// also stops it: not every decoder can move back to the start.
 void SdlAudio::seekToStart() {
-  Mix_FreeMusic(music_);
-  music_ = nullptr;
-  loadMusic();
+  if (midiOpen_) {
+    midi_->rewind();
+  } else {
+    Mix_FreeMusic(music_);
+    music_ = nullptr;
+    loadMusic();
+  }
   started_ = false;
   paused_ = false;
 }
@@ -135,19 +140,24 @@ void SdlAudio::seekToStart() {
 // From the current position: the start after a seek, the place of the last
 // stop, or the end of a piece that has played out, where nothing sounds.
 void SdlAudio::play() {
-  if (!music_) return;
+  if (!midiOpen_ && !music_) return;
   if (paused_) {
-    Mix_ResumeMusic();
+    midiOpen_ ? midi_->resume() : Mix_ResumeMusic();
     paused_ = false;
     return;
   }
   if (started_) return;
+  if (midiOpen_) {
+    midi_->start();
+    started_ = true;
+    return;
+  }
   started_ = Mix_PlayMusic(music_, 1) == 0;
 }
 
 void SdlAudio::stop() {
   if (!started_ || paused_) return;
-  Mix_PauseMusic();
+  midiOpen_ ? midi_->pause() : Mix_PauseMusic();
   paused_ = true;
 }
 

@@ -11,13 +11,16 @@
 // playWav() plays a WAV effect asynchronously on a single channel, so a new
 // effect cuts off the one still playing.
 //
-// Files are named relative to the program's directory. The audio device is
-// opened on first use. Every failure (no device, a missing or unplayable
+// A MIDI piece plays on one synthesiser whose sound font is loaded once, in
+// the background from construction on; any other music file plays through
+// SDL_mixer's own decoders. Files are named relative to the program's
+// directory. The audio device is opened on first use. Every failure (no device, a missing or unplayable
 // file, an unknown command, an alias not open) is silent: the call does
 // nothing and the game runs on without that sound.
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,6 +29,7 @@
 // include path.
 struct Mix_Chunk;
 struct _Mix_Music;
+class SdlMidi;
 
 class SdlAudio {
  public:
@@ -52,7 +56,9 @@ class SdlAudio {
   std::string programDir_;
   Device device_ = Device::Unopened;
   std::string alias_;            // upper case; empty while no music is open
-  std::vector<char> musicFile_;  // the open file's bytes, reloaded to seek
+  std::unique_ptr<SdlMidi> midi_;
+  bool midiOpen_ = false;        // the open piece plays on midi_
+  std::vector<char> musicFile_;  // any other piece's bytes, reloaded to seek
   _Mix_Music* music_ = nullptr;
   bool started_ = false;  // played since the last seek to start
   bool paused_ = false;   // stopped in mid-piece; play resumes

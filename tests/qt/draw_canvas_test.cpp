@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <functional>
+#include <iterator>
 
 #include "platform/qt_canvas.h"
 
@@ -145,4 +147,43 @@ TEST(QtCanvas, BlitFromAPictureNotLoadedDrawsNothing) {
   QtCanvas canvas(10, 10);
   canvas.blit(0, 0, 10, 10, PictureId::Title, 0, 0, RasterOp::SrcAnd);
   EXPECT_EQ(canvas.pixel(5, 5), kWhite);
+}
+
+// The canvas remembers what it painted, to whiten only that at a clear and
+// to tell its view what to compare. Whatever the drawing, a clear must leave
+// the whole frame white, and every pixel that changed must lie in the
+// reported change.
+TEST(QtCanvas, AClearWhitensAllThatWasDrawnAndChangesAreReported) {
+  QImage sheet(120, 96, QImage::Format_RGB32);
+  sheet.fill(qRgb(0, 0, 200));
+  const std::function<void(QtCanvas&)> draws[] = {
+      [](QtCanvas& c) { c.fillBox(290, 230, 40, 40, 0x00FF00); },
+      [](QtCanvas& c) { c.fillBox(-5, -5, 12, 9, 0x0000FF); },
+      [](QtCanvas& c) { c.blit(250, 200, 60, 50, PictureId::Sheet0, 0, 0, RasterOp::SrcCopy); },
+      [](QtCanvas& c) {
+        c.setPrintPosition(280, 225);
+        c.print("レベル 12", true);
+      },
+  };
+  QtCanvas canvas(320, 260);
+  canvas.setPicture(PictureId::Sheet0, sheet);
+  for (size_t i = 0; i < std::size(draws); ++i) {
+    SCOPED_TRACE(i);
+    canvas.clear();
+    const QImage before = canvas.frame();
+    canvas.takeChanged();
+    draws[i](canvas);
+    const QImage after = canvas.frame();
+    const QRect changed = canvas.takeChanged();
+    for (int y = 0; y < 240; ++y) {
+      for (int x = 0; x < 300; ++x) {
+        if (before.pixel(x, y) != after.pixel(x, y)) {
+          ASSERT_TRUE(changed.contains(x, y)) << x << "," << y;
+        }
+      }
+    }
+    canvas.clear();
+    for (int y = 0; y < 240; ++y)
+      for (int x = 0; x < 300; ++x) ASSERT_EQ(canvas.pixel(x, y), kWhite) << x << "," << y;
+  }
 }

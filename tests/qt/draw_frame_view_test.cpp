@@ -53,3 +53,51 @@ TEST(StretchFrame, NeverBlendsNeighbouringPixels) {
     }
   }
 }
+
+namespace {
+
+int columnOf(QRgb p) { return qRed(p) + 256 * qGreen(p); }
+
+}  // namespace
+
+// The one rule of the scaler: of n destination pixels, pixel d shows source
+// pixel floor((2d + 1) * s / 2n), the one under its centre. Checked exactly
+// on odd sizes, on shrinking ones and on one pixel, through the same scaler
+// used again at changing sizes.
+TEST(StretchFrame, EachPixelShowsTheSourcePixelUnderItsCentreExactly) {
+  const QImage frame = numberedFrame();
+  const QSize sizes[] = {{301, 241}, {457, 367}, {299, 239}, {151, 97}, {1, 1}, {1003, 17}, {7, 719}};
+  FrameScaler scaler;
+  for (QSize size : sizes) {
+    SCOPED_TRACE(testing::Message() << size.width() << " x " << size.height());
+    const QImage& shown = scaler.scale(frame, size);
+    ASSERT_EQ(shown.size(), size);
+    for (int y = 0; y < size.height(); ++y) {
+      for (int x = 0; x < size.width(); ++x) {
+        QRgb p = shown.pixel(x, y);
+        ASSERT_EQ(columnOf(p), (2 * x + 1) * 300 / (2 * size.width())) << x << "," << y;
+        ASSERT_EQ(qBlue(p), (2 * y + 1) * 240 / (2 * size.height())) << x << "," << y;
+      }
+    }
+  }
+}
+
+// Scaled into a larger picture, the frame lands at its place, cut to the
+// clip, and nothing outside the clip is touched.
+TEST(StretchFrame, ScalingIntoAPictureWritesOnlyTheClippedPlace) {
+  const QImage frame = numberedFrame();
+  QImage target(500, 400, QImage::Format_RGB32);
+  target.fill(qRgb(1, 2, 3));
+  const QRect place(-20, 30, 451, 361);
+  const QRect clip(10, 40, 300, 500);
+  FrameScaler scaler;
+  scaler.scaleInto(frame, target, place, clip);
+  const QImage whole = stretchFrame(frame, place.size());
+  for (int y = 0; y < target.height(); ++y) {
+    for (int x = 0; x < target.width(); ++x) {
+      QPoint at(x, y);
+      QRgb want = (place & clip).contains(at) ? whole.pixel(at - place.topLeft()) : qRgb(1, 2, 3);
+      ASSERT_EQ(target.pixel(at), want) << x << "," << y;
+    }
+  }
+}

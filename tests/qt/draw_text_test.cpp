@@ -4,6 +4,7 @@
 
 #include <QRect>
 #include <cstdlib>
+#include <tuple>
 #include <utility>
 
 #include "platform/qt_canvas.h"
@@ -161,4 +162,35 @@ TEST_F(TextTest, ClearSendsThePrintPositionHome) {
   QRect box = ink(kRed);
   EXPECT_LE(box.left(), 3);
   EXPECT_LE(box.top(), 6);
+}
+
+// A text drawn again is copied from its last drawing when the ground under
+// it is the same; the pixels must be those a first drawing gives, on the
+// same ground and on a changed one, and at another place.
+TEST(TextMemo, TextDrawnAgainHasThePixelsOfAFirstDrawing) {
+  struct Case {
+    const char* text;
+    double points;
+    Colour colour;
+  };
+  const Case cases[] = {{"愛情", 14, 0x0000FF}, {" 345", 12, 0xFF8080}, {"レベル", 11, 0x10FF00}, {"GAME OVER", 28, 0x40FFFF}};
+  auto drawn = [](QtCanvas& canvas, const Case& c, int x, int y, Colour ground) {
+    canvas.fillBox(0, 0, 300, 240, ground);
+    canvas.fillBox(x + 3, y + 2, 7, 30, 0x102030);  // a ground that is not plain
+    canvas.setFontSize(c.points);
+    canvas.setTextColour(c.colour);
+    canvas.setPrintPosition(x, y);
+    canvas.print(c.text, true);
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    QtCanvas memo(300, 240);
+    drawn(memo, c, 40, 50, kGround);  // laid out and remembered
+    for (auto [x, y, ground] : {std::tuple{40, 50, kGround}, {40, 50, kBlue}, {2, 200, kGround}, {40, 50, kGround}}) {
+      drawn(memo, c, x, y, ground);
+      QtCanvas fresh(300, 240);
+      drawn(fresh, c, x, y, ground);
+      ASSERT_EQ(memo.frame(), fresh.frame()) << x << "," << y;
+    }
+  }
 }

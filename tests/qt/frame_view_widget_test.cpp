@@ -4,6 +4,11 @@
 
 #include <QImage>
 #include <QPixmap>
+#include <QApplication>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QScreen>
+#include <QTest>
 
 #include "platform/qt_canvas.h"
 #include "platform/qt_frame_view.h"
@@ -38,6 +43,135 @@ TEST(FrameViewWidget, KeepsShowingTheLastFrameUntilTheNextPresent) {
   EXPECT_EQ(shownAt(view, 100, 100), 0xFFFFFFu);
   view.present();
   EXPECT_EQ(shownAt(view, 100, 100), 0x000000u);
+}
+
+}  // namespace
+
+namespace {
+
+// What a shown window holds on the screen, read back from the window system.
+QImage onScreen(QWidget& window) {
+  return window.screen()->grabWindow(window.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// Each frame pixel different from its neighbours, so that a misplaced row or
+// column shows.
+void paintNumbered(QtCanvas& canvas) {
+  for (int y = 0; y < 240; ++y)
+    for (int x = 0; x < 300; ++x) canvas.fillBox(x, y, 1, 1, static_cast<Colour>((x & 0xFF) | (y << 8) | ((x >> 8) << 16)));
+}
+
+// The view's pixels in the window that differ from the canvas's frame scaled
+// by stretchFrame's rule into the rectangle of the fit, with black around it.
+int wrongPixels(QWidget& window, QtFrameView& view, const QtCanvas& canvas) {
+  QImage shown = onScreen(window);
+  QPoint origin = view.mapTo(&window, QPoint(0, 0));
+  FrameRect r = fitFrame(view.width(), view.height(), view.fit());
+  QImage expected = stretchFrame(canvas.frame(), QSize(r.w, r.h));
+  int wrong = 0;
+  for (int y = 0; y < view.height(); ++y) {
+    for (int x = 0; x < view.width(); ++x) {
+      bool inside = x >= r.x && x < r.x + r.w && y >= r.y && y < r.y + r.h;
+      QRgb want = inside ? expected.pixel(x - r.x, y - r.y) : qRgb(0, 0, 0);
+      wrong += (shown.pixel(origin.x() + x, origin.y() + y) & 0xFFFFFF) != (want & 0xFFFFFF);
+    }
+  }
+  return wrong;
+}
+
+// In a window with a menu bar above the view, the window's pixels are the
+// frame scaled by stretchFrame's rule into the rectangle of the fit, with
+// black around it.
+TEST(FrameViewWidget, AWindowShowsTheScaledFrameInTheFitsRectangle) {
+  QtCanvas canvas(320, 260);
+  paintNumbered(canvas);
+  QMainWindow window;
+  window.menuBar()->addMenu("menu");
+  auto* view = new QtFrameView(canvas, &window);
+  window.setCentralWidget(view);
+  window.resize(457, 391);
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  for (FrameFit fit : {FrameFit::Stretch, FrameFit::Aspect, FrameFit::Whole}) {
+    SCOPED_TRACE(static_cast<int>(fit));
+    view->setFit(fit);
+    view->present();
+    QApplication::processEvents();
+    EXPECT_EQ(wrongPixels(window, *view, canvas), 0);
+  }
+}
+
+// A present repaints only the part of the window whose frame pixels
+// changed; after changes of one pixel or a few, at the corners, the edges and
+// inside, the whole window still shows the whole new frame.
+TEST(FrameViewWidget, SmallChangesLeaveTheWholeWindowRight) {
+  QtCanvas canvas(300, 240);
+  paintNumbered(canvas);
+  QMainWindow window;
+  window.menuBar()->addMenu("menu");
+  auto* view = new QtFrameView(canvas, &window);
+  window.setCentralWidget(view);
+  window.resize(1003, 777);
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  view->present();
+  QApplication::processEvents();
+  const QRect changes[] = {{0, 0, 1, 1}, {299, 239, 1, 1}, {299, 0, 1, 1}, {0, 239, 1, 1}, {137, 91, 3, 2}, {24, 0, 120, 240}};
+  for (FrameFit fit : {FrameFit::Stretch, FrameFit::Aspect}) {
+    view->setFit(fit);
+    for (const QRect& c : changes) {
+      SCOPED_TRACE(testing::Message() << static_cast<int>(fit) << " " << c.x() << "," << c.y());
+      canvas.fillBox(c.x(), c.y(), c.width(), c.height(), static_cast<Colour>(0x3355AA + c.x() * 7 + c.y()));
+      view->present();
+      QApplication::processEvents();
+      EXPECT_EQ(wrongPixels(window, *view, canvas), 0);
+    }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+struct PaintCounter : QObject {
+  int paints = 0;
+  bool eventFilter(QObject*, QEvent* event) override {
+    paints += event->type() == QEvent::Paint;
+    return false;
+  }
+};
+
+// Title, ranking and paused ticks mostly repeat their frame: a frame equal
+// to the one shown is not painted again, one that differs in a single
+// pixel is.
+TEST(FrameViewWidget, AnUnchangedFrameIsNotPaintedAgain) {
+  QtCanvas canvas(300, 240);
+  canvas.clear();
+  QtFrameView view(canvas);
+  view.resize(400, 300);
+  view.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+  PaintCounter counter;
+  view.installEventFilter(&counter);
+  canvas.fillBox(10, 10, 5, 5, 0x0000FF);
+  view.present();
+  QApplication::processEvents();
+  ASSERT_EQ(counter.paints, 1);
+  for (int i = 0; i < 3; ++i) {
+    canvas.clear();
+    canvas.fillBox(10, 10, 5, 5, 0x0000FF);  // the same frame, drawn again
+    view.present();
+    QApplication::processEvents();
+  }
+  EXPECT_EQ(counter.paints, 1);
+  canvas.fillBox(299, 239, 1, 1, 0x00FF00);
+  view.present();
+  QApplication::processEvents();
+  EXPECT_EQ(counter.paints, 2);
+  canvas.fillBox(300, 0, 1, 1, 0x00FF00);  // outside the frame
+  view.present();
+  QApplication::processEvents();
+  EXPECT_EQ(counter.paints, 2);
 }
 
 }  // namespace

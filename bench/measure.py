@@ -1,0 +1,456 @@
+#!/usr/bin/env python3
+"""Measures the game's performance figures, each over several runs, and
+prints one table with min / median / max and the target of each.
+
+Called by bench/run after the release build. Offscreen figures run on Qt's
+offscreen platform; window figures run on one Xvfb display with openbox, where
+the peer games flobopuyo and amoebax sit on their title screens for the whole
+bench, so that every window figure and the peers' CPU are measured over the
+same seconds on the same display.
+"""
+
+import argparse
+import json
+import os
+import platform
+import re
+import shutil
+import signal
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+GOLDEN = os.path.join(ROOT, "tests", "e2e", "golden", "game.demo")
+CLOCK = os.sysconf("SC_CLK_TCK")
+# The golden game starts on tick 30 and ends on tick 6035: 96 s in real time.
+PLAY_CPU_FROM, PLAY_CPU_TO = 40.0, 55.0
+TICKS_FROM, TICKS_TO = 2.0, 62.0
+MAXIMISE_AT, MAX_CPU_FROM, MAX_CPU_TO = 63.0, 70.0, 85.0
+TITLE_CPU_FROM, TITLE_CPU_TO = 5.0, 20.0
+
+
+def log(text):
+    print(text, file=sys.stderr, flush=True)
+
+
+class Game:
+    """A runnable copy of the game folder with a fresh data file."""
+
+    def __init__(self, build, work):
+        self.exe = os.path.join(build, "game", "reppora")
+        self.dir = os.path.join(work, "game")
+        os.makedirs(self.dir, exist_ok=True)
+        source = os.path.join(build, "game")
+        for name in os.listdir(source):
+            target = os.path.join(self.dir, name)
+            if not os.path.lexists(target) and name != "ポルタン.dat":
+                os.symlink(os.path.join(source, name), target)
+        self.data = os.path.join(ROOT, "assets", "ポルタン.dat")
+
+    def command(self, *args):
+        shutil.copy(self.data, os.path.join(self.dir, "ポルタン.dat"))
+        return [self.exe, "--dir", self.dir, *args]
+
+
+def wait_rusage(proc):
+    _, status, usage = os.wait4(proc.pid, 0)
+    proc.returncode = os.waitstatus_to_exitcode(status)
+    return usage
+
+
+def timedemo(game, demo):
+    env = dict(os.environ, QT_QPA_PLATFORM="offscreen", SDL_AUDIODRIVER="dummy")
+    proc = subprocess.Popen(game.command("--timedemo", demo), env=env, stdout=subprocess.PIPE,
+                            stderr=subprocess.DEVNULL, text=True)
+    out = proc.stdout.read()
+    usage = wait_rusage(proc)
+    rate = re.search(r"\(([0-9.]+) ticks/s\)", out)
+    if proc.returncode != 0 or not rate:
+        raise RuntimeError(f"timedemo failed: {out}")
+    return float(rate.group(1)), usage.ru_maxrss / 1024.0
+
+
+def present_bench(build, runs):
+    exe = os.path.join(build, "bench", "reppora_present_bench")
+    if not os.path.exists(exe):
+        return {}
+    out = subprocess.run([exe, "--benchmark_format=json", f"--benchmark_repetitions={runs}"],
+                         check=True, capture_output=True, text=True, env=dict(os.environ, QT_QPA_PLATFORM="offscreen"))
+    times = {}
+    for b in json.loads(out.stdout)["benchmarks"]:
+        if b.get("run_type") != "iteration":
+            continue
+        ms = b["real_time"] / 1000.0 if b["time_unit"] == "us" else b["real_time"]
+        times.setdefault(b["run_name"], []).append(ms)
+    return times
+
+
+def music_commands(build, game):
+    """The longest time each music command kept the caller, in ms."""
+    exe = os.path.join(build, "bench", "reppora_music_commands")
+    if not os.path.exists(exe):
+        return {}
+    out = subprocess.run([exe, game.dir, "20"], check=True, capture_output=True, text=True,
+                         env=dict(os.environ, SDL_AUDIODRIVER="dummy")).stdout
+    longest = {}
+    for line in out.splitlines():
+        command, worst, _ = line.split("\t")
+        longest[command.split()[0].upper()] = float(worst)
+    return longest
+
+
+def cpu_seconds(pid):
+    with open(f"/proc/{pid}/stat") as f:
+        fields = f.read().rsplit(")", 1)[1].split()
+    return (int(fields[11]) + int(fields[12])) / CLOCK
+
+
+def audio_thread_seconds(pid):
+    """CPU seconds of the process's SDL audio threads: music synthesis and
+    mixing."""
+    total = 0.0
+    for task in os.listdir(f"/proc/{pid}/task"):
+        try:
+            with open(f"/proc/{pid}/task/{task}/comm") as f:
+                if not f.read().startswith("SDLAudio"):
+                    continue
+            total += cpu_seconds(f"{pid}/task/{task}")
+        except OSError:
+            pass
+    return total
+
+
+def peak_rss_mb(pid):
+    with open(f"/proc/{pid}/status") as f:
+        for line in f:
+            if line.startswith("VmHWM:"):
+                return int(line.split()[1]) / 1024.0
+    return float("nan")
+
+
+class Display:
+    """Xvfb with openbox, and the two peers on their title screens."""
+
+    def __init__(self, number, width, height):
+        self.name = f":{number}"
+        self.env = dict(os.environ, DISPLAY=self.name, SDL_AUDIODRIVER="dummy")
+        self.env.pop("QT_QPA_PLATFORM", None)
+        self.procs = []
+        self.start(["Xvfb", self.name, "-screen", "0", f"{width}x{height}x24", "-nolisten", "tcp"])
+        for _ in range(100):
+            if subprocess.run(["xdpyinfo"], env=self.env, capture_output=True).returncode == 0:
+                break
+            time.sleep(0.05)
+        self.start(["openbox"])
+        time.sleep(1)
+        self.peers = {"flobopuyo": self.start(["/usr/games/flobopuyo"]),
+                      "amoebax": self.start(["/usr/games/amoebax", "-w"])}
+        time.sleep(5)
+
+    def start(self, command):
+        proc = subprocess.Popen(command, env=self.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.procs.append(proc)
+        return proc
+
+    def close(self):
+        for proc in reversed(self.procs):
+            if proc.poll() is None:
+                proc.terminate()
+                try:
+                    proc.wait(5)
+                except subprocess.TimeoutExpired:
+                    proc.kill()
+
+
+class Sampler:
+    """CPU seconds of a set of processes between two moments."""
+
+    def __init__(self, procs):
+        self.procs = procs
+        self.marks = {}
+
+    def mark(self, name):
+        seconds = {key: cpu_seconds(p.pid) for key, p in self.procs.items()}
+        if "reppora" in self.procs:
+            seconds["audio"] = audio_thread_seconds(self.procs["reppora"].pid)
+        self.marks[name] = (time.monotonic(), seconds)
+
+    def share(self, start, end):
+        (t0, c0), (t1, c1) = self.marks[start], self.marks[end]
+        return {key: 100.0 * (c1[key] - c0[key]) / (t1 - t0) for key in c0}
+
+
+def sleep_until(start, seconds):
+    time.sleep(max(0.0, start + seconds - time.monotonic()))
+
+
+class TickProbe:
+    """Times of every call of runTick, by a uprobe on the executable."""
+
+    def __init__(self, exe, work):
+        self.exe = exe
+        self.group = f"reppora{os.getpid()}"
+        self.data = os.path.join(work, "ticks.data")
+        self.ok = subprocess.run(["perf", "probe", "-q", "-x", exe, "-a", f"{self.group}:tick=runTick"],
+                                 capture_output=True).returncode == 0
+        self.proc = None
+
+    def record(self, pid, seconds):
+        if self.ok:
+            self.proc = subprocess.Popen(["perf", "record", "-q", "-e", f"{self.group}:tick", "-p", str(pid),
+                                          "-o", self.data, "--", "sleep", str(seconds)],
+                                         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+
+    def intervals_ms(self):
+        if not self.proc:
+            return []
+        self.proc.wait()
+        out = subprocess.run(["perf", "script", "-i", self.data, "-F", "time"], capture_output=True, text=True)
+        times = [float(t.rstrip(":")) for t in out.stdout.split()]
+        return [1000.0 * (b - a) for a, b in zip(times, times[1:])]
+
+    def close(self):
+        if self.ok:
+            subprocess.run(["perf", "probe", "-q", "-d", f"{self.group}:*"], capture_output=True)
+
+
+def window_of(display, pid):
+    for _ in range(100):
+        out = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(pid)], env=display.env,
+                             capture_output=True, text=True).stdout.split()
+        if out:
+            return out[-1]
+        time.sleep(0.1)
+    raise RuntimeError("the game's window did not appear")
+
+
+def play_run(display, game, probe, out):
+    """The golden game in real time: tick intervals, CPU at the default size
+    and maximised, peak memory."""
+    proc = subprocess.Popen(game.command("--demo", GOLDEN), env=display.env, stdout=subprocess.DEVNULL,
+                            stderr=subprocess.DEVNULL)
+    start = time.monotonic()
+    sampler = Sampler({"reppora": proc, **display.peers})
+    window = window_of(display, proc.pid)
+    sleep_until(start, TICKS_FROM)
+    probe.record(proc.pid, TICKS_TO - TICKS_FROM)
+    sleep_until(start, PLAY_CPU_FROM)
+    sampler.mark("a")
+    sleep_until(start, PLAY_CPU_TO)
+    sampler.mark("b")
+    sleep_until(start, MAXIMISE_AT)
+    subprocess.run(["xdotool", "windowsize", window, "100%", "100%"], env=display.env, check=True)
+    sleep_until(start, MAX_CPU_FROM)
+    sampler.mark("c")
+    sleep_until(start, MAX_CPU_TO)
+    sampler.mark("d")
+    size = subprocess.run(["xdotool", "getwindowgeometry", window], env=display.env, capture_output=True,
+                          text=True).stdout
+    proc.wait()
+    default = sampler.share("a", "b")
+    maximised = sampler.share("c", "d")
+    out["play_cpu"].append(default["reppora"])
+    out["play_audio"].append(default["audio"])
+    out["play_ratio"].append(default["reppora"] / max(default["flobopuyo"], 1e-9))
+    out["flobopuyo_cpu"].append(default["flobopuyo"])
+    out["amoebax_cpu"].append(default["amoebax"])
+    out["max_cpu"].append(maximised["reppora"])
+    out["max_size"] = re.search(r"Geometry: (\S+)", size).group(1) if "Geometry" in size else "?"
+    intervals = sorted(probe.intervals_ms())
+    if intervals:
+        out["tick_median"].append(statistics.median(intervals))
+        out["tick_p99"].append(intervals[int(0.99 * (len(intervals) - 1))])
+        out["tick_max"].append(intervals[-1])
+
+
+def play_memory_run(display, game, out):
+    """Peak memory of the whole golden game in a window."""
+    proc = subprocess.Popen(game.command("--demo", GOLDEN), env=display.env, stdout=subprocess.DEVNULL,
+                            stderr=subprocess.DEVNULL)
+    usage = wait_rusage(proc)
+    out["window_rss"].append(usage.ru_maxrss / 1024.0)
+
+
+def title_run(display, game, work, out):
+    demo = os.path.join(work, "title.demo")
+    with open(demo, "w") as f:
+        f.write("date 26/12/18\n1500 end\n")
+    proc = subprocess.Popen(game.command("--demo", demo), env=display.env, stdout=subprocess.DEVNULL,
+                            stderr=subprocess.DEVNULL)
+    start = time.monotonic()
+    sampler = Sampler({"reppora": proc, **display.peers})
+    sleep_until(start, TITLE_CPU_FROM)
+    sampler.mark("a")
+    sleep_until(start, TITLE_CPU_TO)
+    sampler.mark("b")
+    proc.terminate()
+    proc.wait()
+    share = sampler.share("a", "b")
+    out["title_cpu"].append(share["reppora"])
+    out["title_ratio"].append(share["reppora"] / max(share["flobopuyo"], 1e-9))
+
+
+def startup_run(display, game, work, out):
+    """From the start of the process to the first MapNotify of a window on
+    the screen, as the X server reports it to a watcher on the root window."""
+    demo = os.path.join(work, "short.demo")
+    with open(demo, "w") as f:
+        f.write("60 end\n")
+    watcher = subprocess.Popen(["xev", "-root", "-event", "substructure"], env=display.env,
+                               stdout=subprocess.PIPE, text=True, bufsize=1)
+    time.sleep(0.5)
+    start = time.monotonic()
+    proc = subprocess.Popen(game.command("--demo", demo), env=display.env, stdout=subprocess.DEVNULL,
+                            stderr=subprocess.DEVNULL)
+    mapped = None
+    for line in watcher.stdout:
+        if line.startswith("MapNotify"):
+            mapped = time.monotonic()
+            break
+    watcher.terminate()
+    watcher.wait()
+    proc.wait()
+    if mapped:
+        out["startup"].append(1000.0 * (mapped - start))
+
+
+def idle_floor_run(display, build, out):
+    """A Qt window doing nothing on a 16 ms timer: the floor under any
+    program that wakes up as often as the game's tick."""
+    exe = os.path.join(build, "bench", "reppora_idle_window")
+    if not os.path.exists(exe):
+        return
+    proc = subprocess.Popen([exe], env=display.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    start = time.monotonic()
+    sampler = Sampler({"idle": proc, **display.peers})
+    sleep_until(start, TITLE_CPU_FROM)
+    sampler.mark("a")
+    sleep_until(start, TITLE_CPU_TO)
+    sampler.mark("b")
+    proc.terminate()
+    proc.wait()
+    share = sampler.share("a", "b")
+    out["idle_cpu"].append(share["idle"])
+    out["idle_ratio"].append(share["idle"] / max(share["flobopuyo"], 1e-9))
+
+
+def row(name, values, target, unit, met=None, digits=2):
+    if not values:
+        return f"| {name} | - | - | - | {target} | not measured |"
+    low, mid, high = min(values), statistics.median(values), max(values)
+    verdict = "" if met is None else ("met" if met(mid) else "NOT met")
+    f = f"{{:.{digits}f}}"
+    return f"| {name} | {f.format(low)} {unit} | {f.format(mid)} {unit} | {f.format(high)} {unit} | {target} | {verdict} |"
+
+
+def machine():
+    cpu = "?"
+    with open("/proc/cpuinfo") as f:
+        for line in f:
+            if line.startswith("model name"):
+                cpu = line.split(":", 1)[1].strip()
+                break
+    with open("/proc/meminfo") as f:
+        mem = int(f.readline().split()[1]) // 1024
+    debian = open("/etc/debian_version").read().strip() if os.path.exists("/etc/debian_version") else "?"
+    load = os.getloadavg()
+    return (f"{cpu}, {os.cpu_count()} logical CPUs, {mem} MB, Linux {platform.release()}, Debian {debian}, "
+            f"load average {load[0]:.1f} / {load[1]:.1f} / {load[2]:.1f}")
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__)
+    parser.add_argument("--build", required=True)
+    parser.add_argument("--runs", type=int, default=3)
+    parser.add_argument("--display", type=int, default=80)
+    args = parser.parse_args()
+
+    work = tempfile.mkdtemp(prefix="reppora-bench-")
+    game = Game(args.build, work)
+    out = {key: [] for key in ["golden", "title_td", "td_rss", "play_cpu", "play_ratio", "flobopuyo_cpu",
+                               "amoebax_cpu", "play_audio", "title_cpu", "title_ratio", "max_cpu", "window_rss", "tick_median",
+                               "tick_p99", "tick_max", "startup", "idle_cpu", "idle_ratio"]}
+    title40k = os.path.join(work, "title40k.demo")
+    with open(title40k, "w") as f:
+        f.write("date 26/12/18\n40000 end\n")
+    try:
+        for i in range(args.runs):
+            log(f"timedemos, run {i + 1}")
+            rate, rss = timedemo(game, GOLDEN)
+            out["golden"].append(rate)
+            out["td_rss"].append(rss)
+            out["title_td"].append(timedemo(game, title40k)[0])
+        log("music commands")
+        commands = {}
+        for _ in range(args.runs):
+            for command, worst in music_commands(args.build, game).items():
+                commands.setdefault(command, []).append(worst)
+        log("present bench")
+        present = present_bench(args.build, args.runs)
+        display = Display(args.display, 1920, 1080)
+        probe = TickProbe(game.exe, work)
+        try:
+            for i in range(args.runs):
+                log(f"window runs, run {i + 1}")
+                startup_run(display, game, work, out)
+                title_run(display, game, work, out)
+                idle_floor_run(display, args.build, out)
+                play_run(display, game, probe, out)
+                play_memory_run(display, game, out)
+        finally:
+            probe.close()
+            display.close()
+    finally:
+        shutil.rmtree(work, ignore_errors=True)
+
+    p = lambda name: present.get(name, [])  # noqa: E731
+    max_size = out.pop("max_size", "?")
+    print(f"Machine: {machine()}")
+    print(f"Runs per figure: {args.runs}; window figures on Xvfb {args.display} (1920 x 1080) with openbox")
+    print()
+    print("| Figure | min | median | max | target | |")
+    print("|---|---|---|---|---|---|")
+    lines = [
+        row("timedemo, golden game, offscreen, music on", out["golden"], ">= 20,000 ticks/s", "ticks/s",
+            lambda v: v >= 20000, 0),
+        row("timedemo, 40,000 title/ranking ticks", out["title_td"], ">= 20,000 ticks/s", "ticks/s",
+            lambda v: v >= 20000, 0),
+        row("present 300 x 240 -> 1920 x 1080 (into the window)", p("BM_ScaleIntoWindow/1920/1080"), "<= 0.6 ms",
+            "ms", lambda v: v <= 0.6, 3),
+        row("present 300 x 240 -> 3840 x 2160 (into the window)", p("BM_ScaleIntoWindow/3840/2160"), "<= 3 ms",
+            "ms", lambda v: v <= 3, 3),
+        row("  floor: writing every pixel of a 3840 x 2160 window", p("BM_WriteWindow/3840/2160"), "-", "ms",
+            None, 3),
+        row("present 300 x 240 -> 1920 x 1080 (buffer and draw)", p("BM_ScaleAndDraw/1920/1080"), "-", "ms",
+            None, 3),
+        row("CPU, golden game in a window, default size", out["play_cpu"], "-", "%"),
+        row("  ratio to flobopuyo's title", out["play_ratio"], "<= 0.6", "x", lambda v: v <= 0.6),
+        row("  of which the audio thread (music synthesis)", out["play_audio"], "-", "%"),
+        row("CPU, title/ranking cycle, default size", out["title_cpu"], "-", "%"),
+        row("  ratio to flobopuyo's title", out["title_ratio"], "<= 0.2", "x", lambda v: v <= 0.2),
+        row("  floor: an idle Qt window on a 16 ms timer", out["idle_cpu"], "-", "%"),
+        row("  floor's ratio to flobopuyo's title", out["idle_ratio"], "-", "x"),
+        row("flobopuyo, title", out["flobopuyo_cpu"], "-", "%"),
+        row("amoebax, title", out["amoebax_cpu"], "-", "%"),
+        row(f"CPU, play maximised (window {max_size})", out["max_cpu"], "<= 4 %", "%", lambda v: v <= 4),
+        row("peak resident memory, golden timedemo", out["td_rss"], "<= 50 MB", "MB", lambda v: v <= 50, 1),
+        row("peak resident memory, golden game in a window", out["window_rss"], "<= 50 MB", "MB",
+            lambda v: v <= 50, 1),
+        row("tick interval over 60 s of play, median", out["tick_median"], "-", "ms"),
+        row("tick interval, p99", out["tick_p99"], "-", "ms"),
+        row("tick interval, max (music restarts included)", out["tick_max"], "<= 20 ms", "ms",
+            lambda v: v <= 20, 1),
+        row("start-up to the first mapped window", out["startup"], "<= 120 ms", "ms", lambda v: v <= 120, 0),
+    ]
+    for command in ["OPEN", "SEEK", "PLAY", "STOP"]:
+        lines.append(row(f"longest UI-thread block by a music command: {command}", commands.get(command, []),
+                         "<= 1 ms", "ms", lambda v: v <= 1, 3))
+    print("\n".join(lines))
+
+
+if __name__ == "__main__":
+    signal.signal(signal.SIGINT, signal.default_int_handler)
+    main()

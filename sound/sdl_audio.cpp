@@ -50,6 +50,9 @@ void silenceAlsa() {
 // hardware's; SDL converts when they differ.
 bool openDevice() {
   silenceAlsa();
+  // SDL would otherwise turn SIGTERM and Ctrl+C into a quit event that nobody
+  // reads, and the game could no longer be ended by a signal.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
   if (Mix_OpenAudioDevice(SdlMidi::kRate, AUDIO_S16SYS, SdlMidi::kChannels, kBufferFrames, nullptr, 0) != 0) {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);

@@ -15,7 +15,7 @@ QString itemText(int rank, const RecordEntry& e) {
 }  // namespace
 
 RecordMenu::RecordMenu(QMenuBar& bar, QAction* before) : QObject(&bar) {
-  menu_ = new QMenu("記録", &bar);
+  menu_ = new QMenu("記録(&R)", &bar);
   bar.insertMenu(before, menu_);
   save_ = new QMenu("リプレイを保存", menu_);
   connect(menu_, &QMenu::aboutToShow, this, &RecordMenu::rebuild);

@@ -47,7 +47,7 @@ class RecordMenuTest : public ::testing::Test {
 TEST_F(RecordMenuTest, StandsBeforeThePauseItemAndListsTheTopTen) {
   QList<QAction*> bar = window.menuBar()->actions();
   ASSERT_EQ(bar.size(), 2);
-  EXPECT_EQ(bar[0]->text(), "記録");
+  EXPECT_EQ(bar[0]->text(), "記録(&R)");
   QList<QAction*> items = opened()->actions();
   ASSERT_EQ(items.size(), 13);  // ten ranks, a separator, the save menu, the file item
   EXPECT_EQ(items[0]->text(), "1位  R&&D  345");

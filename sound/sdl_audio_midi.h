@@ -60,6 +60,7 @@ class SdlMidi {
     _fluid_synth_t* synth = nullptr;
     _fluid_player_t* player = nullptr;
   };
+  static _fluid_hashtable_t* newSettings();
   _fluid_synth_t* makeSynth();
   void freeVoice(Voice voice);
 
@@ -67,7 +68,8 @@ class SdlMidi {
   std::thread worker_;  // loads the font, then frees and makes synthesisers
   std::mutex fontLock_;
   _fluid_synth_t* spare_ = nullptr;  // the next start's, once the worker is joined
-  _fluid_hashtable_t* settings_ = nullptr;
+  _fluid_hashtable_t* settings_ = nullptr;  // of the synthesisers that play
+  _fluid_hashtable_t* holderSettings_ = nullptr;
   _fluid_synth_t* fontHolder_ = nullptr;
   _fluid_sfont_t* font_ = nullptr;
   std::vector<char> piece_;

@@ -16,11 +16,6 @@ namespace {
 // volume, and the music keeps the loudness it had there.
 constexpr float kGain = 1.2f;
 
-// Each voice a synthesiser can sound costs it 12 KB whether used or not. The
-// piece sounds at most 36 at once, and renders sample for sample the same
-// with 48 voices as with the 256 FluidSynth has by default; 64 leave room.
-constexpr int kVoices = 64;
-
 // The synthesiser loads the sound font's samples and mixes its voices with
 // OpenMP teams as large as the machine, whose idle threads then spin for a
 // while. Each thread that calls it asks for teams of one instead, so no other

@@ -28,6 +28,9 @@ class SdlMidi {
   // The output format the audio device must be opened with.
   static constexpr int kRate = 44100;
   static constexpr int kChannels = 2;
+  // The voices each playing synthesiser has (FluidSynth's default is 256, at
+  // 12 KB each whether used or not); the piece sounds at most 36 at once.
+  static constexpr int kVoices = 64;
 
   explicit SdlMidi(std::string soundFont);
   ~SdlMidi();

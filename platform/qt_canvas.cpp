@@ -56,7 +56,9 @@ QtCanvas::~QtCanvas() = default;
 
 void QtCanvas::resize(int width, int height) {
   painter_.reset();
-  surface_ = QImage(width, height, QImage::Format_RGB32);
+  width_ = width;
+  height_ = height;
+  surface_ = QImage(std::min(width, kFrameWidth), std::min(height, kFrameHeight), QImage::Format_RGB32);
   surface_.fill(Qt::white);
   painted_ = QRect();
   changed_ = surface_.rect() & QRect(0, 0, kFrameWidth, kFrameHeight);
@@ -90,7 +92,10 @@ void QtCanvas::setPicture(PictureId id, const QImage& picture) {
 
 QImage QtCanvas::frame() const { return surface_.copy(0, 0, kFrameWidth, kFrameHeight); }
 
-Colour QtCanvas::pixel(int x, int y) const { return fromQRgb(surface_.pixel(x, y)); }
+Colour QtCanvas::pixel(int x, int y) const {
+  if (!surface_.valid(x, y)) return 0xFFFFFF;
+  return fromQRgb(surface_.pixel(x, y));
+}
 
 void QtCanvas::clear() {
   const QRect white = painted_;

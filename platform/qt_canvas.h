@@ -2,8 +2,10 @@
 // The canvas on Qt: a hidden RGB32 image with persistent contents that every
 // frame is composed on, and the nineteen picture sources it copies from.
 //
-// Only the frame region (0, 0) to (300, 240) is ever shown, so clear() whitens
-// only that region. Texts are laid out once for each font, size, colour and
+// Only the frame region (0, 0) to (300, 240) is ever shown, so only that
+// region has pixels: the canvas keeps its full size, and whatever is drawn
+// beyond the region is clipped away, as at the canvas's own edge. clear()
+// whitens only what was painted. Texts are laid out once for each font, size, colour and
 // string and drawn from that layout ever after, by one painter that stays
 // open on the surface. Each text also keeps the pixels of its last drawing,
 // the ground under it before and the result after: drawn again on the same
@@ -49,13 +51,14 @@ class QtCanvas : public Canvas {
   // The part of the frame region that may have changed since the last call
   // (all of it after a resize), for the one view that shows this canvas.
   QRect takeChanged() const;
-  // The colour of one canvas pixel as &HBBGGRR.
+  // The colour of one canvas pixel as &HBBGGRR; white beyond the frame
+  // region, where nothing is kept.
   Colour pixel(int x, int y) const;
-  int width() const { return surface_.width(); }
-  int height() const { return surface_.height(); }
+  int width() const { return width_; }
+  int height() const { return height_; }
 
-  // Whitens the frame region; the rest of the canvas is never shown. Only
-  // the part painted since the last clear needs it, the rest being white.
+  // Whitens the frame region. Only the part painted since the last clear
+  // needs it, the rest being white.
   void clear() override;
   // Paints exactly w x h pixels: x .. x + w - 1 and y .. y + h - 1. The far
   // column x + w and the far row y + h are left alone.
@@ -93,7 +96,9 @@ class QtCanvas : public Canvas {
   void pasteBox(QRect box, const std::vector<QRgb>& in);
   QPainter& painter();
 
-  QImage surface_;
+  QImage surface_;  // the part of the canvas inside the frame region
+  int width_ = 0;
+  int height_ = 0;
   QRect painted_;          // of the frame region, what may not be white
   mutable QRect changed_;  // of the frame region, what may have changed
   std::unique_ptr<QPainter> painter_;

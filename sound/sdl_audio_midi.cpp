@@ -3,6 +3,7 @@
 #include <SDL_mixer.h>
 #include <dlfcn.h>
 #include <fluidsynth.h>
+#include <malloc.h>
 
 #include <cstring>
 #include <filesystem>
@@ -31,6 +32,10 @@ void oneOpenMpThread() {
 }  // namespace
 
 SdlMidi::SdlMidi(std::string soundFont) : soundFont_(std::move(soundFont)) {
+  // The worker would otherwise get a malloc arena of its own, the font and
+  // every synthesiser in it, whose freed space stays resident beside the
+  // main arena's.
+  mallopt(M_ARENA_MAX, 1);
   worker_ = std::thread([this] { load(); });
 }
 
@@ -42,12 +47,23 @@ SdlMidi::~SdlMidi() {
   freeVoice({spare_, nullptr});
   if (fontHolder_) delete_fluid_synth(fontHolder_);
   if (settings_) delete_fluid_settings(settings_);
+  if (holderSettings_) delete_fluid_settings(holderSettings_);
 }
 
 bool SdlMidi::isMidi(const std::vector<char>& bytes) {
   return bytes.size() >= 4 && std::memcmp(bytes.data(), "MThd", 4) == 0;
 }
 
+fluid_settings_t* SdlMidi::newSettings() {
+  fluid_settings_t* settings = new_fluid_settings();
+  fluid_settings_setnum(settings, "synth.sample-rate", kRate);
+  fluid_settings_setint(settings, "synth.cpu-cores", 1);
+  return settings;
+}
+
+// The font's holder never plays, so it has a single voice and no effects,
+// whose buffers would be most of a synthesiser's memory.
+//
 // A synthesiser made before the font is added to it warns once for each
 // channel that it has no instrument; the game reports nothing of its music.
 void SdlMidi::load() {
@@ -55,10 +71,13 @@ void SdlMidi::load() {
   if (!std::filesystem::exists(soundFont_, error)) return;
   oneOpenMpThread();
   fluid_set_log_function(FLUID_WARN, nullptr, nullptr);
-  settings_ = new_fluid_settings();
-  fluid_settings_setnum(settings_, "synth.sample-rate", kRate);
-  fluid_settings_setint(settings_, "synth.cpu-cores", 1);
-  fluid_synth_t* holder = new_fluid_synth(settings_);
+  settings_ = newSettings();
+  fluid_settings_setint(settings_, "synth.polyphony", kVoices);
+  holderSettings_ = newSettings();
+  fluid_settings_setint(holderSettings_, "synth.polyphony", 1);
+  fluid_settings_setint(holderSettings_, "synth.reverb.active", 0);
+  fluid_settings_setint(holderSettings_, "synth.chorus.active", 0);
+  fluid_synth_t* holder = new_fluid_synth(holderSettings_);
   if (!holder) return;
   int id = fluid_synth_sfload(holder, soundFont_.c_str(), 0);
   if (id == FLUID_FAILED) {

@@ -28,6 +28,9 @@ class SdlMidi {
   // The output format the audio device must be opened with.
   static constexpr int kRate = 44100;
   static constexpr int kChannels = 2;
+  // The voices each playing synthesiser has (FluidSynth's default is 256, at
+  // 12 KB each whether used or not); the piece sounds at most 36 at once.
+  static constexpr int kVoices = 64;
 
   explicit SdlMidi(std::string soundFont);
   ~SdlMidi();
@@ -60,6 +63,7 @@ class SdlMidi {
     _fluid_synth_t* synth = nullptr;
     _fluid_player_t* player = nullptr;
   };
+  static _fluid_hashtable_t* newSettings();
   _fluid_synth_t* makeSynth();
   void freeVoice(Voice voice);
 
@@ -67,7 +71,8 @@ class SdlMidi {
   std::thread worker_;  // loads the font, then frees and makes synthesisers
   std::mutex fontLock_;
   _fluid_synth_t* spare_ = nullptr;  // the next start's, once the worker is joined
-  _fluid_hashtable_t* settings_ = nullptr;
+  _fluid_hashtable_t* settings_ = nullptr;  // of the synthesisers that play
+  _fluid_hashtable_t* holderSettings_ = nullptr;
   _fluid_synth_t* fontHolder_ = nullptr;
   _fluid_sfont_t* font_ = nullptr;
   std::vector<char> piece_;

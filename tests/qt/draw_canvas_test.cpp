@@ -78,7 +78,10 @@ TEST(QtCanvas, FrameIsTheTopLeft300By240Region) {
   ASSERT_EQ(frame.size(), QSize(300, 240));
   EXPECT_EQ(frame.pixel(299, 239) & 0xFFFFFF, 0xFF0000u);
   EXPECT_EQ(frame.pixel(298, 238) & 0xFFFFFF, 0xFFFFFFu);
-  EXPECT_EQ(canvas.pixel(300, 240), 0x0000FFu);
+  // Beyond the region nothing is kept: what is drawn there is clipped.
+  EXPECT_EQ(canvas.pixel(300, 240), kWhite);
+  EXPECT_EQ(canvas.width(), 648);
+  EXPECT_EQ(canvas.height(), 488);
 }
 
 TEST(QtCanvas, RasterOpsCombineTheColoursBitByBit) {

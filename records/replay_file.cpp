@@ -1,55 +1,17 @@
 #include "records/replay_file.h"
 
-#include <charconv>
 #include <limits>
 #include <optional>
 #include <sstream>
 
+#include "records/script_words.h"
+
 namespace {
-
-constexpr std::string_view kKeyNames[] = {"left", "right", "down", "space"};
-
-std::optional<long> parseNumber(std::string_view word) {
-  long value = 0;
-  auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
-  if (word.empty() || ec != std::errc() || end != word.data() + word.size()) return std::nullopt;
-  return value;
-}
 
 std::optional<int16_t> parseInt16(std::string_view word) {
   auto v = parseNumber(word);
   if (!v || *v < std::numeric_limits<int16_t>::min() || *v > std::numeric_limits<int16_t>::max()) return std::nullopt;
   return static_cast<int16_t>(*v);
-}
-
-std::optional<Key> parseKey(std::string_view word) {
-  for (int i = 0; i < 4; ++i) {
-    if (word == kKeyNames[i]) return static_cast<Key>(i);
-  }
-  return std::nullopt;
-}
-
-bool validDate(std::string_view d) {
-  if (d.size() != 8 || d[2] != '/' || d[5] != '/') return false;
-  for (int i : {0, 1, 3, 4, 6, 7}) {
-    if (d[i] < '0' || d[i] > '9') return false;
-  }
-  return true;
-}
-
-// Splits off the first blank-separated word; `rest` keeps what follows it
-// without the one blank after it.
-std::string_view nextWord(std::string_view& rest) {
-  size_t start = rest.find_first_not_of(' ');
-  if (start == std::string_view::npos) {
-    rest = {};
-    return {};
-  }
-  rest.remove_prefix(start);
-  size_t end = rest.find(' ');
-  std::string_view word = rest.substr(0, end);
-  rest = end == std::string_view::npos ? std::string_view{} : rest.substr(end + 1);
-  return word;
 }
 
 // The parts of the file in the order they must come.
@@ -212,8 +174,8 @@ std::string formatReplay(const Replay& r) {
   for (const ReplayEvent& e : r.events) {
     out << e.tick << ' ';
     switch (e.kind) {
-      case ReplayEvent::Down: out << "down " << kKeyNames[static_cast<int>(e.key)]; break;
-      case ReplayEvent::Up: out << "up " << kKeyNames[static_cast<int>(e.key)]; break;
+      case ReplayEvent::Down: out << "down " << keyName(e.key); break;
+      case ReplayEvent::Up: out << "up " << keyName(e.key); break;
       case ReplayEvent::Pause: out << "menu pause"; break;
     }
     out << '\n';

@@ -1,7 +1,8 @@
 #include "shell/demo_script.h"
 
-#include <charconv>
 #include <sstream>
+
+#include "records/script_words.h"
 
 namespace {
 
@@ -11,45 +12,6 @@ namespace {
 constexpr long kMaxTick = 2147483647;
 // A window side no window system can exceed (X11's limit).
 constexpr long kMaxSide = 32767;
-
-constexpr std::string_view kKeyNames[] = {"left", "right", "down", "space"};
-
-std::optional<Key> parseKey(std::string_view word) {
-  for (int i = 0; i < 4; ++i) {
-    if (word == kKeyNames[i]) return static_cast<Key>(i);
-  }
-  return std::nullopt;
-}
-
-std::optional<long> parseNumber(std::string_view word) {
-  long value = 0;
-  auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
-  if (ec != std::errc() || end != word.data() + word.size()) return std::nullopt;
-  return value;
-}
-
-bool validDate(std::string_view d) {
-  if (d.size() != 8 || d[2] != '/' || d[5] != '/') return false;
-  for (int i : {0, 1, 3, 4, 6, 7}) {
-    if (d[i] < '0' || d[i] > '9') return false;
-  }
-  return true;
-}
-
-// Splits off the first blank-separated word; `rest` keeps the remainder
-// without its leading blank.
-std::string_view nextWord(std::string_view& rest) {
-  size_t start = rest.find_first_not_of(' ');
-  if (start == std::string_view::npos) {
-    rest = {};
-    return {};
-  }
-  rest.remove_prefix(start);
-  size_t end = rest.find(' ');
-  std::string_view word = rest.substr(0, end);
-  rest = end == std::string_view::npos ? std::string_view{} : rest.substr(end + 1);
-  return word;
-}
 
 // Parses "T verb args" into an event; returns an error text or "".
 std::string parseEventLine(std::string_view line, DemoEvent& e) {
@@ -106,8 +68,6 @@ std::string parseEventLine(std::string_view line, DemoEvent& e) {
 }
 
 }  // namespace
-
-std::string_view keyName(Key key) { return kKeyNames[static_cast<int>(key)]; }
 
 DemoParseResult parseDemo(std::string_view text) {
   DemoParseResult result;

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "core/host.h"
+#include "records/script_words.h"
 
 struct DemoEvent {
   enum Kind { Down, Up, Menu, Name, Resize, Close, End };
@@ -43,4 +44,3 @@ DemoParseResult parseDemo(std::string_view text);
 
 // One event as a line of the demo format, without the line end.
 std::string formatDemoEvent(const DemoEvent& event);
-std::string_view keyName(Key key);

@@ -1,0 +1,46 @@
+#include "records/script_words.h"
+
+#include <charconv>
+
+namespace {
+
+constexpr std::string_view kKeyNames[] = {"left", "right", "down", "space"};
+
+}  // namespace
+
+std::string_view keyName(Key key) { return kKeyNames[static_cast<int>(key)]; }
+
+std::optional<Key> parseKey(std::string_view word) {
+  for (int i = 0; i < 4; ++i) {
+    if (word == kKeyNames[i]) return static_cast<Key>(i);
+  }
+  return std::nullopt;
+}
+
+std::optional<long> parseNumber(std::string_view word) {
+  long value = 0;
+  auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
+  if (word.empty() || ec != std::errc() || end != word.data() + word.size()) return std::nullopt;
+  return value;
+}
+
+bool validDate(std::string_view d) {
+  if (d.size() != 8 || d[2] != '/' || d[5] != '/') return false;
+  for (int i : {0, 1, 3, 4, 6, 7}) {
+    if (d[i] < '0' || d[i] > '9') return false;
+  }
+  return true;
+}
+
+std::string_view nextWord(std::string_view& rest) {
+  size_t start = rest.find_first_not_of(' ');
+  if (start == std::string_view::npos) {
+    rest = {};
+    return {};
+  }
+  rest.remove_prefix(start);
+  size_t end = rest.find(' ');
+  std::string_view word = rest.substr(0, end);
+  rest = end == std::string_view::npos ? std::string_view{} : rest.substr(end + 1);
+  return word;
+}

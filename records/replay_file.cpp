@@ -145,13 +145,8 @@ ReplayParseResult parseReplay(std::string_view text) {
   long lineNo = 0;
   while (!text.empty()) {
     ++lineNo;
-    size_t end = text.find('\n');
-    std::string_view line = text.substr(0, end);
-    text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    std::string_view probe = line;
-    std::string_view first = nextWord(probe);
-    if (first.empty() || first.front() == '#') continue;
+    std::string_view line = nextLine(text);
+    if (isBlankOrComment(line)) continue;
     std::string why = parser.line(line);
     if (!why.empty()) {
       result.error = "line " + std::to_string(lineNo) + ": " + why;

@@ -44,3 +44,16 @@ std::string_view nextWord(std::string_view& rest) {
   rest = end == std::string_view::npos ? std::string_view{} : rest.substr(end + 1);
   return word;
 }
+
+std::string_view nextLine(std::string_view& text) {
+  size_t end = text.find('\n');
+  std::string_view line = text.substr(0, end);
+  text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
+  if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+  return line;
+}
+
+bool isBlankOrComment(std::string_view line) {
+  std::string_view first = nextWord(line);
+  return first.empty() || first.front() == '#';
+}

@@ -1,5 +1,5 @@
 #pragma once
-// The words that the demo and replay formats share: key names, whole
+// What the demo and replay formats share: lines, comments, key names, whole
 // numbers, YY/MM/DD dates, and splitting a line into blank-separated words.
 
 #include <optional>
@@ -16,6 +16,12 @@ std::optional<long> parseNumber(std::string_view word);
 
 // Two digits, a slash, two digits, a slash, two digits.
 bool validDate(std::string_view date);
+
+// Splits off the first line, without its LF or CR LF; `text` keeps the rest.
+std::string_view nextLine(std::string_view& text);
+
+// A line holding nothing but blanks, or a comment starting with "#".
+bool isBlankOrComment(std::string_view line);
 
 // Splits off the first blank-separated word; `rest` keeps what follows it
 // without the one blank after it.

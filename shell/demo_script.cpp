@@ -75,21 +75,17 @@ DemoParseResult parseDemo(std::string_view text) {
   long lastTick = 0;
   while (!text.empty()) {
     ++lineNo;
-    size_t end = text.find('\n');
-    std::string_view line = text.substr(0, end);
-    text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    std::string_view probe = line;
-    std::string_view first = nextWord(probe);
-    if (first.empty() || first.front() == '#') continue;
+    std::string_view line = nextLine(text);
+    if (isBlankOrComment(line)) continue;
 
     auto refuse = [&](const std::string& why) {
       result.error = "line " + std::to_string(lineNo) + ": " + why;
       return result;
     };
-    if (first == "date") {
-      std::string_view d = nextWord(probe);
-      if (!validDate(d) || !nextWord(probe).empty()) return refuse("expected date YY/MM/DD");
+    std::string_view rest = line;
+    if (nextWord(rest) == "date") {
+      std::string_view d = nextWord(rest);
+      if (!validDate(d) || !nextWord(rest).empty()) return refuse("expected date YY/MM/DD");
       result.script.date = std::string(d);
       continue;
     }

@@ -14,21 +14,11 @@
 #include "core/game_state.h"
 #include "records/data_file.h"
 #include "records/top_ten.h"
+#include "shell/window_snapshot.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-struct Window : WindowGeometry {
-  float w = 5145, h = 5070;
-  int16_t st = kWindowNormal;
-  float width() const override { return w; }
-  void setWidth(float twips) override { w = twips; }
-  float height() const override { return h; }
-  void setHeight(float twips) override { h = twips; }
-  int16_t state() const override { return st; }
-  void setState(int16_t state) override { st = state; }
-};
 
 // In memory where the system offers it: every save waits for the disk.
 const fs::path& dataFile() {
@@ -59,7 +49,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::ofstream(path, std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(data), size);
   GameState first;
   defaultRanking(first);
-  Window window;
+  WindowSnapshot window;
+  window.setWidth(5145);
+  window.setHeight(5070);
   (void)loadData(path, first, window);  // a refused file still leaves what was read
   require(!saveData(path, first, window));
   const std::string saved = bytesOf(path);
@@ -70,15 +62,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     second.hiName[i] = "unread";
     second.hiScore[i] = -1;
   }
-  Window again;
-  again.w = again.h = -1;
-  again.st = -1;
+  WindowSnapshot again;
+  again.setWidth(-1);
+  again.setHeight(-1);
+  again.setState(-1);
   require(!loadData(path, second, again));
   for (int i = 0; i < kRanks; ++i) {
     require(second.hiName[i] == first.hiName[i]);
     require(second.hiScore[i] == first.hiScore[i]);
   }
-  require(again.w == window.w && again.h == window.h && again.st == window.st);
+  require(again.width() == window.width() && again.height() == window.height() && again.state() == window.state());
   require(!saveData(path, second, again));
   require(bytesOf(path) == saved);
   return 0;

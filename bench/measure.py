@@ -274,14 +274,11 @@ def play_memory_run(display, game, out):
     out["window_rss"].append(usage.ru_maxrss / 1024.0)
 
 
-def title_run(display, game, work, out):
-    demo = os.path.join(work, "title.demo")
-    with open(demo, "w") as f:
-        f.write("date 26/12/18\n1500 end\n")
-    proc = subprocess.Popen(game.command("--demo", demo), env=display.env, stdout=subprocess.DEVNULL,
-                            stderr=subprocess.DEVNULL)
+def quiet_share(display, proc):
+    """The CPU share of a just-started process over the title window, and its
+    ratio to flobopuyo's over the same seconds; the process is ended after."""
     start = time.monotonic()
-    sampler = Sampler({"reppora": proc, **display.peers})
+    sampler = Sampler({"measured": proc, **display.peers})
     sleep_until(start, TITLE_CPU_FROM)
     sampler.mark("a")
     sleep_until(start, TITLE_CPU_TO)
@@ -289,8 +286,18 @@ def title_run(display, game, work, out):
     proc.terminate()
     proc.wait()
     share = sampler.share("a", "b")
-    out["title_cpu"].append(share["reppora"])
-    out["title_ratio"].append(share["reppora"] / max(share["flobopuyo"], 1e-9))
+    return share["measured"], share["measured"] / max(share["flobopuyo"], 1e-9)
+
+
+def title_run(display, game, work, out):
+    demo = os.path.join(work, "title.demo")
+    with open(demo, "w") as f:
+        f.write("date 26/12/18\n1500 end\n")
+    proc = subprocess.Popen(game.command("--demo", demo), env=display.env, stdout=subprocess.DEVNULL,
+                            stderr=subprocess.DEVNULL)
+    cpu, ratio = quiet_share(display, proc)
+    out["title_cpu"].append(cpu)
+    out["title_ratio"].append(ratio)
 
 
 def startup_run(display, game, work, out):
@@ -324,17 +331,9 @@ def idle_floor_run(display, build, out):
     if not os.path.exists(exe):
         return
     proc = subprocess.Popen([exe], env=display.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    start = time.monotonic()
-    sampler = Sampler({"idle": proc, **display.peers})
-    sleep_until(start, TITLE_CPU_FROM)
-    sampler.mark("a")
-    sleep_until(start, TITLE_CPU_TO)
-    sampler.mark("b")
-    proc.terminate()
-    proc.wait()
-    share = sampler.share("a", "b")
-    out["idle_cpu"].append(share["idle"])
-    out["idle_ratio"].append(share["idle"] / max(share["flobopuyo"], 1e-9))
+    cpu, ratio = quiet_share(display, proc)
+    out["idle_cpu"].append(cpu)
+    out["idle_ratio"].append(ratio)
 
 
 def row(name, values, target, unit, met=None, digits=2):

@@ -129,6 +129,14 @@ TEST_F(WindowSize, AResizedWindowComesBackWithTheSameClientSize) {
   makeProgramDir(game, shippedDataFile());
   std::string window = start();
   ASSERT_FALSE(window.empty());
+  // The game fits its client to the real frame shortly after openbox frames
+  // the window; a resize before that would be taken back by it.
+  ASSERT_TRUE(waitUntil(
+      [&] {
+        WindowRect shown = outer(window);
+        return shown.width == 5145 / 15 && shown.height == 5070 / 15;
+      },
+      5s));
   x.run("xdotool windowsize " + window + " 500 400");
   ASSERT_TRUE(waitUntil([&] { return x.client(window).width == 500 && x.client(window).height == 400; }, 5s));
   close(window);

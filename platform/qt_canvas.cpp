@@ -17,19 +17,6 @@ Colour fromQRgb(QRgb p) {
 
 QString fromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
-struct PictureFile {
-  QString name;
-  int width, height;
-};
-
-PictureFile pictureFile(int index) {
-  if (index < static_cast<int>(PictureId::Face0)) return {QStringLiteral("sheet%1.png").arg(index), 120, 96};
-  if (index < static_cast<int>(PictureId::Title)) {
-    return {QStringLiteral("face%1.png").arg(index - static_cast<int>(PictureId::Face0)), 100, 73};
-  }
-  return {QStringLiteral("title.png"), 200, 145};
-}
-
 // Font sizes are points at 96 pixels per inch, rounded to whole pixels as
 // the Windows font mapper does (8 pt is 11 px, 12 pt 16 px).
 int pixelSize(double points) { return std::max(1, qRound(points * 96.0 / 72.0)); }
@@ -60,6 +47,8 @@ void QtCanvas::resize(int width, int height) {
   height_ = height;
   surface_ = QImage(std::min(width, kFrameWidth), std::min(height, kFrameHeight), QImage::Format_RGB32);
   surface_.fill(Qt::white);
+  bits_ = surface_.bits();
+  stride_ = surface_.bytesPerLine();
   painted_ = QRect();
   changed_ = surface_.rect() & QRect(0, 0, kFrameWidth, kFrameHeight);
 }
@@ -72,17 +61,11 @@ void QtCanvas::mark(QRect box) {
   changed_ |= box;
 }
 
-QString QtCanvas::loadPictures(const QString& gameDir) {
-  for (int i = 0; i < kPictureCount; ++i) {
-    PictureFile file = pictureFile(i);
-    QString path = gameDir + QStringLiteral("/assets/") + file.name;
-    QImage picture;
-    if (!picture.load(path)) return QStringLiteral("画像ファイル %1 を読み込めません。").arg(path);
-    if (picture.width() != file.width || picture.height() != file.height) {
-      return QStringLiteral("画像ファイル %1 の大きさが %2 x %3 ではありません。").arg(path).arg(file.width).arg(file.height);
-    }
-    setPicture(static_cast<PictureId>(i), picture);
-  }
+QString QtCanvas::loadPictures(const QString& gameDir) { return usePictures(readPictureFiles(gameDir)); }
+
+QString QtCanvas::usePictures(const PictureFiles& files) {
+  if (!files.error.isEmpty()) return files.error;
+  pictures_ = files.pictures;
   return {};
 }
 
@@ -111,7 +94,7 @@ void QtCanvas::fillBox(int x, int y, int w, int h, Colour colour) {
   mark(QRect(left, top, right - left, bottom - top));
   QRgb value = toQRgb(colour);
   for (int row = top; row < bottom; ++row) {
-    auto* line = reinterpret_cast<QRgb*>(surface_.scanLine(row));
+    QRgb* line = rowAt(row);
     std::fill(line + left, line + right, value);
   }
 }
@@ -159,7 +142,7 @@ void QtCanvas::draw(Laid& laid) {
 bool QtCanvas::sameGround(const Laid& laid, QRect box) const {
   const size_t n = static_cast<size_t>(box.width());
   for (int row = 0; row < box.height(); ++row) {
-    auto* line = reinterpret_cast<const QRgb*>(surface_.constScanLine(box.top() + row)) + box.left();
+    const QRgb* line = rowAt(box.top() + row) + box.left();
     if (std::memcmp(line, laid.before.data() + row * n, n * sizeof(QRgb)) != 0) return false;
   }
   return true;
@@ -169,7 +152,7 @@ void QtCanvas::copyBox(QRect box, std::vector<QRgb>& out) const {
   const size_t n = static_cast<size_t>(box.width());
   out.resize(n * static_cast<size_t>(box.height()));
   for (int row = 0; row < box.height(); ++row) {
-    auto* line = reinterpret_cast<const QRgb*>(surface_.constScanLine(box.top() + row)) + box.left();
+    const QRgb* line = rowAt(box.top() + row) + box.left();
     std::copy(line, line + n, out.begin() + static_cast<ptrdiff_t>(row * n));
   }
 }
@@ -177,7 +160,7 @@ void QtCanvas::copyBox(QRect box, std::vector<QRgb>& out) const {
 void QtCanvas::pasteBox(QRect box, const std::vector<QRgb>& in) {
   const size_t n = static_cast<size_t>(box.width());
   for (int row = 0; row < box.height(); ++row) {
-    auto* line = reinterpret_cast<QRgb*>(surface_.scanLine(box.top() + row)) + box.left();
+    QRgb* line = rowAt(box.top() + row) + box.left();
     std::copy(in.begin() + static_cast<ptrdiff_t>(row * n), in.begin() + static_cast<ptrdiff_t>((row + 1) * n), line);
   }
 }
@@ -226,9 +209,11 @@ void QtCanvas::blit(int x, int y, int w, int h, PictureId source, int srcX, int 
   int r1 = std::min({h, surface_.height() - y, src.height() - srcY});
   if (c0 >= c1 || r0 >= r1) return;
   mark(QRect(x + c0, y + r0, c1 - c0, r1 - r0));
-  for (int r = r0; r < r1 && c0 < c1; ++r) {
-    auto* dst = reinterpret_cast<QRgb*>(surface_.scanLine(y + r)) + x;
-    auto* srcLine = reinterpret_cast<const QRgb*>(src.constScanLine(srcY + r)) + srcX;
+  const uchar* srcBits = src.constBits();
+  const qsizetype srcStride = src.bytesPerLine();
+  for (int r = r0; r < r1; ++r) {
+    QRgb* dst = rowAt(y + r) + x;
+    auto* srcLine = reinterpret_cast<const QRgb*>(srcBits + (srcY + r) * srcStride) + srcX;
     combineRow(op, dst + c0, srcLine + c0, c1 - c0);
   }
 }

@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "core/canvas.h"
+#include "platform/qt_picture_files.h"
 
 inline constexpr int kFrameWidth = 300;
 inline constexpr int kFrameHeight = 240;
@@ -41,6 +42,8 @@ class QtCanvas : public Canvas {
   // message that names the first file that is missing, unreadable or of the
   // wrong size.
   [[nodiscard]] QString loadPictures(const QString& gameDir);
+  // Takes the pictures read, or returns the reading's error.
+  [[nodiscard]] QString usePictures(const PictureFiles& files);
   // Replaces one picture source (converted to RGB32).
   void setPicture(PictureId id, const QImage& picture);
 
@@ -95,8 +98,15 @@ class QtCanvas : public Canvas {
   void copyBox(QRect box, std::vector<QRgb>& out) const;
   void pasteBox(QRect box, const std::vector<QRgb>& in);
   QPainter& painter();
+  QRgb* rowAt(int y) { return reinterpret_cast<QRgb*>(bits_ + y * stride_); }
+  const QRgb* rowAt(int y) const { return reinterpret_cast<const QRgb*>(bits_ + y * stride_); }
 
   QImage surface_;  // the part of the canvas inside the frame region
+  // The surface's pixels, found once: QImage::scanLine checks for sharing
+  // on every call. The surface is never shared, since surface() hands out
+  // only a reference and frame() a deep copy.
+  uchar* bits_ = nullptr;
+  qsizetype stride_ = 0;
   int width_ = 0;
   int height_ = 0;
   QRect painted_;          // of the frame region, what may not be white

@@ -19,8 +19,6 @@ std::vector<int> sourceMap(int source, int n) {
   return map;
 }
 
-const QRgb* rowOf(const QImage& image, int y) { return reinterpret_cast<const QRgb*>(image.constScanLine(y)); }
-
 }  // namespace
 
 void FrameScaler::mapFor(QSize size) {
@@ -46,6 +44,8 @@ void FrameScaler::scaleInto(const QImage& frame, QImage& target, QRect place, QR
   const int w = area.width();
   const qsizetype stride = target.bytesPerLine();
   uchar* bits = target.bits();
+  const uchar* frameBits = frame.constBits();
+  const qsizetype frameStride = frame.bytesPerLine();
   int previous = -1;
   for (int y = area.top(); y <= area.bottom(); ++y) {
     auto* dst = reinterpret_cast<QRgb*>(bits + y * stride) + area.left();
@@ -55,7 +55,7 @@ void FrameScaler::scaleInto(const QImage& frame, QImage& target, QRect place, QR
       continue;
     }
     previous = row;
-    const QRgb* src = rowOf(frame, row);
+    auto* src = reinterpret_cast<const QRgb*>(frameBits + row * frameStride);
     const int* column = columns_.data() + x0;
     for (int x = 0; x < w; ++x) dst[x] = src[column[x]];
   }
@@ -105,10 +105,13 @@ QRect QtFrameView::takeFrame() {
   if (changed.isEmpty()) return {};
   const size_t offset = static_cast<size_t>(changed.left()) * sizeof(QRgb);
   const size_t bytes = static_cast<size_t>(changed.width()) * sizeof(QRgb);
+  const uchar* from = surface.constBits();
+  uchar* to = frame_.bits();
+  const qsizetype fromStride = surface.bytesPerLine(), toStride = frame_.bytesPerLine();
   int first = -1, last = -1;
   for (int y = changed.top(); y <= changed.bottom(); ++y) {
-    const uchar* src = surface.constScanLine(y) + offset;
-    uchar* dst = frame_.scanLine(y) + offset;
+    const uchar* src = from + y * fromStride + offset;
+    uchar* dst = to + y * toStride + offset;
     if (std::memcmp(dst, src, bytes) == 0) continue;
     std::memcpy(dst, src, bytes);
     if (first < 0) first = y;

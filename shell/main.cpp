@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QPixmap>
 #include <cstdio>
 #include <cstdlib>
 
@@ -10,6 +11,7 @@
 
 #include "platform/qt_display_check.h"
 #include "platform/qt_fonts.h"
+#include "platform/qt_picture_files.h"
 #include "platform/qt_single_instance.h"
 #include "shell/game_folders.h"
 #include "shell/harness.h"
@@ -75,10 +77,11 @@ int main(int argc, char** argv) {
   if (!instance.acquire(qtPath(folders.data))) return 0;
 
   QApplication app(argc, argv);
+  // The pictures are decoded while the window and its menus are made.
+  PictureFilesReading reading(qtPath(folders.resources));
   QApplication::setApplicationName("reppora");
   QApplication::setApplicationVersion(kVersion);
   QApplication::setDesktopFileName("io.github.reppora.Reppora");
-  QApplication::setWindowIcon(QIcon(qtPath(folders.resources / "assets" / "icon.png")));
   installFontSubstitutions();
   Harness harness(parsed.options);
   std::string error = harness.open();
@@ -88,7 +91,9 @@ int main(int argc, char** argv) {
   }
 
   Form1 form1(harness, qtPath(folders.resources), qtPath(folders.data));
-  if (!form1.start()) return 1;
+  const PictureFiles pictures = reading.take();
+  QApplication::setWindowIcon(QIcon(QPixmap::fromImage(pictures.icon)));
+  if (!form1.start(pictures)) return 1;
   form1.show();
   return app.exec();
 }

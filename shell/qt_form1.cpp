@@ -74,14 +74,14 @@ void Form1::buildMenus() {
   connect(pause_, &QAction::triggered, this, [this] { clickMenu("pause"); });
 }
 
-bool Form1::start() {
+bool Form1::start(const PictureFiles& pictures) {
   // The canvas is as large as the screen plus 8 pixels each way; only its
   // top-left 300 x 240 pixels are ever shown.
   QSize screen = QGuiApplication::primaryScreen()->size();
   auto bufW = static_cast<int16_t>(screen.width() + 8);
   auto bufH = static_cast<int16_t>(screen.height() + 8);
   canvas_ = std::make_unique<QtCanvas>(bufW, bufH);
-  QString error = canvas_->loadPictures(programDir_);
+  QString error = canvas_->usePictures(pictures);
   if (!error.isEmpty()) {
     showMessage(error);
     return false;

@@ -37,10 +37,11 @@ class Form1 : public QMainWindow, public Host {
   Form1(Harness& harness, QString programDir, QString dataDir);
   ~Form1() override;
 
-  // The Load event: loads the pictures, restores the top ten and the window
-  // from the data file, sizes the canvas and starts the tick. False when the
-  // game cannot start; the failure has shown its message then.
-  bool start();
+  // The Load event: takes the pictures read from programDir, restores the
+  // top ten and the window from the data file, sizes the canvas and starts
+  // the tick. False when the game cannot start; the failure has shown its
+  // message then.
+  bool start(const PictureFiles& pictures);
 
   // Host
   bool keyDown(Key key) override;

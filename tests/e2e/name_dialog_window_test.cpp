@@ -91,6 +91,15 @@ TEST_F(NameDialogWindow, HasATitleBarOnlyStaysAboveTheMainWindowAndCannotBeResiz
   EXPECT_EQ(sizes.substr(min + 14, sizes.find('\n', min) - min - 14), sizes.substr(max + 14, sizes.find('\n', max) - max - 14));
 }
 
+// The icon is read beside the pictures while the window is made; both
+// windows carry it.
+TEST_F(NameDialogWindow, BothWindowsCarryTheGameIcon) {
+  for (const std::string& window : {mainWindow, dialog}) {
+    std::string icon = x.run("xprop -id " + window + " _NET_WM_ICON");
+    EXPECT_NE(icon.find("Icon (128 x 128)"), std::string::npos) << window << ": " << icon.substr(0, 200);
+  }
+}
+
 class NameDialogKeys : public NameDialogWindow, public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(NameDialogKeys, PressTheFocusedButtonButEnterInTheNameFieldDoesNothing) {

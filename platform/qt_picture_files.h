@@ -1,0 +1,31 @@
+#pragma once
+// The picture sources read from a game folder's assets: the piece sheets,
+// the faces and the title picture. Reading can run on a thread of its own,
+// so that decoding the files overlaps the rest of start-up.
+
+#include <QImage>
+#include <QString>
+#include <array>
+#include <future>
+
+#include "core/canvas.h"
+
+struct PictureFiles {
+  std::array<QImage, kPictureCount> pictures;  // RGB32, in PictureId order
+  QString error;  // empty when every file was read, else what was wrong
+  QImage icon;    // the window icon; none if it could not be read
+};
+
+// Reads <gameDir>/assets/. The error names the first picture source that is
+// missing, unreadable or of the wrong size.
+PictureFiles readPictureFiles(const QString& gameDir);
+
+// Starts reading at once on a thread of its own; take() waits for it.
+class PictureFilesReading {
+ public:
+  explicit PictureFilesReading(const QString& gameDir);
+  PictureFiles take();
+
+ private:
+  std::future<PictureFiles> reading_;
+};

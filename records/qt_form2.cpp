@@ -38,7 +38,7 @@ Form2::Form2(QWidget* parent)
   setFixedSize(px(4365) - 8, px(1800 + 495 + 120));
   move(px(3270), px(2850));
 
-  label1_ = new QLabel("ポルタン！ベスト１０に入ったよ！", this);
+  label1_ = new QLabel(firstCaption(), this);
   label1_->setGeometry(px(120), px(120), px(4095), px(255));
   label1_->setAlignment(Qt::AlignCenter);
   label1_->setFont(dialogFont(kFontMaruFixed, 12));
@@ -65,6 +65,8 @@ Form2::Form2(QWidget* parent)
     if (onConfirm) onConfirm(text1_->text());
   });
 }
+
+QString Form2::firstCaption() { return QStringLiteral("ポルタン！ベスト１０に入ったよ！"); }
 
 void Form2::open(const QString& rankMessage) {
   label1_->setText(rankMessage);

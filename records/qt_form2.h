@@ -16,6 +16,9 @@ class Form2 : public QDialog {
  public:
   explicit Form2(QWidget* parent = nullptr);
 
+  // What Label1 says until the first rank message.
+  static QString firstCaption();
+
   // Shows the dialog with the rank message, an empty name field holding the
   // keyboard focus.
   void open(const QString& rankMessage);

@@ -39,8 +39,6 @@ Form1::Form1(Harness& harness, QString programDir, QString dataDir)
   buildMenus();
   buildMenuKeys();
   connectGamepad();
-  form2_ = new Form2(this);
-  form2_->onConfirm = [this](const QString& name) { confirmName(name); };
   keyFeed_.onChange = [this](Key key, bool down) { recordEvent(down ? DemoEvent::Down : DemoEvent::Up, key); };
   timer1_.setTimerType(Qt::PreciseTimer);
   timer1_.setInterval(kTickMs);
@@ -246,11 +244,23 @@ void Form1::setTimer2Enabled(bool on) {
 // mapped, and only once the main window is shown: making the dialog's native
 // window earlier would make the main window's too, before its place is set.
 void Form1::showNameEntry(std::string_view rankMessage) {
-  hintTitleBarOnly(*form2_);
-  form2_->open(qs(rankMessage));
+  Form2& dialog = nameEntry();
+  hintTitleBarOnly(dialog);
+  dialog.open(qs(rankMessage));
 }
-bool Form1::nameEntryVisible() const { return form2_->isVisible(); }
-void Form1::hideNameEntry() { form2_->hide(); }
+bool Form1::nameEntryVisible() const { return form2_ && form2_->isVisible(); }
+void Form1::hideNameEntry() {
+  if (form2_) form2_->hide();
+}
+
+// The dialog is made the first time a name is asked for: most runs never
+// need it, and its fonts and style sheets would hold up the window's start.
+Form2& Form1::nameEntry() {
+  if (form2_) return *form2_;
+  form2_ = new Form2(this);
+  form2_->onConfirm = [this](const QString& name) { confirmName(name); };
+  return *form2_;
+}
 
 void Form1::sendMusicCommand(std::string_view command) {
   harness_.logMusic(currentTick_, command);

@@ -73,6 +73,7 @@ class Form1 : public QMainWindow, public Host {
 
   void buildMenus();
   void buildView();
+  Form2& nameEntry();
   void buildViewAndHelpMenus();
   void buildMenuKeys();
   void connectGamepad();
@@ -123,7 +124,7 @@ class Form1 : public QMainWindow, public Host {
   std::unique_ptr<Game> game_;
   QtFrameView* view_ = nullptr;
   ViewMenu* viewMenu_ = nullptr;
-  Form2* form2_ = nullptr;
+  Form2* form2_ = nullptr;  // made when a name is first asked for
   QAction* bgm_ = nullptr;
   QAction* sound_ = nullptr;
   QAction* pause_ = nullptr;

@@ -88,7 +88,7 @@ void Form1::applyEvent(const DemoEvent& e) {
     case DemoEvent::Up: keys_.release(e.key); break;
     case DemoEvent::Menu: clickMenu(e.text); break;
     case DemoEvent::Name:
-      if (form2_->isVisible()) {
+      if (nameEntryVisible()) {
         form2_->typeAndConfirm(QString::fromStdString(e.text));
       } else {
         std::fprintf(stderr, "demo: tick %ld: no name dialog to type into\n", e.tick);
@@ -121,7 +121,7 @@ WindowView Form1::windowView() const {
   w.bgmChecked = bgm_->isChecked();
   w.soundChecked = sound_->isChecked();
   w.timer2Enabled = timer2On_;
-  w.form2Visible = form2_->isVisible();
-  w.label1Caption = form2_->label1Caption().toStdString();
+  w.form2Visible = nameEntryVisible();
+  w.label1Caption = (form2_ ? form2_->label1Caption() : Form2::firstCaption()).toStdString();
   return w;
 }

@@ -1,5 +1,6 @@
 #include "platform/qt_fonts.h"
 
+#include <QApplication>
 #include <QFont>
 #include <QStringList>
 
@@ -10,4 +11,14 @@ void installFontSubstitutions() {
   for (std::string_view name : {kFontPop, kFontMaru, kFontMaruFixed}) {
     QFont::insertSubstitutions(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())), installed);
   }
+}
+
+// The desktop's "Sans Serif" is an alias that no font carries: Qt then sorts
+// every installed font for a fallback before it can lay out a menu, and again
+// for the kana that the Latin font lacks. A real Japanese family holds every
+// glyph of the menus, at the size the desktop asks for.
+void useJapaneseUiFont() {
+  QFont font = QApplication::font();
+  font.setFamilies({"VL PGothic"});
+  QApplication::setFont(font);
 }

@@ -83,6 +83,7 @@ int main(int argc, char** argv) {
   QApplication::setApplicationVersion(kVersion);
   QApplication::setDesktopFileName("io.github.reppora.Reppora");
   installFontSubstitutions();
+  useJapaneseUiFont();
   Harness harness(parsed.options);
   std::string error = harness.open();
   if (!error.empty()) {

@@ -300,18 +300,18 @@ def title_run(display, game, work, out):
     out["title_ratio"].append(ratio)
 
 
-def startup_run(display, game, work, out):
-    """From the start of the process to the first MapNotify of a window on
-    the screen, as the X server reports it to a watcher on the root window."""
-    demo = os.path.join(work, "short.demo")
-    with open(demo, "w") as f:
-        f.write("60 end\n")
+STARTUPS_PER_RUN = 3
+
+
+def time_to_map(display, command):
+    """From the start of a process to the first MapNotify of a window on the
+    screen, as the X server reports it to a watcher on the root window; the
+    process is left running."""
     watcher = subprocess.Popen(["xev", "-root", "-event", "substructure"], env=display.env,
                                stdout=subprocess.PIPE, text=True, bufsize=1)
     time.sleep(0.5)
     start = time.monotonic()
-    proc = subprocess.Popen(game.command("--demo", demo), env=display.env, stdout=subprocess.DEVNULL,
-                            stderr=subprocess.DEVNULL)
+    proc = subprocess.Popen(command, env=display.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     mapped = None
     for line in watcher.stdout:
         if line.startswith("MapNotify"):
@@ -319,9 +319,29 @@ def startup_run(display, game, work, out):
             break
     watcher.terminate()
     watcher.wait()
-    proc.wait()
-    if mapped:
-        out["startup"].append(1000.0 * (mapped - start))
+    return proc, (1000.0 * (mapped - start) if mapped else None)
+
+
+def startup_run(display, game, build, work, out):
+    """The game's start-up to its first mapped window, taken in turns with
+    that of the bare Qt window with a menu bar (the floor under any Qt
+    program), so that both are measured under the same load."""
+    demo = os.path.join(work, "short.demo")
+    with open(demo, "w") as f:
+        f.write("60 end\n")
+    bare = os.path.join(build, "bench", "reppora_idle_window")
+    for _ in range(STARTUPS_PER_RUN):
+        proc, ms = time_to_map(display, game.command("--demo", demo))
+        proc.wait()
+        if ms is not None:
+            out["startup"].append(ms)
+        if not os.path.exists(bare):
+            continue
+        proc, ms = time_to_map(display, [bare])
+        proc.terminate()
+        proc.wait()
+        if ms is not None:
+            out["startup_floor"].append(ms)
 
 
 def idle_floor_run(display, build, out):
@@ -371,7 +391,8 @@ def main():
     game = Game(args.build, work)
     out = {key: [] for key in ["golden", "title_td", "td_rss", "play_cpu", "play_ratio", "flobopuyo_cpu",
                                "amoebax_cpu", "play_audio", "title_cpu", "title_ratio", "max_cpu", "window_rss", "tick_median",
-                               "tick_p99", "tick_max", "startup", "idle_cpu", "idle_ratio"]}
+                               "tick_p99", "tick_max", "startup", "startup_floor", "idle_cpu",
+                               "idle_ratio"]}
     title40k = os.path.join(work, "title40k.demo")
     with open(title40k, "w") as f:
         f.write("date 26/12/18\n40000 end\n")
@@ -394,7 +415,7 @@ def main():
         try:
             for i in range(args.runs):
                 log(f"window runs, run {i + 1}")
-                startup_run(display, game, work, out)
+                startup_run(display, game, args.build, work, out)
                 title_run(display, game, work, out)
                 idle_floor_run(display, args.build, out)
                 play_run(display, game, probe, out)
@@ -408,7 +429,8 @@ def main():
     p = lambda name: present.get(name, [])  # noqa: E731
     max_size = out.pop("max_size", "?")
     print(f"Machine: {machine()}")
-    print(f"Runs per figure: {args.runs}; window figures on Xvfb {args.display} (1920 x 1080) with openbox")
+    print(f"Runs per figure: {args.runs} (start-up: {STARTUPS_PER_RUN} a run); window figures on Xvfb {args.display} "
+          "(1920 x 1080) with openbox")
     print()
     print("| Figure | min | median | max | target | |")
     print("|---|---|---|---|---|---|")
@@ -443,6 +465,7 @@ def main():
         row("tick interval, max (music restarts included)", out["tick_max"], "<= 20 ms", "ms",
             lambda v: v <= 20, 1),
         row("start-up to the first mapped window", out["startup"], "<= 120 ms", "ms", lambda v: v <= 120, 0),
+        row("  floor: a bare Qt window with a menu bar", out["startup_floor"], "-", "ms", None, 0),
     ]
     for command in ["OPEN", "SEEK", "PLAY", "STOP"]:
         lines.append(row(f"longest UI-thread block by a music command: {command}", commands.get(command, []),

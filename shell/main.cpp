@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QIcon>
 #include <QPixmap>
+#include <malloc.h>
+
 #include <cstdio>
 #include <cstdlib>
 
@@ -41,6 +43,10 @@ QString qtPath(const std::filesystem::path& path) { return QString::fromStdStrin
 }  // namespace
 
 int main(int argc, char** argv) {
+  // One malloc arena for every thread: the threads that decode the pictures
+  // and load the sound font would each get one of their own otherwise, whose
+  // freed space stays resident beside the main arena's.
+  mallopt(M_ARENA_MAX, 1);
   std::vector<std::string> args(argv + 1, argv + argc);
   OptionsResult parsed = parseOptions(args);
   if (!parsed.ok()) {

@@ -3,7 +3,6 @@
 #include <SDL_mixer.h>
 #include <dlfcn.h>
 #include <fluidsynth.h>
-#include <malloc.h>
 
 #include <cstring>
 #include <filesystem>
@@ -32,10 +31,6 @@ void oneOpenMpThread() {
 }  // namespace
 
 SdlMidi::SdlMidi(std::string soundFont) : soundFont_(std::move(soundFont)) {
-  // The worker would otherwise get a malloc arena of its own, the font and
-  // every synthesiser in it, whose freed space stays resident beside the
-  // main arena's.
-  mallopt(M_ARENA_MAX, 1);
   worker_ = std::thread([this] { load(); });
 }
 

@@ -8,6 +8,10 @@
 #include <QTimer>
 #include <QWidget>
 
+// A function of its own, so that the bench can time each firing of the
+// timer with a probe, as it times the game's ticks.
+extern "C" __attribute__((noinline)) void idleTick() { asm volatile(""); }
+
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QMainWindow window;
@@ -17,7 +21,7 @@ int main(int argc, char** argv) {
   window.show();
   QTimer tick;
   tick.setTimerType(Qt::PreciseTimer);
-  QObject::connect(&tick, &QTimer::timeout, [] {});
+  QObject::connect(&tick, &QTimer::timeout, &idleTick);
   tick.start(16);
   return app.exec();
 }

@@ -188,33 +188,38 @@ def sleep_until(start, seconds):
 
 
 class TickProbe:
-    """Times of every call of runTick, by a uprobe on the executable."""
+    """Times of every call of a function, by a uprobe on the executable."""
 
-    def __init__(self, exe, work):
+    def __init__(self, exe, work, function="runTick"):
         self.exe = exe
+        # perf takes an event's name only once, whatever its group.
         self.group = f"reppora{os.getpid()}"
-        self.data = os.path.join(work, "ticks.data")
-        self.ok = subprocess.run(["perf", "probe", "-q", "-x", exe, "-a", f"{self.group}:tick=runTick"],
+        self.event = f"{self.group}:{function}"
+        self.data = os.path.join(work, f"{function}.data")
+        self.ok = subprocess.run(["perf", "probe", "-q", "-x", exe, "-a", f"{self.event}={function}"],
                                  capture_output=True).returncode == 0
         self.proc = None
 
     def record(self, pid, seconds):
         if self.ok:
-            self.proc = subprocess.Popen(["perf", "record", "-q", "-e", f"{self.group}:tick", "-p", str(pid),
+            self.proc = subprocess.Popen(["perf", "record", "-q", "-e", self.event, "-p", str(pid),
                                           "-o", self.data, "--", "sleep", str(seconds)],
                                          stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
 
-    def intervals_ms(self):
+    def intervals_ms(self, skip_seconds=0.0):
+        """The intervals between the calls recorded, leaving out those of
+        the first seconds."""
         if not self.proc:
             return []
         self.proc.wait()
         out = subprocess.run(["perf", "script", "-i", self.data, "-F", "time"], capture_output=True, text=True)
         times = [float(t.rstrip(":")) for t in out.stdout.split()]
+        times = [t for t in times if t >= times[0] + skip_seconds] if times else []
         return [1000.0 * (b - a) for a, b in zip(times, times[1:])]
 
     def close(self):
         if self.ok:
-            subprocess.run(["perf", "probe", "-q", "-d", f"{self.group}:*"], capture_output=True)
+            subprocess.run(["perf", "probe", "-q", "-d", self.event], capture_output=True)
 
 
 def window_of(display, pid):
@@ -227,21 +232,33 @@ def window_of(display, pid):
     raise RuntimeError("the game's window did not appear")
 
 
-def play_run(display, game, probe, out):
+def play_run(display, game, probe, bare, out):
     """The golden game in real time: tick intervals, CPU at the default size
-    and maximised, peak memory."""
+    and maximised, peak memory. Over the same seconds as the ticks, the bare
+    Qt window's 16 ms timer is timed beside it: how late the window system
+    and the machine let any such timer fire."""
     proc = subprocess.Popen(game.command("--demo", GOLDEN), env=display.env, stdout=subprocess.DEVNULL,
                             stderr=subprocess.DEVNULL)
+    floor = subprocess.Popen([bare.exe], env=display.env, stdout=subprocess.DEVNULL,
+                             stderr=subprocess.DEVNULL) if bare.ok else None
     start = time.monotonic()
     sampler = Sampler({"reppora": proc, **display.peers})
     window = window_of(display, proc.pid)
     sleep_until(start, TICKS_FROM)
     probe.record(proc.pid, TICKS_TO - TICKS_FROM)
+    if floor:
+        bare.record(floor.pid, TICKS_TO - TICKS_FROM)
     sleep_until(start, PLAY_CPU_FROM)
     sampler.mark("a")
     sleep_until(start, PLAY_CPU_TO)
     sampler.mark("b")
     sleep_until(start, MAXIMISE_AT)
+    if floor:
+        floor_intervals = bare.intervals_ms()
+        floor.terminate()
+        floor.wait()
+        if floor_intervals:
+            out["idle_tick_max"].append(max(floor_intervals))
     subprocess.run(["xdotool", "windowsize", window, "100%", "100%"], env=display.env, check=True)
     sleep_until(start, MAX_CPU_FROM)
     sampler.mark("c")
@@ -392,7 +409,7 @@ def main():
     out = {key: [] for key in ["golden", "title_td", "td_rss", "play_cpu", "play_ratio", "flobopuyo_cpu",
                                "amoebax_cpu", "play_audio", "title_cpu", "title_ratio", "max_cpu", "window_rss", "tick_median",
                                "tick_p99", "tick_max", "startup", "startup_floor", "idle_cpu",
-                               "idle_ratio"]}
+                               "idle_ratio", "idle_tick_max"]}
     title40k = os.path.join(work, "title40k.demo")
     with open(title40k, "w") as f:
         f.write("date 26/12/18\n40000 end\n")
@@ -412,16 +429,18 @@ def main():
         present = present_bench(args.build, args.runs)
         display = Display(args.display, 1920, 1080)
         probe = TickProbe(game.exe, work)
+        bare = TickProbe(os.path.join(args.build, "bench", "reppora_idle_window"), work, "idleTick")
         try:
             for i in range(args.runs):
                 log(f"window runs, run {i + 1}")
                 startup_run(display, game, args.build, work, out)
                 title_run(display, game, work, out)
                 idle_floor_run(display, args.build, out)
-                play_run(display, game, probe, out)
+                play_run(display, game, probe, bare, out)
                 play_memory_run(display, game, out)
         finally:
             probe.close()
+            bare.close()
             display.close()
     finally:
         shutil.rmtree(work, ignore_errors=True)
@@ -464,6 +483,8 @@ def main():
         row("tick interval, p99", out["tick_p99"], "-", "ms"),
         row("tick interval, max (music restarts included)", out["tick_max"], "<= 20 ms", "ms",
             lambda v: v <= 20, 1),
+        row("  floor: the same of a bare Qt window's 16 ms timer beside it", out["idle_tick_max"], "-", "ms",
+            None, 1),
         row("start-up to the first mapped window", out["startup"], "<= 120 ms", "ms", lambda v: v <= 120, 0),
         row("  floor: a bare Qt window with a menu bar", out["startup_floor"], "-", "ms", None, 0),
     ]

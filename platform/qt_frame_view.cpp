@@ -44,8 +44,6 @@ void FrameScaler::scaleInto(const QImage& frame, QImage& target, QRect place, QR
   const int w = area.width();
   const qsizetype stride = target.bytesPerLine();
   uchar* bits = target.bits();
-  const uchar* frameBits = frame.constBits();
-  const qsizetype frameStride = frame.bytesPerLine();
   int previous = -1;
   for (int y = area.top(); y <= area.bottom(); ++y) {
     auto* dst = reinterpret_cast<QRgb*>(bits + y * stride) + area.left();
@@ -55,7 +53,7 @@ void FrameScaler::scaleInto(const QImage& frame, QImage& target, QRect place, QR
       continue;
     }
     previous = row;
-    auto* src = reinterpret_cast<const QRgb*>(frameBits + row * frameStride);
+    auto* src = reinterpret_cast<const QRgb*>(frame.constScanLine(row));
     const int* column = columns_.data() + x0;
     for (int x = 0; x < w; ++x) dst[x] = src[column[x]];
   }

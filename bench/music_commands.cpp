@@ -30,6 +30,7 @@ int main(int argc, char** argv) {
     audio.command(command);
     times[command].push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
   };
+  audio.ready();  // as the game does on its first tick
   std::this_thread::sleep_for(std::chrono::seconds(1));  // start-up of the program
   timed("OPEN れっぽら.mid alias BGM");
   for (int i = 0; i < cycles; ++i) {

@@ -35,6 +35,9 @@ void Form1::runOneTick() {
     }
   }
   ticks_ = tick;
+  // The output opens once the window is up, before the game can make a
+  // sound, rather than inside the first music command.
+  if (tick == 1) audio_.ready();
   runGameTick();
   harness_.checkAfterTick(tick, activeGame().s);
   if (harness_.wantsDump(tick)) harness_.writeDump(dumpState(activeGame().s, tick, activeDraws(), windowView()));

@@ -40,11 +40,13 @@ class SdlAudio {
 
   void command(std::string_view text);
   void playWav(std::string_view file);
+  // Opens the sound output now rather than with the first sound, so that
+  // no music command pays for it. False when there is no output.
+  bool ready();
 
  private:
   enum class Device { Unopened, Open, Failed };
 
-  bool ready();
   std::string pathOf(std::string_view file) const;
   void open(std::string_view file, const std::string& alias);
   bool loadMusic();

@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 #include "platform/qt_canvas.h"
 
@@ -73,10 +74,10 @@ QtFrameView::QtFrameView(const QtCanvas& canvas, QWidget* parent)
 }
 
 void QtFrameView::present() {
-  const QRect changed = takeFrame();
+  const QRegion changed = takeFrame();
   if (changed.isEmpty()) return;
   scaled_ = false;
-  update(shownArea(changed));
+  for (const QRect& part : changed) update(shownArea(part));
 }
 
 // The widget's area that shows the given frame pixels, a pixel wider on every
@@ -94,10 +95,26 @@ QRect QtFrameView::shownArea(QRect source) const {
   return area.toAlignedRect() & rect();
 }
 
+namespace {
+
+// The first and the last of n pixels that differ between two rows that are
+// known to differ.
+std::pair<int, int> differingSpan(const QRgb* a, const QRgb* b, int n) {
+  int first = 0, last = n - 1;
+  while (a[first] == b[first]) ++first;
+  while (a[last] == b[last]) --last;
+  return {first, last};
+}
+
+}  // namespace
+
 // Only the part of the frame the canvas reports changed is compared and
 // copied; a canvas smaller than the frame leaves the rest of it white. The
-// result is the part that differed from the frame shown, or none.
-QRect QtFrameView::takeFrame() {
+// result is the part that differed from the frame shown, or none: for each
+// run of changed rows, the columns that changed in them, so that a piece
+// moving at the top and a face changing at the bottom repaint two small
+// boxes rather than everything between them.
+QRegion QtFrameView::takeFrame() {
   const QImage& surface = canvas_.surface();
   const QRect changed = canvas_.takeChanged() & surface.rect();
   if (changed.isEmpty()) return {};
@@ -106,17 +123,21 @@ QRect QtFrameView::takeFrame() {
   const uchar* from = surface.constBits();
   uchar* to = frame_.bits();
   const qsizetype fromStride = surface.bytesPerLine(), toStride = frame_.bytesPerLine();
-  int first = -1, last = -1;
+  QRegion differed;
+  QRect run;  // the changed rows just above, and their changed columns
   for (int y = changed.top(); y <= changed.bottom(); ++y) {
     const uchar* src = from + y * fromStride + offset;
     uchar* dst = to + y * toStride + offset;
-    if (std::memcmp(dst, src, bytes) == 0) continue;
+    if (std::memcmp(dst, src, bytes) == 0) {
+      differed += std::exchange(run, QRect());
+      continue;
+    }
+    auto [left, right] = differingSpan(reinterpret_cast<const QRgb*>(dst), reinterpret_cast<const QRgb*>(src),
+                                       changed.width());
     std::memcpy(dst, src, bytes);
-    if (first < 0) first = y;
-    last = y;
+    run |= QRect(changed.left() + left, y, right - left + 1, 1);
   }
-  if (first < 0) return {};
-  return QRect(changed.left(), first, changed.width(), last - first + 1);
+  return differed + run;
 }
 
 void QtFrameView::setFit(FrameFit fit) {
@@ -168,8 +189,10 @@ void QtFrameView::paintEvent(QPaintEvent* event) {
   if (fit_ != FrameFit::Stretch) paintMargins(painter, placed.toAlignedRect());
   if (QImage* target = directTarget(painter)) {
     QPoint shift(qRound(painter.deviceTransform().dx()), qRound(painter.deviceTransform().dy()));
-    scaler_.scaleInto(frame_, *target, QRect(r.x, r.y, r.w, r.h).translated(shift),
-                      (event->rect() & rect()).translated(shift));
+    for (const QRect& part : event->region()) {
+      scaler_.scaleInto(frame_, *target, QRect(r.x, r.y, r.w, r.h).translated(shift),
+                        (part & rect()).translated(shift));
+    }
     scaled_ = false;
     return;
   }

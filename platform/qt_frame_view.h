@@ -4,6 +4,7 @@
 // independently in x and y; the other fits keep its shape on black.
 
 #include <QImage>
+#include <QRegion>
 #include <QSize>
 #include <QWidget>
 #include <vector>
@@ -52,8 +53,9 @@ class QtFrameView : public QWidget {
 
   // Takes the canvas's finished frame and has the widget repainted with it.
   // Until the next call the widget keeps showing this frame, whatever the
-  // canvas holds in between. Only the part of the widget whose frame pixels
-  // changed is repainted; a frame equal to the one shown asks for no repaint.
+  // canvas holds in between. Only the parts of the widget whose frame pixels
+  // changed are repainted; a frame equal to the one shown asks for no
+  // repaint.
   void present();
 
   QSize sizeHint() const override;
@@ -68,7 +70,7 @@ class QtFrameView : public QWidget {
   QSize devicePixelSize() const;
   void paintMargins(QPainter& painter, QRect placed);
   // Copies the canvas's frame region into frame_; the part that differed.
-  QRect takeFrame();
+  QRegion takeFrame();
   QRect shownArea(QRect source) const;
 
   const QtCanvas& canvas_;

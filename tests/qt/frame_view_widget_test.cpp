@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QPaintEvent>
 #include <QScreen>
 #include <QTest>
 
@@ -135,11 +136,48 @@ namespace {
 
 struct PaintCounter : QObject {
   int paints = 0;
+  QRegion painted;  // of the widget, by every paint since the last clear
   bool eventFilter(QObject*, QEvent* event) override {
-    paints += event->type() == QEvent::Paint;
+    if (event->type() != QEvent::Paint) return false;
+    ++paints;
+    painted += static_cast<QPaintEvent*>(event)->region();
     return false;
   }
 };
+
+long long areaOf(const QRegion& region) {
+  long long area = 0;
+  for (const QRect& r : region) area += static_cast<long long>(r.width()) * r.height();
+  return area;
+}
+
+// Two small changes far apart in one frame repaint two small parts of the
+// window, not the rows between them, and the whole window is still right.
+TEST(FrameViewWidget, ChangesFarApartRepaintOnlyTheirOwnParts) {
+  QtCanvas canvas(300, 240);
+  paintNumbered(canvas);
+  QMainWindow window;
+  window.menuBar()->addMenu("menu");
+  auto* view = new QtFrameView(canvas, &window);
+  window.setCentralWidget(view);
+  window.resize(1003, 777);
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  view->present();
+  QApplication::processEvents();
+  PaintCounter counter;
+  view->installEventFilter(&counter);
+  canvas.fillBox(2, 3, 4, 4, 0x3355AA);
+  canvas.fillBox(290, 230, 5, 6, 0xAA5533);
+  view->present();
+  QApplication::processEvents();
+  EXPECT_EQ(wrongPixels(window, *view, canvas), 0);
+  ASSERT_GT(counter.paints, 0);
+  // Each box is about 3.3 x 3.1 times larger on the screen, with a pixel's
+  // margin: well under a fiftieth of the view together.
+  EXPECT_LT(areaOf(counter.painted), static_cast<long long>(view->width()) * view->height() / 50)
+      << counter.painted.boundingRect().width() << " x " << counter.painted.boundingRect().height();
+}
 
 // Title, ranking and paused ticks mostly repeat their frame: a frame equal
 // to the one shown is not painted again, one that differs in a single

@@ -64,6 +64,16 @@ void paintNumbered(QtCanvas& canvas) {
 
 // The view's pixels in the window that differ from the canvas's frame scaled
 // by stretchFrame's rule into the rectangle of the fit, with black around it.
+// A view of the canvas in a window with a menu bar above it, shown.
+QtFrameView* showInWindow(QMainWindow& window, const QtCanvas& canvas, QSize size) {
+  window.menuBar()->addMenu("menu");
+  auto* view = new QtFrameView(canvas, &window);
+  window.setCentralWidget(view);
+  window.resize(size);
+  window.show();
+  return view;
+}
+
 int wrongPixels(QWidget& window, QtFrameView& view, const QtCanvas& canvas) {
   QImage shown = onScreen(window);
   QPoint origin = view.mapTo(&window, QPoint(0, 0));
@@ -87,11 +97,7 @@ TEST(FrameViewWidget, AWindowShowsTheScaledFrameInTheFitsRectangle) {
   QtCanvas canvas(320, 260);
   paintNumbered(canvas);
   QMainWindow window;
-  window.menuBar()->addMenu("menu");
-  auto* view = new QtFrameView(canvas, &window);
-  window.setCentralWidget(view);
-  window.resize(457, 391);
-  window.show();
+  QtFrameView* view = showInWindow(window, canvas, QSize(457, 391));
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
   for (FrameFit fit : {FrameFit::Stretch, FrameFit::Aspect, FrameFit::Whole}) {
     SCOPED_TRACE(static_cast<int>(fit));
@@ -109,11 +115,7 @@ TEST(FrameViewWidget, SmallChangesLeaveTheWholeWindowRight) {
   QtCanvas canvas(300, 240);
   paintNumbered(canvas);
   QMainWindow window;
-  window.menuBar()->addMenu("menu");
-  auto* view = new QtFrameView(canvas, &window);
-  window.setCentralWidget(view);
-  window.resize(1003, 777);
-  window.show();
+  QtFrameView* view = showInWindow(window, canvas, QSize(1003, 777));
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
   view->present();
   QApplication::processEvents();
@@ -157,11 +159,7 @@ TEST(FrameViewWidget, ChangesFarApartRepaintOnlyTheirOwnParts) {
   QtCanvas canvas(300, 240);
   paintNumbered(canvas);
   QMainWindow window;
-  window.menuBar()->addMenu("menu");
-  auto* view = new QtFrameView(canvas, &window);
-  window.setCentralWidget(view);
-  window.resize(1003, 777);
-  window.show();
+  QtFrameView* view = showInWindow(window, canvas, QSize(1003, 777));
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
   view->present();
   QApplication::processEvents();

@@ -5,90 +5,29 @@
 #include <gtest/gtest.h>
 
 #include <QJsonDocument>
-#include <csignal>
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
-#include <unistd.h>
 
 #include "support/game_run.h"
+#include "support/x_session.h"
 
 namespace {
 
 using namespace std::chrono_literals;
 
-bool exists(const std::string& path) {
-  struct stat st;
-  return stat(path.c_str(), &st) == 0;
-}
-
-pid_t spawn(const std::string& command) {
-  pid_t pid = fork();
-  if (pid == 0) {
-    setpgid(0, 0);
-    execl("/bin/sh", "sh", "-c", ("exec " + command).c_str(), static_cast<char*>(nullptr));
-    _exit(127);
-  }
-  return pid;
-}
-
-void stop(pid_t pid) {
-  if (pid <= 0) return;
-  kill(-pid, SIGTERM);
-  waitpid(pid, nullptr, 0);
-}
-
-// Waits for a child to end by itself; false when it is still running.
-bool waitFor(pid_t pid, std::chrono::milliseconds limit, int& status) {
-  for (auto waited = 0ms; waited < limit; waited += 50ms) {
-    if (waitpid(pid, &status, WNOHANG) == pid) return true;
-    std::this_thread::sleep_for(50ms);
-  }
-  return false;
-}
-
 class RealWindow : public ::testing::Test {
  protected:
-  std::string display;
-  std::string numberDir;
-  pid_t xvfb = 0, wm = 0;
+  XSession x;
 
-  void SetUp() override {
-    ASSERT_TRUE(exists("/usr/bin/Xvfb") && exists("/usr/bin/xdotool") && exists("/usr/bin/openbox"))
-        << "Xvfb, openbox and xdotool are installed by tools/setup.sh";
-    // Xvfb picks a free display itself and writes its number, so that tests
-    // running side by side never share a display.
-    char pattern[] = "/tmp/reppora-display-XXXXXX";
-    numberDir = mkdtemp(pattern);
-    const std::string numberFile = numberDir + "/display";
-    xvfb = spawn("Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>" + numberFile + " >/dev/null 2>&1");
-    std::string number;
-    for (int i = 0; i < 100 && number.empty(); ++i) {
-      std::this_thread::sleep_for(50ms);
-      std::ifstream(numberFile) >> number;
-    }
-    ASSERT_FALSE(number.empty()) << "Xvfb did not start";
-    display = ":" + number;
-    for (int i = 0; i < 100 && !exists("/tmp/.X11-unix/X" + number); ++i) std::this_thread::sleep_for(50ms);
-    wm = spawn("env DISPLAY=" + display + " openbox >/dev/null 2>&1");
-    std::this_thread::sleep_for(500ms);
-  }
-
-  void TearDown() override {
-    stop(wm);
-    stop(xvfb);
-    std::error_code ec;
-    std::filesystem::remove_all(numberDir, ec);
-  }
+  void SetUp() override { ASSERT_EQ(x.error(), ""); }
 
   // Every call is bounded: xdotool's --sync waits for ever by itself.
   int xdotool(const std::string& args, int seconds = 10) {
-    return std::system(("DISPLAY=" + display + " timeout " + std::to_string(seconds) + " xdotool " + args +
+    return std::system(("DISPLAY=" + x.display() + " timeout " + std::to_string(seconds) + " xdotool " + args +
                         " >/dev/null 2>&1")
                            .c_str());
   }
@@ -105,10 +44,10 @@ TEST_F(RealWindow, RecordedSessionReplaysToTheSameState) {
   std::string dir = mkdtemp(pattern);
   std::string record = dir + "/session.demo", dump = dir + "/live.jsonl";
   makeProgramDir(dir + "/game", shippedDataFile());
-  pid_t game = spawn("env DISPLAY=" + display + " QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy " + std::string(GAME_EXE) + " --dir " + dir +
+  pid_t game = x.spawn("QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy " + std::string(GAME_EXE) + " --dir " + dir +
                      "/game --record " + record + " --dump " + dump + " >" + dir + "/out.txt 2>&1");
   if (xdotool("search --sync --onlyvisible --name 'れっぽら' windowactivate --sync", 20) != 0) {
-    stop(game);
+    stopGroup(game);
     FAIL() << "the game's window was not mapped and activated within 20 s";
   }
   std::this_thread::sleep_for(800ms);
@@ -125,8 +64,8 @@ TEST_F(RealWindow, RecordedSessionReplaysToTheSameState) {
   xdotool("key --clearmodifiers alt+F4");
 
   int status = 0;
-  bool ended = waitFor(game, 10s, status);
-  if (!ended) stop(game);
+  bool ended = waitForExit(game, 10s, status);
+  if (!ended) stopGroup(game);
   ASSERT_TRUE(ended) << "the window did not close";
   std::stringstream output;
   output << std::ifstream(dir + "/out.txt").rdbuf();
@@ -159,7 +98,7 @@ TEST_F(RealWindow, MenuKeysPauseAndFullscreen) {
   std::string dir = mkdtemp(pattern);
   std::string record = dir + "/session.demo";
   makeProgramDir(dir + "/game", shippedDataFile());
-  pid_t game = spawn("env DISPLAY=" + display + " XDG_CONFIG_HOME=" + dir + "/config QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy " +
+  pid_t game = x.spawn("XDG_CONFIG_HOME=" + dir + "/config QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy " +
                      std::string(GAME_EXE) + " --dir " + dir + "/game --record " + record + " >" + dir + "/out.txt 2>&1");
   ASSERT_EQ(xdotool("search --sync --onlyvisible --name 'れっぽら' windowactivate --sync"), 0);
   std::this_thread::sleep_for(800ms);
@@ -188,8 +127,8 @@ TEST_F(RealWindow, MenuKeysPauseAndFullscreen) {
   xdotool("key --clearmodifiers alt+F4");
 
   int status = 0;
-  bool ended = waitFor(game, 10s, status);
-  if (!ended) stop(game);
+  bool ended = waitForExit(game, 10s, status);
+  if (!ended) stopGroup(game);
   ASSERT_TRUE(ended) << "the window did not close";
 
   std::stringstream ini;

@@ -6,8 +6,14 @@
 
 #include "core/canvas.h"
 
+namespace {
+
+const QString kGothic = QStringLiteral("VL PGothic");
+
+}  // namespace
+
 void installFontSubstitutions() {
-  const QStringList installed = {"MotoyaLMaru", "VL PGothic", "VL Gothic"};
+  const QStringList installed = {"MotoyaLMaru", kGothic, "VL Gothic"};
   for (std::string_view name : {kFontPop, kFontMaru, kFontMaruFixed}) {
     QFont::insertSubstitutions(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())), installed);
   }
@@ -19,6 +25,6 @@ void installFontSubstitutions() {
 // glyph of the menus, at the size the desktop asks for.
 void useJapaneseUiFont() {
   QFont font = QApplication::font();
-  font.setFamilies({"VL PGothic"});
+  font.setFamilies({kGothic});
   QApplication::setFont(font);
 }

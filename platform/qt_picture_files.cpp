@@ -38,7 +38,6 @@ PictureFiles readPictureFiles(const QString& gameDir) {
   return files;
 }
 
-PictureFilesReading::PictureFilesReading(const QString& gameDir)
-    : reading_(std::async(std::launch::async, readPictureFiles, gameDir)) {}
-
-PictureFiles PictureFilesReading::take() { return reading_.get(); }
+std::future<PictureFiles> startReadingPictureFiles(const QString& gameDir) {
+  return std::async(std::launch::async, readPictureFiles, gameDir);
+}

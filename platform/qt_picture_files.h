@@ -20,12 +20,5 @@ struct PictureFiles {
 // missing, unreadable or of the wrong size.
 PictureFiles readPictureFiles(const QString& gameDir);
 
-// Starts reading at once on a thread of its own; take() waits for it.
-class PictureFilesReading {
- public:
-  explicit PictureFilesReading(const QString& gameDir);
-  PictureFiles take();
-
- private:
-  std::future<PictureFiles> reading_;
-};
+// The same, started at once on a thread of its own.
+std::future<PictureFiles> startReadingPictureFiles(const QString& gameDir);

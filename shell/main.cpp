@@ -84,7 +84,7 @@ int main(int argc, char** argv) {
 
   QApplication app(argc, argv);
   // The pictures are decoded while the window and its menus are made.
-  PictureFilesReading reading(qtPath(folders.resources));
+  std::future<PictureFiles> reading = startReadingPictureFiles(qtPath(folders.resources));
   QApplication::setApplicationName("reppora");
   QApplication::setApplicationVersion(kVersion);
   QApplication::setDesktopFileName("io.github.reppora.Reppora");
@@ -98,7 +98,7 @@ int main(int argc, char** argv) {
   }
 
   Form1 form1(harness, qtPath(folders.resources), qtPath(folders.data));
-  const PictureFiles pictures = reading.take();
+  const PictureFiles pictures = reading.get();
   QApplication::setWindowIcon(QIcon(QPixmap::fromImage(pictures.icon)));
   if (!form1.start(pictures)) return 1;
   form1.show();

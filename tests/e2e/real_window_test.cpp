@@ -169,13 +169,23 @@ TEST_F(RealWindow, MenuKeysPauseAndFullscreen) {
   // Held while the keyboard repeats it many times: one click.
   x.setKeyRepeat(50, 50);
   const std::string keys = dir / "keys.txt";
-  pid_t watch = x.spawn("stdbuf -oL xev -id " + window + " -event keyboard >" + keys);
-  ASSERT_TRUE(waitUntil([&] { return !readLines(keys).empty(); }, 10s)) << "xev did not start";
-  auto presses = [&] {
+  const pid_t watch = x.spawn("stdbuf -oL xev -id " + window + " -event keyboard >" + keys);
+  // xev says nothing until it has a key to report: Shift, no key of the
+  // game's, is pressed until it does.
+  auto reported = [&](const std::string& key) {
     int n = 0;
-    for (const std::string& line : readLines(keys)) n += line.find("KeyPress event") != std::string::npos;
+    for (const std::string& line : readLines(keys)) n += line.find(key) != std::string::npos;
     return n;
   };
+  ASSERT_TRUE(waitUntil(
+      [&] {
+        xdotool("key shift");
+        return reported("Shift_L)") > 0;
+      },
+      10s))
+      << "xev did not report the keys; it " << processState(watch);
+  // Every repeat is a release and a press to xev.
+  auto presses = [&] { return reported("(keysym 0x70, p)") / 2; };
   xdotool("keydown p");
   const bool repeated = waitUntil([&] { return presses() >= 10; }, 10s);
   xdotool("keyup p");

@@ -5,6 +5,7 @@
 #include <QMenuBar>
 #include <QShortcut>
 
+#include "platform/qt_held_keys.h"
 #include "shell/qt_form1.h"
 #include "shell/qt_help_menu.h"
 #include "shell/qt_view_menu.h"
@@ -24,15 +25,16 @@ void Form1::buildViewAndHelpMenus() {
 // shown; on the other screens Escape leaves fullscreen instead. A held key
 // clicks once.
 void Form1::buildMenuKeys() {
-  auto shortcut = [this](int key) {
+  auto* held = new QtHeldKeys({Qt::Key_P, Qt::Key_Pause, Qt::Key_Escape}, this);
+  auto shortcut = [this, held](int key, auto action) {
     auto* s = new QShortcut(QKeySequence(key), this);
     s->setAutoRepeat(false);
-    return s;
+    connect(s, &QShortcut::activated, this, [held, key, action] {
+      if (!held->repeated(key)) action();
+    });
   };
-  for (int key : {Qt::Key_P, Qt::Key_Pause}) {
-    connect(shortcut(key), &QShortcut::activated, this, [this] { clickMenu("pause"); });
-  }
-  connect(shortcut(Qt::Key_Escape), &QShortcut::activated, this, [this] {
+  for (int key : {Qt::Key_P, Qt::Key_Pause}) shortcut(key, [this] { clickMenu("pause"); });
+  shortcut(Qt::Key_Escape, [this] {
     if (pause_->isVisible()) {
       clickMenu("pause");
       return;

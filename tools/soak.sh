@@ -25,7 +25,10 @@ ln -s "$BUILD/game/assets" "$WORK/game/assets"
 "$BUILD/tools/soak/make_soak_demo" "$TICKS" "$SEED" > "$WORK/soak.demo"
 echo "soak: $TICKS ticks, seed $SEED, $(grep -c . "$WORK/soak.demo") demo lines"
 status=0
-QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy "$BUILD/game/reppora" --dir "$WORK/game" \
+# The game keeps its settings, lock and runtime files in the soak's own folder.
+mkdir -p "$WORK/home/config" "$WORK/home/data" "$WORK/tmp" "$WORK/runtime" && chmod 700 "$WORK/runtime"
+HOME=$WORK/home XDG_CONFIG_HOME=$WORK/home/config XDG_DATA_HOME=$WORK/home/data XDG_RUNTIME_DIR=$WORK/runtime \
+  TMPDIR=$WORK/tmp QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy "$BUILD/game/reppora" --dir "$WORK/game" \
   --timedemo "$WORK/soak.demo" --check-invariants --dump "$WORK/dump.jsonl" --sound-log "$WORK/sound.log" \
   > "$WORK/out.txt" 2> "$WORK/err.txt" || status=$?
 grep -v -e '^demo: tick [0-9]*: no name dialog' -e 'XDG_RUNTIME_DIR' -e 'propagateSizeHints' "$WORK/err.txt" >&2 || true

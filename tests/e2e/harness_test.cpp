@@ -36,8 +36,8 @@ TEST(Harness, MalformedDemoIsRefusedWithItsLineNumber) {
 // An output that cannot be written, or a demo that is no file, ends the run
 // with a message naming it and a non-zero exit: nothing is lost silently.
 TEST(Harness, OutputsAndInputsThatFailAreReportedByName) {
-  char pattern[] = "/tmp/reppora-harness-XXXXXX";
-  const std::string folder = mkdtemp(pattern);
+  TestFolder own("reppora-harness");
+  const std::string& folder = own.path();
   const std::string huge = folder + "/huge.demo";  // sparse: no disk space used
   std::ofstream(huge) << "5 end\n";
   ASSERT_EQ(truncate(huge.c_str(), 300L << 20), 0);
@@ -59,7 +59,6 @@ TEST(Harness, OutputsAndInputsThatFailAreReportedByName) {
     EXPECT_NE(run.err.find("reppora: cannot "), std::string::npos) << run.err;
     EXPECT_NE(run.err.find(c.named), std::string::npos) << run.err;
   }
-  std::filesystem::remove_all(folder);
 }
 
 TEST(Harness, HelpDescribesTheOptionsAndTheDemoFormat) {

@@ -7,7 +7,6 @@
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
-#include <thread>
 
 #include "support/game_run.h"
 #include "support/x_session.h"
@@ -29,9 +28,6 @@ std::string tableAnyScoreEnters() {
   return file;
 }
 
-// "だよん" in Shift_JIS, as the data file holds it.
-const std::string kDefaultName = "\x82\xBE\x82\xE6\x82\xF1";
-
 std::string firstName(const std::string& programDir) {
   std::vector<std::string> lines = readLines(programDir + "/ポルタン.dat");
   return lines.size() > 1 ? lines[1].substr(0, lines[1].size() - 1) : "";
@@ -40,31 +36,26 @@ std::string firstName(const std::string& programDir) {
 class NameDialogWindow : public ::testing::Test {
  protected:
   XSession x;
-  std::string dir, game, mainWindow, dialog;
+  TestFolder dir{"reppora-dialog"};
+  std::string game = dir / "game", output = dir / "out.txt", mainWindow, dialog;
   pid_t pid = 0;
 
   void SetUp() override {
     ASSERT_EQ(x.error(), "");
-    char pattern[] = "/tmp/reppora-dialog-XXXXXX";
-    dir = mkdtemp(pattern);
-    game = dir + "/game";
     makeProgramDir(game, tableAnyScoreEnters());
-    std::ofstream(dir + "/end.demo") << "date 26/12/18\n5 down space\n6 up space\n10 down down\n";
+    std::ofstream(dir / "end.demo") << "date 26/12/18\n5 down space\n6 up space\n10 down down\n";
     pid = x.spawn("env QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy " + std::string(GAME_EXE) + " --dir " + game +
-                  " --demo " + dir + "/end.demo >" + dir + "/out.txt 2>&1");
+                  " --demo " + (dir / "end.demo") + " >" + output + " 2>&1");
     std::optional<std::string> shown = x.waitForWindow("れっぽら");
-    ASSERT_TRUE(shown) << "the game window did not show";
+    ASSERT_TRUE(shown) << x.whyNoWindow(pid, output, "れっぽら");
     mainWindow = *shown;
     shown = x.waitForWindow("名前をいれてね", 30s);
-    ASSERT_TRUE(shown) << "the name dialog did not show";
+    ASSERT_TRUE(shown) << x.whyNoWindow(pid, output, "名前をいれてね");
     dialog = *shown;
     ASSERT_TRUE(waitUntil([&] { return x.frame(dialog).top > 0; }, 5s)) << "openbox did not frame the dialog";
   }
 
-  void TearDown() override {
-    stopGroup(pid);
-    std::system(("rm -rf " + dir).c_str());
-  }
+  void TearDown() override { stopGroup(pid); }
 
   bool dialogShown() const { return x.run("xwininfo -id " + dialog).find("IsViewable") != std::string::npos; }
 };
@@ -102,21 +93,22 @@ TEST_F(NameDialogWindow, BothWindowsCarryTheGameIcon) {
 
 class NameDialogKeys : public NameDialogWindow, public ::testing::WithParamInterface<const char*> {};
 
+// The window takes its keys in order: the "d" typed after Enter reaches the
+// name only if Enter left the dialog open, and Tab has moved the focus to
+// the button before the key that presses it arrives.
 TEST_P(NameDialogKeys, PressTheFocusedButtonButEnterInTheNameFieldDoesNothing) {
   ASSERT_TRUE(x.activate(dialog));
-  x.run("xdotool type --delay 50 abc");
+  x.run("xdotool type abc");
   x.run("xdotool key Return");
-  std::this_thread::sleep_for(500ms);
-  EXPECT_TRUE(dialogShown()) << "Enter in the name field closed the dialog";
-  EXPECT_EQ(firstName(game), kDefaultName);
-
+  x.run("xdotool type d");
   x.run("xdotool key Tab");
-  std::this_thread::sleep_for(200ms);
   x.run(std::string("xdotool key ") + GetParam());
   EXPECT_TRUE(waitUntil([&] { return !dialogShown(); }, 5s)) << GetParam() << " did not press the button";
-  EXPECT_EQ(firstName(game), "abc");
+  EXPECT_TRUE(waitUntil([&] { return firstName(game) == "abcd"; }, 5s))
+      << "saved: " << firstName(game) << " (\"abc\": Enter in the name field closed the dialog)";
 }
 
-INSTANTIATE_TEST_SUITE_P(Keys, NameDialogKeys, ::testing::Values("Return", "KP_Enter", "space"));
+INSTANTIATE_TEST_SUITE_P(Keys, NameDialogKeys, ::testing::Values("Return", "KP_Enter", "space"),
+                         [](const ::testing::TestParamInfo<const char*>& key) { return std::string(key.param); });
 
 }  // namespace

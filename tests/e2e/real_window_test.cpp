@@ -1,16 +1,19 @@
 // The game in a real window: an X server of its own (Xvfb) with a window
 // manager, keys sent with xdotool. A recorded session must replay to the same
-// state it ended in.
+// state it ended in. Every step waits for the game to show it has taken the
+// key: the record file has its press and release, and the state dump of a
+// later tick shows it was held while the game ran.
 
 #include <gtest/gtest.h>
 
 #include <QJsonDocument>
+#include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <sys/wait.h>
-#include <thread>
 
 #include "support/game_run.h"
 #include "support/x_session.h"
@@ -19,57 +22,112 @@ namespace {
 
 using namespace std::chrono_literals;
 
+QJsonObject parse(const std::string& line) { return QJsonDocument::fromJson(QByteArray::fromStdString(line)).object(); }
+
 class RealWindow : public ::testing::Test {
  protected:
   XSession x;
+  TestFolder dir{"reppora-window"};
+  std::string record = dir / "session.demo", dump = dir / "live.jsonl", output = dir / "out.txt";
+  std::string window;
+  pid_t game = 0;
 
   void SetUp() override { ASSERT_EQ(x.error(), ""); }
+  void TearDown() override { stopGroup(game); }
+
+  // Starts the game, recording the player's input and dumping every tick,
+  // and makes its window the active one.
+  void start() {
+    makeProgramDir(dir / "game", shippedDataFile());
+    game = x.spawn("QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy " + std::string(GAME_EXE) + " --dir " + (dir / "game") +
+                   " --record " + record + " --dump " + dump + " --dump-ticks all >" + output + " 2>&1");
+    std::optional<std::string> shown = x.waitForWindow("れっぽら");
+    ASSERT_TRUE(shown) << x.whyNoWindow(game, output, "れっぽら");
+    window = *shown;
+    ASSERT_TRUE(x.activate(window)) << "the game's window did not become the active one";
+    ASSERT_TRUE(waitUntil([&] { return lastTick() >= 0; }, 10s)) << "no tick ran; the game " << processState(game);
+  }
 
   // Every call is bounded: xdotool's --sync waits for ever by itself.
-  int xdotool(const std::string& args, int seconds = 10) {
-    return std::system(("DISPLAY=" + x.display() + " timeout " + std::to_string(seconds) + " xdotool " + args +
-                        " >/dev/null 2>&1")
-                           .c_str());
+  void xdotool(const std::string& args) {
+    std::system(("DISPLAY=" + x.display() + " timeout 10 xdotool " + args + " >/dev/null 2>&1").c_str());
   }
-  void tap(const std::string& key, std::chrono::milliseconds held) {
+
+  // The record's lines that end with `text`.
+  int recorded(const std::string& text) const {
+    int n = 0;
+    for (const std::string& line : readLines(record)) {
+      n += line.size() >= text.size() && line.compare(line.size() - text.size(), text.size(), text) == 0;
+    }
+    return n;
+  }
+  long lastRecordedTick(const std::string& text) const {
+    long tick = -1;
+    for (const std::string& line : readLines(record)) {
+      if (line.size() >= text.size() && line.compare(line.size() - text.size(), text.size(), text) == 0) {
+        tick = std::atol(line.c_str());
+      }
+    }
+    return tick;
+  }
+  QJsonObject lastDump() const {
+    std::vector<std::string> lines = readLines(dump);
+    // The last line may still be being written.
+    for (auto it = lines.rbegin(); it != lines.rend(); ++it) {
+      QJsonObject o = parse(*it);
+      if (!o.isEmpty()) return o;
+    }
+    return {};
+  }
+  long lastTick() const {
+    QJsonObject o = lastDump();
+    return o.isEmpty() ? -1 : static_cast<long>(o.value("tick").toInteger());
+  }
+
+  // Holds a game key until a tick has run with it down, then lets it go and
+  // waits for the release to be taken.
+  void hold(const std::string& key) {
+    std::string name = key;
+    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
+    const int downs = recorded(" down " + name), ups = recorded(" up " + name);
     xdotool("keydown " + key);
-    std::this_thread::sleep_for(held);
+    ASSERT_TRUE(waitUntil([&] { return recorded(" down " + name) > downs; }, 10s)) << key << " was not taken";
+    const long at = lastRecordedTick(" down " + name);
+    ASSERT_TRUE(waitUntil([&] { return lastTick() > at; }, 10s)) << "no tick ran after " << key << " went down";
     xdotool("keyup " + key);
-    std::this_thread::sleep_for(150ms);
+    ASSERT_TRUE(waitUntil([&] { return recorded(" up " + name) > ups; }, 10s)) << key << " was not let go";
+  }
+
+  // A key that is no game key: pressed and let go, and known taken once a
+  // game key pressed after it has been: the window takes its keys in order.
+  void tap(const std::string& key) {
+    xdotool("key " + key);
+    settle();
+  }
+  void settle() {
+    const int ups = recorded(" up left");
+    xdotool("key Left");
+    ASSERT_TRUE(waitUntil([&] { return recorded(" up left") > ups; }, 10s)) << "the keys before Left were not taken";
+  }
+
+  void closeWindow(int& status) {
+    xdotool("key --clearmodifiers alt+F4");
+    bool ended = waitForExit(game, 10s, status);
+    ASSERT_TRUE(ended) << "the window did not close; the game " << processState(game) << ":\n" << tailOf(output);
+    game = 0;
   }
 };
 
 TEST_F(RealWindow, RecordedSessionReplaysToTheSameState) {
-  char pattern[] = "/tmp/reppora-window-XXXXXX";
-  std::string dir = mkdtemp(pattern);
-  std::string record = dir + "/session.demo", dump = dir + "/live.jsonl";
-  makeProgramDir(dir + "/game", shippedDataFile());
-  pid_t game = x.spawn("QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy " + std::string(GAME_EXE) + " --dir " + dir +
-                     "/game --record " + record + " --dump " + dump + " >" + dir + "/out.txt 2>&1");
-  if (xdotool("search --sync --onlyvisible --name 'れっぽら' windowactivate --sync", 20) != 0) {
-    stopGroup(game);
-    FAIL() << "the game's window was not mapped and activated within 20 s";
-  }
-  std::this_thread::sleep_for(800ms);
-
-  // Each key is held for many ticks, so that even a busy machine runs ticks
-  // while it is down.
-  tap("space", 500ms);  // starts a game on the title screen
-  std::this_thread::sleep_for(600ms);
-  tap("Left", 400ms);
-  tap("space", 300ms);
-  tap("Right", 300ms);
-  tap("Down", 600ms);
-  std::this_thread::sleep_for(400ms);
-  xdotool("key --clearmodifiers alt+F4");
-
+  start();
+  hold("space");  // starts a game on the title screen
+  ASSERT_TRUE(waitUntil([&] { return lastDump().value("mode").toInteger() == 1; }, 10s)) << "no game started";
+  for (const char* key : {"Left", "space", "Right", "Down"}) hold(key);
+  const long lastKeyTick = lastRecordedTick(" up down");
+  ASSERT_TRUE(waitUntil([&] { return lastTick() > lastKeyTick; }, 10s));
   int status = 0;
-  bool ended = waitForExit(game, 10s, status);
-  if (!ended) stopGroup(game);
-  ASSERT_TRUE(ended) << "the window did not close";
-  std::stringstream output;
-  output << std::ifstream(dir + "/out.txt").rdbuf();
-  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << output.str();
+  closeWindow(status);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << tailOf(output);
 
   std::stringstream session;
   session << std::ifstream(record).rdbuf();
@@ -79,62 +137,75 @@ TEST_F(RealWindow, RecordedSessionReplaysToTheSameState) {
     EXPECT_NE(text.find(event), std::string::npos) << event << " in\n" << text;
   }
   std::vector<std::string> live = readLines(dump);
-  ASSERT_EQ(live.size(), 1u);
-  QJsonObject liveState = QJsonDocument::fromJson(QByteArray::fromStdString(live[0])).object();
+  ASSERT_FALSE(live.empty());
+  QJsonObject liveState = parse(live.back());
   EXPECT_EQ(liveState.value("mode").toInteger(), 1) << text;
 
-  GameRun replay = runDemo(text, {.dumpTicks = ""});
+  GameRun replay = runDemo(text);
   ASSERT_EQ(replay.exitCode, 0) << replay.err;
-  ASSERT_EQ(replay.dumps.size(), 1u);
-  EXPECT_EQ(replay.dumps[0], liveState) << dumpDifference(replay.dumps[0], liveState);
+  ASSERT_FALSE(replay.dumps.empty());
+  EXPECT_EQ(replay.dumps.back().value("tick"), liveState.value("tick"));
+  for (const std::string& line : live) {
+    QJsonObject liveTick = parse(line);
+    QJsonObject replayed = replay.at(liveTick.value("tick").toInteger());
+    ASSERT_EQ(replayed, liveTick) << "tick " << liveTick.value("tick").toInteger() << ":\n"
+                                  << dumpDifference(replayed, liveTick);
+  }
 }
 
 // P, Escape and Pause click the pause item only while it is shown, once however
-// long they are held; F11 makes
-// the window fullscreen, which the settings keep, while the data file keeps
-// the window's size from before.
+// long they are held; F11 makes the window fullscreen, which the settings
+// keep, while the data file keeps the window's size from before.
 TEST_F(RealWindow, MenuKeysPauseAndFullscreen) {
-  char pattern[] = "/tmp/reppora-window-XXXXXX";
-  std::string dir = mkdtemp(pattern);
-  std::string record = dir + "/session.demo";
-  makeProgramDir(dir + "/game", shippedDataFile());
-  pid_t game = x.spawn("XDG_CONFIG_HOME=" + dir + "/config QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy " +
-                     std::string(GAME_EXE) + " --dir " + dir + "/game --record " + record + " >" + dir + "/out.txt 2>&1");
-  ASSERT_EQ(xdotool("search --sync --onlyvisible --name 'れっぽら' windowactivate --sync"), 0);
-  std::this_thread::sleep_for(800ms);
+  start();
+  auto pauseClicks = [&] { return recorded(" menu pause"); };
+  tap("p");  // the title screen: no pause item to click
+  EXPECT_EQ(pauseClicks(), 0);
+  hold("space");
+  ASSERT_TRUE(waitUntil([&] { return lastDump().value("mode").toInteger() == 1; }, 10s)) << "no game started";
+  for (const char* key : {"p", "Escape", "Pause"}) tap(key);
+  EXPECT_EQ(pauseClicks(), 3);
 
-  auto pauseClicks = [&] {
+  // Held while the keyboard repeats it many times: one click.
+  x.setKeyRepeat(50, 50);
+  const std::string keys = dir / "keys.txt";
+  const pid_t watch = x.spawn("stdbuf -oL xev -id " + window + " -event keyboard >" + keys);
+  // xev says nothing until it has a key to report: Shift, no key of the
+  // game's, is pressed until it does.
+  auto reported = [&](const std::string& key) {
     int n = 0;
-    for (const std::string& line : readLines(record)) n += line.find(" menu pause") != std::string::npos;
+    for (const std::string& line : readLines(keys)) n += line.find(key) != std::string::npos;
     return n;
   };
-  tap("p", 200ms);  // the title screen: no pause item to click
-  tap("space", 500ms);
-  std::this_thread::sleep_for(300ms);
-  tap("p", 200ms);
-  tap("Escape", 200ms);
-  tap("Pause", 200ms);
-  EXPECT_EQ(pauseClicks(), 3);
-  // Held past the keyboard's repeat delay: one click. X may split a repeat
-  // into a release and a press when the game falls behind on a loaded
-  // machine, which makes one more now and then; a key that clicked at the
-  // repeat rate would make over twenty.
-  tap("p", 1500ms);
-  EXPECT_GE(pauseClicks() - 3, 1);
-  EXPECT_LE(pauseClicks() - 3, 8);
-  tap("F11", 200ms);
-  std::this_thread::sleep_for(800ms);
-  xdotool("key --clearmodifiers alt+F4");
+  ASSERT_TRUE(waitUntil(
+      [&] {
+        xdotool("key shift");
+        return reported("Shift_L)") > 0;
+      },
+      10s))
+      << "xev did not report the keys; it " << processState(watch);
+  // Every repeat is a release and a press to xev.
+  auto presses = [&] { return reported("(keysym 0x70, p)") / 2; };
+  xdotool("keydown p");
+  const bool repeated = waitUntil([&] { return presses() >= 10; }, 10s);
+  xdotool("keyup p");
+  x.setKeyRepeat(0);
+  stopGroup(watch);
+  ASSERT_TRUE(repeated) << "the key did not repeat";
+  settle();
+  EXPECT_EQ(pauseClicks(), 4);
 
+  xdotool("key F11");
+  EXPECT_TRUE(waitUntil([&] { return x.property(window, "_NET_WM_STATE").find("FULLSCREEN") != std::string::npos; },
+                        10s))
+      << "the window did not become fullscreen";
   int status = 0;
-  bool ended = waitForExit(game, 10s, status);
-  if (!ended) stopGroup(game);
-  ASSERT_TRUE(ended) << "the window did not close";
+  closeWindow(status);
 
   std::stringstream ini;
-  ini << std::ifstream(dir + "/config/reppora/reppora.ini").rdbuf();
+  ini << std::ifstream(x.folder() / "home/config/reppora/reppora.ini").rdbuf();
   EXPECT_NE(ini.str().find("fullscreen=true"), std::string::npos) << ini.str();
-  std::vector<std::string> data = readLines(dir + "/game/ポルタン.dat");
+  std::vector<std::string> data = readLines(dir / "game/ポルタン.dat");
   ASSERT_EQ(data.size(), 24u);
   EXPECT_EQ(data[21], " 5145 \r");
   EXPECT_EQ(data[22], " 5070 \r");

@@ -6,9 +6,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <sys/wait.h>
-#include <thread>
+#include <csignal>
+#include <fstream>
 
 #include "support/game_run.h"
+#include "support/waits.h"
 
 namespace {
 
@@ -57,28 +59,24 @@ TEST(Startup, EndingADemoWritesNothing) {
 // A second copy for the same program directory ends at once, silently, and
 // leaves the first and its data file alone.
 TEST(Startup, ASecondCopyEndsAtOnce) {
-  char pattern[] = "/tmp/reppora-twice-XXXXXX";
-  std::string dir = mkdtemp(pattern);
-  makeProgramDir(dir + "/game", shippedDataFile());
-  std::string demo = dir + "/long.demo";
-  std::system(("printf '200 end\\n' > " + demo).c_str());
-  std::string first = "QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy " + std::string(GAME_EXE) + " --dir " + dir +
-                      "/game --demo " + demo + " --dump " + dir + "/first.jsonl --frames " + dir +
-                      "/frames --frame-ticks 1 >/dev/null 2>&1 &";
-  std::system(first.c_str());
+  TestFolder dir("reppora-twice");
+  makeProgramDir(dir / "game", shippedDataFile());
+  std::ofstream(dir / "long.demo") << "200 end\n";
+  pid_t first = startGame(dir,
+                          {"--dir", dir / "game", "--demo", dir / "long.demo", "--dump", dir / "first.jsonl",
+                           "--frames", dir / "frames", "--frame-ticks", "1"},
+                          {dir / "first.txt", dir / "first.txt"});
   // The first copy holds the lock once it has shown its first frame.
-  const std::string shown = dir + "/frames/000001.png";
-  for (int i = 0; i < 200 && !std::filesystem::exists(shown); ++i) std::this_thread::sleep_for(50ms);
-  ASSERT_TRUE(std::filesystem::exists(shown)) << "the first copy showed no frame within 10 s";
-  std::string second = "QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy " + std::string(GAME_EXE) + " --dir " + dir + "/game --timedemo " +
-                       demo + " --dump " + dir + "/second.jsonl >" + dir + "/second.txt 2>&1";
-  int status = std::system(second.c_str());
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-  EXPECT_TRUE(readLines(dir + "/second.txt").empty());
-  EXPECT_TRUE(readLines(dir + "/second.jsonl").empty());
-  for (int i = 0; i < 100 && readLines(dir + "/first.jsonl").empty(); ++i) std::this_thread::sleep_for(100ms);
-  EXPECT_EQ(readLines(dir + "/first.jsonl").size(), 1u);  // the first ran to its end
-  std::system(("rm -rf " + dir).c_str());
+  ASSERT_TRUE(waitUntil([&] { return std::filesystem::exists(dir / "frames/000001.png"); }, 10s))
+      << "the first copy showed no frame within 10 s; it " << processState(first);
+  GameRun second = runDemo("200 end\n", {.programDir = dir / "game", .foldersOf = &dir});
+  EXPECT_EQ(second.exitCode, 0);
+  EXPECT_EQ(second.out + second.err, "");
+  EXPECT_TRUE(second.dumps.empty());
+  int status = 0;
+  ASSERT_TRUE(waitForExit(first, 20s, status)) << "the first copy did not end";
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << tailOf(dir / "first.txt");
+  EXPECT_EQ(readLines(dir / "first.jsonl").size(), 1u);  // the first ran to its end
 }
 
 // A game that ends with a score below the tenth entry saves nothing.
@@ -122,23 +120,22 @@ namespace {
 // A copy that was killed leaves its lock file behind; the next start must
 // not take it for a running copy.
 TEST(Startup, ACopyThatDiedDoesNotHoldTheGameBack) {
-  char pattern[] = "/tmp/reppora-killed-XXXXXX";
-  std::string dir = mkdtemp(pattern);
-  makeProgramDir(dir + "/game", shippedDataFile());
-  std::system(("printf '2000 end\\n' > " + dir + "/long.demo").c_str());
-  std::string first = "QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy exec " + std::string(GAME_EXE) + " --dir " +
-                      dir + "/game --demo " + dir + "/long.demo --frames " + dir +
-                      "/frames --frame-ticks 1 >/dev/null 2>&1 & echo $! > " + dir + "/pid";
-  std::system(first.c_str());
-  const std::string shown = dir + "/frames/000001.png";
-  for (int i = 0; i < 200 && !std::filesystem::exists(shown); ++i) std::this_thread::sleep_for(50ms);
-  ASSERT_TRUE(std::filesystem::exists(shown)) << "the first copy showed no frame within 10 s";
-  std::system(("kill -9 $(cat " + dir + "/pid); sleep 0.3").c_str());
+  TestFolder dir("reppora-killed");
+  makeProgramDir(dir / "game", shippedDataFile());
+  std::ofstream(dir / "long.demo") << "2000 end\n";
+  pid_t first = startGame(dir, {"--dir", dir / "game", "--demo", dir / "long.demo", "--frames", dir / "frames",
+                                "--frame-ticks", "1"},
+                          {"/dev/null", "/dev/null"});
+  ASSERT_TRUE(waitUntil([&] { return std::filesystem::exists(dir / "frames/000001.png"); }, 10s))
+      << "the first copy showed no frame within 10 s; it " << processState(first);
+  const std::string lock = dir / "tmp";
+  ASSERT_FALSE(std::filesystem::is_empty(lock)) << "the first copy left no lock file in its TMPDIR";
+  kill(first, SIGKILL);
+  waitpid(first, nullptr, 0);  // gone, with every file it held open
 
-  GameRun run = runDemo("5 end\n", {.dumpTicks = "", .extraArgs = {"--dir", dir + "/game"}});
-  EXPECT_EQ(run.exitCode, 0);
+  GameRun run = runDemo("5 end\n", {.dumpTicks = "", .programDir = dir / "game", .foldersOf = &dir});
+  EXPECT_EQ(run.exitCode, 0) << run.err;
   EXPECT_EQ(run.dumps.size(), 1u);
-  std::system(("rm -rf " + dir).c_str());
 }
 
 }  // namespace
@@ -159,8 +156,8 @@ Shell shell(const std::string& dir, const std::string& command) {
 // Without an X display the game says so in one line and ends with 1, for a
 // display that is not set and for one that cannot be opened.
 TEST(Startup, WithoutADisplayOneLineSaysSo) {
-  char pattern[] = "/tmp/reppora-nodisplay-XXXXXX";
-  const std::string dir = mkdtemp(pattern);
+  TestFolder folder("reppora-nodisplay");
+  const std::string& dir = folder.path();
   int unused = 90;
   while (std::filesystem::exists("/tmp/.X11-unix/X" + std::to_string(unused))) ++unused;
   const struct {
@@ -169,22 +166,21 @@ TEST(Startup, WithoutADisplayOneLineSaysSo) {
   } cases[] = {{"env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb", "reppora: no X display: DISPLAY is not set"},
                {"env -u WAYLAND_DISPLAY DISPLAY=:" + std::to_string(unused) + " QT_QPA_PLATFORM=", "reppora: cannot open the X display :" + std::to_string(unused)}};
   for (const auto& c : cases) {
-    Shell run = shell(dir, c.env + " " + std::string(GAME_EXE) + " --dir " + dir);
+    Shell run = shell(dir, c.env + " " + folder.gameEnvironmentWords() + " " + std::string(GAME_EXE) + " --dir " + dir);
     EXPECT_EQ(run.exitCode, 1) << c.env;
     ASSERT_EQ(run.err.size(), 1u) << c.env;
     EXPECT_EQ(run.err[0], c.says);
   }
-  std::filesystem::remove_all(dir);
 }
 
 // Relative paths name places under the folder the game was started in, also
 // after the game has made its own folder the current one.
 TEST(Startup, RelativePathsAreTakenFromWhereTheGameStarted) {
-  char pattern[] = "/tmp/reppora-relative-XXXXXX";
-  const std::string dir = mkdtemp(pattern);
+  TestFolder folder("reppora-relative");
+  const std::string& dir = folder.path();
   makeProgramDir(dir + "/game", shippedDataFile());
   std::system(("printf '5 down space\\n9 up space\\n40 close\\n' > " + dir + "/in.demo").c_str());
-  Shell run = shell(dir, "cd " + dir + " && QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy " + std::string(GAME_EXE) +
+  Shell run = shell(dir, "cd " + dir + " && env " + folder.gameEnvironmentWords() + " QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy " + std::string(GAME_EXE) +
                              " --dir game --timedemo in.demo --dump out/../dump.jsonl --sound-log sound.log"
                              " --frames frames --frame-ticks 1 --record again.demo >/dev/null");
   std::string err;
@@ -196,7 +192,6 @@ TEST(Startup, RelativePathsAreTakenFromWhereTheGameStarted) {
   EXPECT_TRUE(std::filesystem::exists(dir + "/frames/000001.png"));
   EXPECT_FALSE(readLines(dir + "/again.demo").empty());
   EXPECT_EQ(readLines(dir + "/game/ポルタン.dat").size(), 24u);  // saved at the close
-  std::filesystem::remove_all(dir);
 }
 
 }  // namespace

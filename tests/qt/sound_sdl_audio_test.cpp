@@ -127,7 +127,24 @@ double correlation(const std::vector<int>& s, long a, long b, long length) {
   return ab / std::sqrt(aa * bb + 1e-9);
 }
 
-void wait(std::chrono::milliseconds time) { std::this_thread::sleep_for(time); }
+// Lets the open device play for `time`: waits until the disk driver has
+// written that much more sound, however slowly the machine runs it. (The
+// driver sends no event per buffer; its file is looked at every 5 ms.)
+void wait(std::chrono::milliseconds time) {
+  int rate = 0, channels = 0;
+  Uint16 format = 0;
+  ASSERT_NE(Mix_QuerySpec(&rate, &format, &channels), 0) << "no open device to play";
+  const char* file = std::getenv("SDL_DISKAUDIOFILE");
+  auto frames = [&] {
+    std::error_code error;
+    auto bytes = fs::file_size(file, error);
+    return error ? 0L : static_cast<long>(bytes / (2 * channels));
+  };
+  const long until = frames() + static_cast<long>(time.count()) * rate / 1000;
+  const auto deadline = std::chrono::steady_clock::now() + 10s;
+  while (frames() < until && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(5ms);
+  ASSERT_GE(frames(), until) << "the device wrote no more sound within 10 s";
+}
 
 class SdlAudioTest : public testing::Test {
  protected:

@@ -11,6 +11,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <csignal>
+#include <fcntl.h>
+#include <sys/prctl.h>
+
+#include "support/waits.h"
+
 namespace {
 
 std::string slurp(const std::string& path) {
@@ -18,15 +25,6 @@ std::string slurp(const std::string& path) {
   std::stringstream s;
   s << in.rdbuf();
   return s.str();
-}
-
-std::string quote(const std::string& arg) {
-  std::string q = "'";
-  for (char c : arg) {
-    if (c == '\'') q += "'\\''";
-    else q += c;
-  }
-  return q + "'";
 }
 
 // A run that hangs is ended well before the test's own time runs out.
@@ -95,41 +93,64 @@ bool GameRun::hasFrame(long tick) const {
   return stat(framePath(tick).c_str(), &st) == 0;
 }
 
+pid_t startGame(const TestFolder& home, const std::vector<std::string>& args, const GameOutput& output,
+                const std::vector<std::string>& environment) {
+  std::vector<std::string> env = home.gameEnvironment();
+  env.push_back("QT_QPA_PLATFORM=offscreen");
+  env.push_back("SDL_AUDIODRIVER=dummy");
+  env.insert(env.end(), environment.begin(), environment.end());
+  const pid_t parent = getpid();
+  pid_t pid = fork();
+  if (pid != 0) return pid;
+  prctl(PR_SET_PDEATHSIG, SIGKILL);
+  if (getppid() != parent) _exit(1);
+  for (std::string& e : env) putenv(e.data());
+  int out = open(output.out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  int err = open(output.err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  dup2(out, 1);
+  dup2(err, 2);
+  std::vector<char*> argv{const_cast<char*>(GAME_EXE)};
+  for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
+  execv(GAME_EXE, argv.data());
+  _exit(127);
+}
+
 GameRun runDemo(const std::string& demo, const RunOptions& options) {
-  char pattern[] = "/tmp/reppora-e2e-XXXXXX";
-  std::string dir = mkdtemp(pattern);
-  {
-    std::ofstream(dir + "/input.demo", std::ios::binary) << demo;
-  }
+  auto folder = std::make_shared<TestFolder>("reppora-e2e");
+  const TestFolder& dir = *folder;
+  std::ofstream(dir / "input.demo", std::ios::binary) << demo;
   GameRun run;
-  run.workDir = std::shared_ptr<void>(nullptr, [dir](void*) {
-    std::error_code ec;
-    std::filesystem::remove_all(dir, ec);
-  });
-  run.framesDir = dir + "/frames";
+  run.workDir = folder;
+  run.framesDir = dir / "frames";
   mkdir(run.framesDir.c_str(), 0755);
-  run.programDir = options.programDir.empty() ? dir + "/game" : options.programDir;
+  run.programDir = options.programDir.empty() ? dir / "game" : options.programDir;
   if (options.programDir.empty()) makeProgramDir(run.programDir, options.dataFile);
+  run.audioFile = dir / "audio.raw";
 
-  run.audioFile = dir + "/audio.raw";
-  std::string cmd = "QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=" + quote(options.audioDriver) +
-                    " SDL_DISKAUDIOFILE=" + quote(run.audioFile) + " timeout -k 5 " + std::to_string(kRunLimitSeconds) +
-                    " " + quote(GAME_EXE) + (options.timed ? " --timedemo " : " --demo ") +
-                    quote(dir + "/input.demo") + " --dump " + quote(dir + "/dump.jsonl") + " --sound-log " +
-                    quote(dir + "/sound.log") + " --dir " + quote(run.programDir);
-  if (!options.dumpTicks.empty()) cmd += " --dump-ticks " + options.dumpTicks;
-  if (!options.frameTicks.empty()) cmd += " --frames " + quote(run.framesDir) + " --frame-ticks " + options.frameTicks;
-  for (const std::string& a : options.extraArgs) cmd += " " + quote(a);
-  cmd += " >" + quote(dir + "/out.txt") + " 2>" + quote(dir + "/err.txt");
+  std::vector<std::string> args{options.timed ? "--timedemo" : "--demo", dir / "input.demo",
+                                "--dump",  dir / "dump.jsonl", "--sound-log", dir / "sound.log",
+                                "--dir",   run.programDir};
+  if (!options.dumpTicks.empty()) args.insert(args.end(), {"--dump-ticks", options.dumpTicks});
+  if (!options.frameTicks.empty()) args.insert(args.end(), {"--frames", run.framesDir, "--frame-ticks", options.frameTicks});
+  args.insert(args.end(), options.extraArgs.begin(), options.extraArgs.end());
 
-  int status = std::system(cmd.c_str());
-  run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  if (run.exitCode == 124) run.err += "\nthe game did not end within " + std::to_string(kRunLimitSeconds) + " s\n";
-  run.out = slurp(dir + "/out.txt");
-  run.err = slurp(dir + "/err.txt");
-  for (const std::string& line : readLines(dir + "/dump.jsonl")) {
+  const TestFolder& home = options.foldersOf ? *options.foldersOf : dir;
+  const pid_t pid = startGame(home, args, {dir / "out.txt", dir / "err.txt"},
+                              {"SDL_AUDIODRIVER=" + options.audioDriver, "SDL_DISKAUDIOFILE=" + run.audioFile});
+  int status = 0;
+  const bool timedOut = !waitForExit(pid, std::chrono::seconds(kRunLimitSeconds), status);
+  if (timedOut) {
+    kill(pid, SIGKILL);
+    waitpid(pid, &status, 0);
+  }
+  run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  run.out = slurp(dir / "out.txt");
+  run.err = slurp(dir / "err.txt");
+  if (timedOut) run.err += "\nthe game did not end within " + std::to_string(kRunLimitSeconds) + " s\n";
+  for (const std::string& line : readLines(dir / "dump.jsonl")) {
     run.dumps.push_back(QJsonDocument::fromJson(QByteArray::fromStdString(line)).object());
   }
-  run.soundLog = readLines(dir + "/sound.log");
+  run.soundLog = readLines(dir / "sound.log");
   return run;
 }

@@ -8,7 +8,10 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <sys/types.h>
 #include <vector>
+
+#include "support/test_folder.h"
 
 struct GameRun {
   int exitCode = -1;
@@ -46,7 +49,20 @@ struct RunOptions {
   // A program directory to run in, as an earlier run left it; empty: a new
   // one (and dataFile is not used).
   std::string programDir;
+  // The home, settings, runtime and temporary folders of another game, to
+  // meet its lock; none: the run's own.
+  const TestFolder* foldersOf = nullptr;
 };
+
+struct GameOutput {
+  std::string out, err;  // files for standard output and error
+};
+
+// Starts the game offscreen and without sound (unless `environment` says
+// otherwise) with `home`'s folders as its home, settings, data, runtime and
+// temporary folders; it dies with the test binary.
+pid_t startGame(const TestFolder& home, const std::vector<std::string>& args, const GameOutput& output,
+                const std::vector<std::string>& environment = {});
 
 // A program directory of its own at dir: the built pictures and sounds linked
 // in, and the data file when one is given.

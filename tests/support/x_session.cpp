@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
@@ -20,10 +21,16 @@ bool exists(const std::string& path) {
   return stat(path.c_str(), &st) == 0;
 }
 
+// The child dies with the test binary, also when that is killed at its
+// timeout; `exec` keeps the shell's process, and with it that promise, for
+// the command.
 pid_t spawnShell(const std::string& command) {
+  const pid_t parent = getpid();
   pid_t pid = fork();
   if (pid == 0) {
     setpgid(0, 0);
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (getppid() != parent) _exit(1);
     execl("/bin/sh", "sh", "-c", ("exec " + command).c_str(), static_cast<char*>(nullptr));
     _exit(127);
   }
@@ -48,17 +55,15 @@ int numberAfter(const std::string& text, const std::string& label) {
 
 }  // namespace
 
-XSession::XSession() {
+XSession::XSession() : folder_(std::make_unique<TestFolder>("reppora-x")) {
   for (const char* tool : {"/usr/bin/Xvfb", "/usr/bin/openbox", "/usr/bin/xdotool", "/usr/bin/xprop",
-                           "/usr/bin/xwininfo"}) {
+                           "/usr/bin/xwininfo", "/usr/bin/xset"}) {
     if (!exists(tool)) {
       error_ = std::string(tool) + " is missing; tools/setup.sh installs it";
       return;
     }
   }
-  char pattern[] = "/tmp/reppora-x-XXXXXX";
-  std::string dir = mkdtemp(pattern);
-  const std::string numberFile = dir + "/display";
+  const std::string numberFile = folder() / "display";
   server_ = spawnShell("Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>" + numberFile + " >/dev/null 2>&1");
   std::string number;
   waitUntil(
@@ -68,20 +73,24 @@ XSession::XSession() {
         return !number.empty() && exists("/tmp/.X11-unix/X" + number);
       },
       10s);
-  std::system(("rm -rf " + dir).c_str());
   if (number.empty()) {
     error_ = "Xvfb did not start";
     return;
   }
   display_ = ":" + number;
-  windowManager_ = spawn("openbox >/dev/null 2>&1");
-  if (!waitUntil([&] { return !run("xprop -root _NET_SUPPORTING_WM_CHECK | grep window").empty(); }, 10s)) {
-    error_ = "openbox did not start on " + display_;
+  // openbox sets _NET_SUPPORTING_WM_CHECK early; a window mapped before it
+  // has finished starting is never managed. It runs the start-up command
+  // once it is ready.
+  const std::string ready = folder() / "openbox-ready";
+  windowManager_ = spawn("openbox --startup 'touch " + ready + "' >" + (folder() / "openbox.txt") + " 2>&1");
+  if (!waitUntil([&] { return exists(ready); }, 10s)) {
+    error_ = "openbox did not become ready on " + display_ + " (" + processState(windowManager_) + "): " +
+             tailOf(folder() / "openbox.txt");
     return;
   }
-  // openbox announces itself before it has finished starting; a window
-  // mapped in between is never managed, and stays unmapped.
-  std::this_thread::sleep_for(500ms);
+  // A key held down is one press however long it is held, unless a test
+  // asks for the repeat.
+  setKeyRepeat(0);
 }
 
 XSession::~XSession() {
@@ -93,7 +102,14 @@ std::string XSession::run(const std::string& command) const {
   return capture("DISPLAY=" + display_ + " " + command + " 2>/dev/null");
 }
 
-pid_t XSession::spawn(const std::string& command) const { return spawnShell("env DISPLAY=" + display_ + " " + command); }
+pid_t XSession::spawn(const std::string& command) const {
+  return spawnShell("env DISPLAY=" + display_ + " " + folder().gameEnvironmentWords() + " " + command);
+}
+
+void XSession::setKeyRepeat(int delayMs, int perSecond) const {
+  run(delayMs == 0 ? std::string("xset r off")
+                   : "xset r on r rate " + std::to_string(delayMs) + " " + std::to_string(perSecond));
+}
 
 std::optional<std::string> XSession::waitForWindow(const std::string& name, std::chrono::milliseconds limit) const {
   std::string id;
@@ -105,6 +121,20 @@ std::optional<std::string> XSession::waitForWindow(const std::string& name, std:
       limit);
   if (!found) return std::nullopt;
   return id;
+}
+
+std::string XSession::whyNoWindow(pid_t game, const std::string& outputFile, const std::string& name) const {
+  std::string why = "the game " + processState(game) + "; ";
+  std::istringstream ids(run("xdotool search --name '" + name + "'"));
+  int windows = 0;
+  for (std::string id; ids >> id; ++windows) {
+    std::string info = run("xwininfo -id " + id);
+    size_t at = info.find("Map State: ");
+    why += "a window named " + name + " (" + id + ") is " +
+           (at == std::string::npos ? "gone" : info.substr(at + 11, info.find('\n', at) - at - 11)) + "; ";
+  }
+  if (windows == 0) why += "no window is named " + name + "; ";
+  return why + "it printed:\n" + tailOf(outputFile);
 }
 
 WindowRect XSession::client(const std::string& window) const {
@@ -131,18 +161,6 @@ std::string XSession::property(const std::string& window, const std::string& nam
   return line.find("not found") != std::string::npos || line.find("no such atom") != std::string::npos ? "" : line;
 }
 
-bool waitUntil(const std::function<bool()>& condition, std::chrono::milliseconds limit) {
-  for (auto waited = 0ms; waited < limit; waited += 50ms) {
-    if (condition()) return true;
-    std::this_thread::sleep_for(50ms);
-  }
-  return condition();
-}
-
-bool waitForExit(pid_t pid, std::chrono::milliseconds limit, int& status) {
-  return waitUntil([&] { return waitpid(pid, &status, WNOHANG) == pid; }, limit);
-}
-
 // SDL turns SIGTERM into a quit event that the game never reads, so a group
 // still running after a moment is killed.
 void stopGroup(pid_t pid) {
@@ -153,3 +171,4 @@ void stopGroup(pid_t pid) {
   kill(-pid, SIGKILL);
   waitpid(pid, nullptr, 0);
 }
+

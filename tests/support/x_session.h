@@ -1,13 +1,19 @@
 #pragma once
 // An X server of its own (Xvfb, 1024 x 768, the display number chosen by the
 // server among the free ones) with the openbox window manager, for tests of
-// the game in real windows. Every wait is bounded.
+// the game in real windows. Every wait has a deadline on a steady clock.
+// Everything the session starts runs in a folder of its own (its own home,
+// settings, data, runtime and temporary folders) and is killed with the test
+// binary, however that ends.
 
 #include <chrono>
-#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <sys/types.h>
+
+#include "support/test_folder.h"
+#include "support/waits.h"
 
 struct WindowRect {
   int x = 0, y = 0, width = 0, height = 0;
@@ -27,15 +33,26 @@ class XSession {
   // Empty when the server and the window manager are up; else what failed.
   const std::string& error() const { return error_; }
   const std::string& display() const { return display_; }
+  // The session's own folder, removed when the session ends.
+  const TestFolder& folder() const { return *folder_; }
 
   // Runs a shell command on this display and returns its standard output.
   std::string run(const std::string& command) const;
-  // Starts a command on this display in a process group of its own.
+  // Starts a command on this display in a process group of its own, with the
+  // session's folders as its home, settings, data, runtime and temporary
+  // folders.
   pid_t spawn(const std::string& command) const;
+
+  // Keys held down repeat after `delayMs` at `perSecond`; 0 turns the
+  // repeat off, so that a key held for however long is one press.
+  void setKeyRepeat(int delayMs, int perSecond = 0) const;
 
   // The id of the first visible window whose name matches, once there is one.
   std::optional<std::string> waitForWindow(const std::string& name,
                                            std::chrono::milliseconds limit = std::chrono::seconds(10)) const;
+  // Why a window did not show: whether the game still runs, what it printed
+  // to `outputFile`, and which windows of that name exist but are not shown.
+  std::string whyNoWindow(pid_t game, const std::string& outputFile, const std::string& name) const;
   // The client area as the X server has it, and the frame the window manager
   // put around it (_NET_FRAME_EXTENTS; zero while it has none).
   WindowRect client(const std::string& window) const;
@@ -46,15 +63,12 @@ class XSession {
   std::string property(const std::string& window, const std::string& name) const;
 
  private:
+  std::unique_ptr<TestFolder> folder_;
   std::string error_;
   std::string display_;
   pid_t server_ = 0;
   pid_t windowManager_ = 0;
 };
 
-// Polls until the condition holds; false when it never did within the limit.
-bool waitUntil(const std::function<bool()>& condition, std::chrono::milliseconds limit);
-// Waits for a child to end by itself; false when it still runs.
-bool waitForExit(pid_t pid, std::chrono::milliseconds limit, int& status);
 // Ends a process group started with XSession::spawn.
 void stopGroup(pid_t pid);

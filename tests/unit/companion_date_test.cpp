@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -96,7 +97,12 @@ const DateCase kDays[] = {
     {"26/07", drawing(1, 2), 0, {"ポルタン", "山にいこうね！", ""}},
 };
 
-INSTANTIATE_TEST_SUITE_P(CompanionEveryMonth, CompanionDate, ::testing::ValuesIn(kDays));
+INSTANTIATE_TEST_SUITE_P(CompanionEveryMonth, CompanionDate, ::testing::ValuesIn(kDays),
+                         [](const ::testing::TestParamInfo<DateCase>& c) {
+                           std::string name = "Date";
+                           for (char ch : c.param.date) name += std::isdigit(static_cast<unsigned char>(ch)) ? ch : '_';
+                           return name;
+                         });
 
 // The date text is read only after a successful date draw.
 TEST_F(CompanionDate, NoDateRemarkWhenTheDrawFails) {

@@ -64,7 +64,11 @@ INSTANTIATE_TEST_SUITE_P(CompanionGate, CompanionDraws,
                                            // date, cheer and affection
                                            DrawCase{40, 0, 3}, DrawCase{40, 24, 3},
                                            // date and worry
-                                           DrawCase{40, 25, 2}, DrawCase{300, 51, 2}));
+                                           DrawCase{40, 25, 2}, DrawCase{300, 51, 2}),
+                         [](const ::testing::TestParamInfo<DrawCase>& c) {
+                           return "FaceTimer" + std::to_string(c.param.faceTimer) + "Pieces" +
+                                  std::to_string(c.param.liveCount);
+                         });
 
 // --- Which random remark ---
 
@@ -203,7 +207,8 @@ INSTANTIATE_TEST_SUITE_P(CompanionOneToSeven, CompanionChain,
                          ::testing::Values(ChainCase{1, 2, {"ガンバ！", ""}}, ChainCase{2, 3, {"すご～い！", ""}},
                                            ChainCase{3, 2, {"やるね！", ""}}, ChainCase{4, 4, {"ポルタン", " すてき！"}},
                                            ChainCase{5, 3, {"ポルタン", "最高！"}}, ChainCase{6, 4, {"くぬ", "かんげき！"}},
-                                           ChainCase{7, 4, {"ポルタン", "大好き！"}}));
+                                           ChainCase{7, 4, {"ポルタン", "大好き！"}}),
+                         [](const ::testing::TestParamInfo<ChainCase>& c) { return "Chain" + std::to_string(c.param.chain); });
 
 TEST_F(CompanionUpdate, ChainMessageReplacesARandomRemark) {
   g.s.chain = 5;

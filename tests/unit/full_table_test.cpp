@@ -107,7 +107,8 @@ TEST_P(FullTableSpawn, APairThatCannotBeParkedEndsTheGame) {
 }
 
 INSTANTIATE_TEST_SUITE_P(SlotsInUse, FullTableSpawn,
-                         ::testing::Values(SpawnCase{49, false}, SpawnCase{50, true}, SpawnCase{51, true}));
+                         ::testing::Values(SpawnCase{49, false}, SpawnCase{50, true}, SpawnCase{51, true}),
+                         [](const ::testing::TestParamInfo<SpawnCase>& c) { return "InUse" + std::to_string(c.param.inUse); });
 
 // Every other inconsistency still ends the program with its box.
 TEST_F(FullTable, NewPieceWithNoFreeSlotIsStillAWorkError) {

@@ -96,6 +96,7 @@ TEST_F(PairControlTest, RepeatCountersStayInRangeHoweverLongKeysAreHeld) {
 }
 
 struct KickCase {
+  const char* name;
   std::vector<std::pair<int, int>> blocked;
   int16_t pairX, pairTurn;
 };
@@ -116,8 +117,10 @@ TEST_P(TurnKickTest, TurnTriesInPlaceThenLeftThenRight) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Kicks, TurnKickTest,
-                         ::testing::Values(KickCase{{}, 5, 1}, KickCase{{{8, 6}}, 4, 1}, KickCase{{{8, 3}}, 6, 1},
-                                           KickCase{{{8, 3}, {8, 7}}, 5, 0}));
+                         ::testing::Values(KickCase{"InPlace", {}, 5, 1}, KickCase{"Left", {{8, 6}}, 4, 1},
+                                           KickCase{"Right", {{8, 3}}, 6, 1},
+                                           KickCase{"NoRoom", {{8, 3}, {8, 7}}, 5, 0}),
+                         [](const ::testing::TestParamInfo<KickCase>& c) { return std::string(c.param.name); });
 
 // From pose 1 at (5, 10) the I and O pair turns into pose 2: the I stands
 // in column pairX, rows 7 to 10. Row 7 of column 5 blocked, both kicks are

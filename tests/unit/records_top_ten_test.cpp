@@ -46,7 +46,8 @@ INSTANTIATE_TEST_SUITE_P(Scores, TopTenEntryTest,
                                            EntryCase{200, true, 6, "ポルタン！７番！がんばったね！"},
                                            EntryCase{301, true, 0, "ポルタン！1番よ！だーい好き！"},
                                            EntryCase{290, true, 1, "ポルタン！２番！おしーい！"},
-                                           EntryCase{261, true, 2, "ポルタン！３番！くぬ感激! "}));
+                                           EntryCase{261, true, 2, "ポルタン！３番！くぬ感激! "}),
+                         [](const ::testing::TestParamInfo<EntryCase>& c) { return "Score" + std::to_string(c.param.score); });
 
 TEST_F(TopTenTest, ConfirmInsertsTheEntryAndDropsTheOldTenth) {
   s.score = 200;

@@ -69,6 +69,7 @@ TEST(ReplayFile, LineBreaksInTheNameStayOnItsLine) {
 }
 
 struct Damage {
+  const char* name;
   const char* text;
   const char* error;
 };
@@ -88,24 +89,25 @@ TEST_P(ReplayDamage, IsRefusedWithItsLine) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, ReplayDamage,
     ::testing::Values(
-        Damage{"", "empty file"},
-        Damage{"reppora 2\nstart 0 26/12/18\n", "line 1: made by version 2 of the game; this is version 1"},
-        Damage{"date 26/12/18\n1 down space\n", "line 1: not a replay of this game"},
-        Damage{"reppora 1\nstart 0 26-12-18\n", "line 2: expected start DRAWS YY/MM/DD"},
-        Damage{"reppora 1\nstart -5 26/12/18\n", "line 2: expected start DRAWS YY/MM/DD"},
-        Damage{"reppora 1\nstart 0 26/12/18\ncarry 0 0 0 0 0\n", "line 3: expected carry and six numbers"},
-        Damage{"reppora 1\nstart 0 26/12/18\ncarry 0 0 0 0 0 40000\n", "line 3: expected carry and six numbers"},
-        Damage{"reppora 1\nstart 0 26/12/18\ncarry 0 0 0 0 0 0\nentry many\n", "line 4: expected entry SCORE NAME"},
-        Damage{"+1 down space\n5 jump space\n9 end\n", "line 6: unknown event"},
-        Damage{"+1 down space\n5 down shift\n9 end\n", "line 6: expected left, right, down or space"},
-        Damage{"+1 down space\n5 up space\n3 down left\n9 end\n", "line 7: events must be in tick order"},
-        Damage{"+0 down space\n9 end\n", "line 5: expected a tick number of 1 or more"},
-        Damage{"+2 down space\n9 end\n", "line 5: the game must start with 1 down space"},
-        Damage{"+1 down left\n9 end\n", "line 5: the game must start with 1 down space"},
-        Damage{"+1 down space\n1 end\n", "line 6: the game ends on tick 2 at the earliest"},
-        Damage{"+1 down space\n9 end\n10 up space\n", "line 7: nothing may follow the end line"},
-        Damage{"+1 down space\n2 up space\n", "the file ends before its end line"},
-        Damage{"reppora 1\nstart 0 26/12/18\n", "the file ends before its end line"}));
+        Damage{"Empty", "", "empty file"},
+        Damage{"OtherVersion", "reppora 2\nstart 0 26/12/18\n", "line 1: made by version 2 of the game; this is version 1"},
+        Damage{"NotAReplay", "date 26/12/18\n1 down space\n", "line 1: not a replay of this game"},
+        Damage{"DateWithDashes", "reppora 1\nstart 0 26-12-18\n", "line 2: expected start DRAWS YY/MM/DD"},
+        Damage{"NegativeDraws", "reppora 1\nstart -5 26/12/18\n", "line 2: expected start DRAWS YY/MM/DD"},
+        Damage{"CarryOfFive", "reppora 1\nstart 0 26/12/18\ncarry 0 0 0 0 0\n", "line 3: expected carry and six numbers"},
+        Damage{"CarryOutOfRange", "reppora 1\nstart 0 26/12/18\ncarry 0 0 0 0 0 40000\n", "line 3: expected carry and six numbers"},
+        Damage{"EntryWithoutScore", "reppora 1\nstart 0 26/12/18\ncarry 0 0 0 0 0 0\nentry many\n", "line 4: expected entry SCORE NAME"},
+        Damage{"UnknownEvent", "+1 down space\n5 jump space\n9 end\n", "line 6: unknown event"},
+        Damage{"UnknownKey", "+1 down space\n5 down shift\n9 end\n", "line 6: expected left, right, down or space"},
+        Damage{"TicksOutOfOrder", "+1 down space\n5 up space\n3 down left\n9 end\n", "line 7: events must be in tick order"},
+        Damage{"TickZero", "+0 down space\n9 end\n", "line 5: expected a tick number of 1 or more"},
+        Damage{"FirstTickNotOne", "+2 down space\n9 end\n", "line 5: the game must start with 1 down space"},
+        Damage{"FirstKeyNotSpace", "+1 down left\n9 end\n", "line 5: the game must start with 1 down space"},
+        Damage{"EndTooEarly", "+1 down space\n1 end\n", "line 6: the game ends on tick 2 at the earliest"},
+        Damage{"LineAfterEnd", "+1 down space\n9 end\n10 up space\n", "line 7: nothing may follow the end line"},
+        Damage{"NoEndLine", "+1 down space\n2 up space\n", "the file ends before its end line"},
+        Damage{"HeadOnly", "reppora 1\nstart 0 26/12/18\n", "the file ends before its end line"}),
+    [](const ::testing::TestParamInfo<Damage>& c) { return std::string(c.param.name); });
 
 // A replay puts a fresh generator where the recorded one stood by skipping
 // the draws taken before the game, however many.

@@ -26,11 +26,11 @@ int toPixels(float twips) {
   return static_cast<int>(std::clamp(pixels, double{kMinPixels}, 1e6));
 }
 
-// A read twips value is saved again as long as the pixels shown are the ones
-// it gave.
-float twipsFor(int pixels, float read) {
-  bool same = read >= 0 && std::round(static_cast<double>(read) / kTwipsPerPixel) == pixels;
-  return same ? read : static_cast<float>(pixels) * kTwipsPerPixel;
+// The value read, as long as the window shows the size asked for from it;
+// else the size shown.
+float twipsFor(int shown, int wanted, std::optional<float> read) {
+  if (read && shown == wanted) return *read;
+  return static_cast<float>(shown) * kTwipsPerPixel;
 }
 
 QRect availableArea(const QWidget& window) {
@@ -47,10 +47,9 @@ QPoint fitPlace(QPoint home, QSize outer, const QRect& area) {
 
 }  // namespace
 
-QtWindowGeometry::QtWindowGeometry(QWidget& window) : window_(window) {
+QtWindowGeometry::QtWindowGeometry(QWidget& window)
+    : window_(window), clientFrame_(kTypicalFrame), frameWatch_(window, [this] { adoptFrame(); }) {
   window_.installEventFilter(this);
-  frameTimer_.setInterval(kFrameCheckMs);
-  connect(&frameTimer_, &QTimer::timeout, this, &QtWindowGeometry::checkFrame);
 }
 
 void QtWindowGeometry::place(QPoint topLeft, QSize outer) {
@@ -61,8 +60,8 @@ void QtWindowGeometry::place(QPoint topLeft, QSize outer) {
 void QtWindowGeometry::setOuterSize(QSize pixels) {
   const QRect area = availableArea(window_);
   wanted_ = pixels.boundedTo(area.size()).expandedTo(QSize(kMinPixels, kMinPixels));
-  window_.resize(wanted_ - (frameAdopted_ ? realFrame() : kTypicalFrame));
-  wantedClient_ = window_.size();
+  window_.resize(wanted_ - clientFrame_);
+  givenClients_ = {window_.size()};
   window_.move(fitPlace(home_, wanted_, area));
 }
 
@@ -75,40 +74,52 @@ QSize QtWindowGeometry::realFrame() const {
   return {m.left() + m.right(), m.top() + m.bottom()};
 }
 
-// The first time the window shows a frame, a client still at the size given
-// for the guessed frame is sized for the real one.
-void QtWindowGeometry::adoptFrame() {
-  if (frameAdopted_ || realFrame().isNull()) return;
-  frameAdopted_ = true;
-  if (window_.windowState() != Qt::WindowNoState || window_.size() != wantedClient_) return;
-  window_.resize(wanted_ - realFrame());
-  wantedClient_ = window_.size();
+// The window shows the outer size asked for as long as its client has a size
+// given for it and it is neither maximised nor fullscreen.
+bool QtWindowGeometry::showsWanted() const {
+  if (window_.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) return false;
+  return std::find(givenClients_.begin(), givenClients_.end(), window_.size()) != givenClients_.end();
 }
 
-// The window manager frames a window some time after it is shown, and Qt
-// sends no event for it; the frame is looked for until it shows up.
+// Whenever the window manager's frame differs from the one the client was
+// sized for, a client that still shows the outer size asked for is sized
+// again, so that the outer size shown is that one.
+void QtWindowGeometry::adoptFrame() {
+  const QSize frame = realFrame();
+  if (frame.isNull() || frame == clientFrame_ || !showsWanted()) return;
+  clientFrame_ = frame;
+  window_.resize(wanted_ - frame);
+  givenClients_.insert(givenClients_.begin(), window_.size());
+}
+
+// The frame margins that Qt reports follow the window system's events, which
+// it takes in after the event that led here.
+void QtWindowGeometry::adoptFrameLater() {
+  QMetaObject::invokeMethod(this, [this] { adoptFrame(); }, Qt::QueuedConnection);
+}
+
 bool QtWindowGeometry::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::Show && !frameAdopted_) {
-    frameChecks_ = 0;
-    frameTimer_.start();
+  switch (event->type()) {
+    case QEvent::Show:
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::WindowStateChange: adoptFrameLater(); break;
+    default: break;
   }
   return QObject::eventFilter(watched, event);
 }
 
-void QtWindowGeometry::checkFrame() {
-  adoptFrame();
-  if (frameAdopted_ || ++frameChecks_ >= kFrameChecks) frameTimer_.stop();
-}
-
+// Until the frame has been adopted the outer size shown is taken to be the
+// one asked for: the client was sized for it and is sized again as soon as
+// the real frame is known.
 QSize QtWindowGeometry::outerSize() const {
-  QSize frame = realFrame();
-  if (!frame.isNull()) return window_.size() + frame;
-  if (window_.size() == wantedClient_ && !window_.isMaximized()) return wanted_;
-  return window_.size() + kTypicalFrame;
+  if (showsWanted()) return wanted_;
+  const QSize frame = realFrame();
+  return window_.size() + (frame.isNull() ? clientFrame_ : frame);
 }
 
-float QtWindowGeometry::width() const { return twipsFor(outerSize().width(), readWidth_); }
-float QtWindowGeometry::height() const { return twipsFor(outerSize().height(), readHeight_); }
+float QtWindowGeometry::width() const { return twipsFor(outerSize().width(), wanted_.width(), readWidth_); }
+float QtWindowGeometry::height() const { return twipsFor(outerSize().height(), wanted_.height(), readHeight_); }
 
 void QtWindowGeometry::setWidth(float twips) {
   readWidth_ = twips;

@@ -7,8 +7,10 @@
 #include <QObject>
 #include <QPoint>
 #include <QSize>
-#include <QTimer>
+#include <optional>
+#include <vector>
 
+#include "platform/qt_frame_extents_watch.h"
 #include "records/data_file.h"
 
 class QWidget;
@@ -29,32 +31,33 @@ class QtWindowGeometry : public QObject, public WindowGeometry {
   void place(QPoint topLeft, QSize outer);
 
  protected:
-  // Watches the window for the moment the window manager has framed it.
+  // Looks at the frame again whenever the window is shown, moved, resized or
+  // changes its state.
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void setOuterSize(QSize pixels);
   void adoptFrame();
-  void checkFrame();
+  void adoptFrameLater();
+  bool showsWanted() const;
   QSize realFrame() const;
   QSize outerSize() const;
 
   QWidget& window_;
   QPoint home_;
-  // The outer size last set and the client size given for it. Until the
-  // window manager has framed the window the frame is a guess; once it has,
-  // the client is sized again so that the outer size shown is this one.
+  // The outer size asked for, kept within the screen. The client is sized
+  // for it with the frame the window manager is taken to draw: a usual
+  // frame until it has drawn its own, then that one.
   QSize wanted_;
-  QSize wantedClient_;
-  bool frameAdopted_ = false;
-  // Looked for every 20 ms for up to 5 s after the window is shown; a window
-  // that nothing frames keeps the guess.
-  static constexpr int kFrameCheckMs = 20;
-  static constexpr int kFrameChecks = 250;
-  QTimer frameTimer_;
-  int frameChecks_ = 0;
-  // The twips last read, saved unchanged as long as the outer size is still
-  // the one they gave: a run that changes nothing saves what it read.
-  float readWidth_ = -1;
-  float readHeight_ = -1;
+  QSize clientFrame_;
+  // The client sizes given for the outer size asked for, the last one
+  // first. The window system may still report an earlier one after a later
+  // one was set; neither of them is a size the player chose.
+  std::vector<QSize> givenClients_;
+  FrameExtentsWatch frameWatch_;
+  // The twips read for the outer size asked for, saved unchanged as long as
+  // the window shows that size: a run that changes nothing saves what it
+  // read, also when the screen was too small for it.
+  std::optional<float> readWidth_;
+  std::optional<float> readHeight_;
 };

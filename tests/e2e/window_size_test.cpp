@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <sys/wait.h>
 
@@ -40,6 +41,56 @@ std::vector<std::string> savedLines(const std::string& programDir) {
     if (!l.empty() && l.back() == '\r') l.pop_back();
   }
   return lines;
+}
+
+// The window lines (22 to 24) of a data file, for a message that can be read.
+std::string windowLines(const std::string& file) {
+  std::vector<std::string> lines;
+  std::istringstream in(file);
+  for (std::string line; std::getline(in, line);) lines.push_back(line.substr(0, line.size() - 1));
+  if (lines.size() != 24) return std::to_string(lines.size()) + " lines";
+  return "\"" + lines[21] + "\" x \"" + lines[22] + "\", state \"" + lines[23] + "\"";
+}
+
+// The data file a run left, or a note that it left none.
+std::string savedFile(const GameRun& run) { return run.dataFile().value_or("(no data file)"); }
+
+// Offscreen, the window has a frame as soon as it shows, and the game sizes
+// its client for that frame on one of its first ticks. A run that closes
+// before, on or after that tick saves the size it read, every time.
+TEST(WindowSizeOffscreen, ARunThatChangesNothingSavesTheSizeItRead) {
+  const std::string file = dataFileWith(" 6000 ", " 4950 ", " 0 ");
+  struct Case {
+    int closeTick, runs;
+  } cases[] = {{3, 20}, {1, 3}, {2, 3}, {60, 2}};
+  for (const Case& c : cases) {
+    for (int i = 0; i < c.runs; ++i) {
+      GameRun run = runDemo(std::to_string(c.closeTick) + " close\n", {.dumpTicks = "", .dataFile = file});
+      ASSERT_EQ(run.exitCode, 0) << run.err;
+      ASSERT_EQ(windowLines(savedFile(run)), windowLines(file)) << "closed on tick " << c.closeTick << ", run " << i + 1;
+      ASSERT_EQ(savedFile(run), file);
+    }
+  }
+}
+
+// The offscreen screen is 800 x 600: a size made on a larger screen is shown
+// within it and saved as it was read, so it does not shrink by one start on
+// a smaller screen; once the player resizes, the size shown is saved.
+TEST(WindowSizeOffscreen, ASizeKeptWithinASmallerScreenIsSavedAsReadUnlessResized) {
+  const std::string file = dataFileWith(" 30000 ", " 22500.5 ", " 0 ");
+  for (int closeTick : {1, 3, 60}) {
+    GameRun run = runDemo(std::to_string(closeTick) + " close\n", {.dumpTicks = "", .dataFile = file});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(windowLines(savedFile(run)), windowLines(file)) << "closed on tick " << closeTick;
+    EXPECT_EQ(savedFile(run), file);
+  }
+  GameRun resized = runDemo("5 resize 500 300\n10 close\n", {.dumpTicks = "", .dataFile = file});
+  ASSERT_EQ(resized.exitCode, 0) << resized.err;
+  std::vector<std::string> saved = savedLines(resized.programDir);
+  ASSERT_EQ(saved.size(), 24u);
+  // 500 pixels and the offscreen frame of 2 on each side.
+  EXPECT_EQ(saved[21], " 7560 ");
+  EXPECT_NE(saved[22], " 22500.5 ");
 }
 
 class WindowSize : public ::testing::Test {
@@ -125,6 +176,32 @@ TEST_F(WindowSize, TheOuterSizeShownIsTheOneReadAndAnUnchangedRunSavesIt) {
   }
 }
 
+// Closed by a demo on its first ticks, in real time or as fast as it can
+// run, the window may not have been framed yet, or framed but not yet fitted
+// to the frame; either way the size read is the size saved.
+TEST_F(WindowSize, ARunClosedOnItsFirstTicksSavesTheSizeItRead) {
+  const std::string files[] = {shippedDataFile(), dataFileWith(" 6000 ", " 4950 ", " 0 ")};
+  const std::string demo = dir + "/close.demo";
+  for (const std::string& file : files) {
+    for (const char* mode : {"--timedemo", "--demo"}) {
+      for (int closeTick : {1, 3, 10, 30}) {
+        std::ofstream(demo) << closeTick << " close\n";
+        makeProgramDir(game, file);
+        pid = x.spawn("env QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy " + std::string(GAME_EXE) + " " + mode + " " +
+                      demo + " --dir " + game + " >>" + dir + "/out.txt 2>&1");
+        int status = 0;
+        ASSERT_TRUE(waitForExit(pid, 20s, status)) << mode << " closing on tick " << closeTick << " did not end";
+        pid = 0;
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << mode;
+        std::ifstream in(game + "/ポルタン.dat", std::ios::binary);
+        const std::string saved((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        EXPECT_EQ(windowLines(saved), windowLines(file)) << mode << " closing on tick " << closeTick;
+        std::system(("rm -rf " + game).c_str());
+      }
+    }
+  }
+}
+
 TEST_F(WindowSize, AResizedWindowComesBackWithTheSameClientSize) {
   makeProgramDir(game, shippedDataFile());
   std::string window = start();
@@ -163,7 +240,8 @@ bool wholeOnScreen(const WindowRect& r) {
 
 // A size far beyond the screen (1e9 twips) is kept within it, so the start
 // does not crawl, and the window is moved as far as it needs to stay whole
-// on the screen; what is saved is the size shown.
+// on the screen; the size read is saved as it was, so that a larger screen
+// shows it again.
 TEST_F(WindowSize, ASizeBeyondTheScreenIsKeptOnIt) {
   makeProgramDir(game, dataFileWith(" 1e9 ", " 1000000000 ", " 0 "));
   std::string window = start();
@@ -175,8 +253,8 @@ TEST_F(WindowSize, ASizeBeyondTheScreenIsKeptOnIt) {
   close(window);
   std::vector<std::string> saved = savedLines(game);
   ASSERT_EQ(saved.size(), 24u);
-  EXPECT_EQ(saved[21], " 15360 ");
-  EXPECT_EQ(saved[22], " 11520 ");
+  EXPECT_EQ(saved[21], " 1000000000 ");
+  EXPECT_EQ(saved[22], " 1000000000 ");
 }
 
 // Saved maximised, the size is the maximised one; started from that file

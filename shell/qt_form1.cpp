@@ -17,8 +17,8 @@
 #include "records/qt_form2.h"
 #include "records/top_ten.h"
 #include "shell/qt_view_menu.h"
-#include "shell/pause.h"
-#include "shell/tick.h"
+#include "rules/pause.h"
+#include "rules/tick.h"
 #include "sound/sound.h"
 
 namespace {

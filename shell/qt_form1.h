@@ -15,9 +15,9 @@
 #include "platform/qt_canvas.h"
 #include "platform/qt_key_feed.h"
 #include "platform/sdl_gamepad.h"
-#include "shell/game_recorder.h"
-#include "shell/harness.h"
-#include "shell/replay_player.h"
+#include "replays/game_recorder.h"
+#include "harness/harness.h"
+#include "replays/replay_player.h"
 #include "shell/qt_window_geometry.h"
 #include "sound/sdl_audio.h"
 

@@ -9,8 +9,8 @@
 #include "platform/qt_frame_view.h"
 #include "records/qt_form2.h"
 #include "shell/qt_form1.h"
-#include "shell/state_dump.h"
-#include "shell/tick.h"
+#include "harness/state_dump.h"
+#include "rules/tick.h"
 #include "sound/sound.h"
 
 // A harness output that cannot be written, or a broken invariant, ends the

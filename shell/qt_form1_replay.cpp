@@ -13,10 +13,10 @@
 
 #include "platform/frame_fit.h"
 #include "platform/qt_frame_view.h"
-#include "records/replay_store.h"
+#include "replays/replay_store.h"
 #include "shell/qt_form1.h"
 #include "shell/qt_record_menu.h"
-#include "shell/tick.h"
+#include "rules/tick.h"
 #include "sound/sound.h"
 
 namespace {

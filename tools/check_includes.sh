@@ -10,12 +10,14 @@ declare -A allowed=(
   [core]=""
   [field]="core"
   [draw]="core field records"     # the ranking screen shows the top ten
-  [rules]="core field draw sound" # a piece's step draws it and plays effects
+  [rules]="core field draw sound companion records" # a tick draws, plays, talks, ranks
   [companion]="core field"
   [records]="core"
   [sound]="core"
   [platform]="core"
-  [shell]="core field rules draw companion records sound platform"
+  [replays]="core platform records rules"  # a watched replay runs the game's tick
+  [harness]="core replays"                 # the demo format reads with the replay's words
+  [shell]="core field rules draw companion records sound platform replays harness"
 )
 
 status=0

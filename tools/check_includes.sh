@@ -9,14 +9,14 @@ cd "$(dirname "$0")/.."
 declare -A allowed=(
   [core]=""
   [field]="core"
-  [draw]="core field records"     # the ranking screen shows the top ten
-  [rules]="core field draw sound companion records" # a tick draws, plays, talks, ranks
+  [draw]="core field records"                        # the ranking screen shows the top ten
+  [rules]="core field draw sound companion records"  # a tick draws, plays, talks and ranks
   [companion]="core field"
   [records]="core"
   [sound]="core"
   [platform]="core"
-  [replays]="core platform records rules"  # a watched replay runs the game's tick
-  [harness]="core replays"                 # the demo format reads with the replay's words
+  [replays]="core platform records rules sound"      # a watched replay runs the tick
+  [harness]="core sound replays"                     # the demo format reads with the replay's words
   [shell]="core field rules draw companion records sound platform replays harness"
 )
 

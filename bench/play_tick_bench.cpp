@@ -12,8 +12,8 @@
 #include "platform/blank_canvas.h"
 #include "platform/plain_host.h"
 #include "records/top_ten.h"
-#include "shell/demo_script.h"
-#include "shell/tick.h"
+#include "harness/demo_script.h"
+#include "rules/tick.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "core/game_state.h"
 #include "platform/key_state.h"
-#include "shell/game_recorder.h"
+#include "replays/game_recorder.h"
 
 namespace {
 

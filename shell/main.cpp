@@ -16,8 +16,8 @@
 #include "platform/qt_picture_files.h"
 #include "platform/qt_single_instance.h"
 #include "shell/game_folders.h"
-#include "shell/harness.h"
-#include "shell/options.h"
+#include "harness/harness.h"
+#include "harness/options.h"
 #include "shell/qt_form1.h"
 #include "shell/version.h"
 

@@ -1,13 +1,15 @@
 #include "shell/qt_form1.h"
 
-#include <QGuiApplication>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDate>
 #include <QDir>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QScreen>
+#include <QShortcut>
 #include <cstdio>
 #include <cstdlib>
 
@@ -16,9 +18,10 @@
 #include "records/data_file.h"
 #include "records/qt_form2.h"
 #include "records/top_ten.h"
+#include "replays/replay_store.h"
+#include "rules/pause.h"
+#include "shell/qt_replay_mark.h"
 #include "shell/qt_view_menu.h"
-#include "shell/pause.h"
-#include "shell/tick.h"
 #include "sound/sound.h"
 
 namespace {
@@ -39,38 +42,15 @@ Form1::Form1(Harness& harness, QString programDir, QString dataDir)
   buildMenus();
   buildMenuKeys();
   connectGamepad();
-  keyFeed_.onChange = [this](Key key, bool down) { recordEvent(down ? DemoEvent::Down : DemoEvent::Up, key); };
+  keyFeed_.onChange = [this](Key key, bool down) { demo_.record(down ? DemoEvent::Down : DemoEvent::Up, key); };
   timer1_.setTimerType(Qt::PreciseTimer);
-  timer1_.setInterval(kTickMs);
+  timer1_.setInterval(DemoDriver::kTickMs);
   connect(&timer1_, &QTimer::timeout, this, &Form1::timer1Tick);
-  timer2_.setInterval(kMusicRestartMs);
+  timer2_.setInterval(DemoDriver::kMusicRestartMs);
   connect(&timer2_, &QTimer::timeout, this, [this] { restartMusicTick(activeGame()); });
 }
 
 Form1::~Form1() = default;
-
-// Qt toggles a checkable item before it reports the click; the game's own
-// handlers do the toggling, so the check mark is put back first.
-void Form1::buildMenus() {
-  QMenu* koukaon = menuBar()->addMenu("おんがく(&M)");
-  bgm_ = koukaon->addAction("おんがく");
-  sound_ = koukaon->addAction("音");
-  for (QAction* item : {bgm_, sound_}) {
-    item->setCheckable(true);
-    item->setChecked(true);
-  }
-  connect(bgm_, &QAction::triggered, this, [this](bool now) {
-    bgm_->setChecked(!now);
-    clickMenu("bgm");
-  });
-  connect(sound_, &QAction::triggered, this, [this](bool now) {
-    sound_->setChecked(!now);
-    clickMenu("sound");
-  });
-  pause_ = menuBar()->addAction("おやすみ");
-  pause_->setVisible(false);
-  connect(pause_, &QAction::triggered, this, [this] { clickMenu("pause"); });
-}
 
 bool Form1::start(const PictureFiles& pictures) {
   // The canvas is as large as the screen plus 8 pixels each way; only its
@@ -85,6 +65,7 @@ bool Form1::start(const PictureFiles& pictures) {
     return false;
   }
   game_ = std::make_unique<Game>(*this, random_, *canvas_);
+  replays_ = std::make_unique<SessionReplays>(*game_, random_, keys_, *this, *canvas_, replayFolder(dataPath()));
   buildView();
   buildViewAndHelpMenus();
   buildRecordMenu();
@@ -96,7 +77,13 @@ bool Form1::start(const PictureFiles& pictures) {
   harness_.recordDate(date_);
   if (!harness_.options().replay.empty()) watchFile(harness_.options().replay);
   if (harness_.timed()) {
-    QTimer::singleShot(0, this, &Form1::runTimedemo);
+    QTimer::singleShot(0, this, [this] {
+      demo_.runTimed([this] {
+        runOneTick();
+        QCoreApplication::processEvents();
+        endRunIfOver();
+      });
+    });
   } else {
     timer1_.start();
   }
@@ -108,6 +95,7 @@ void Form1::buildView() {
   view_->setFocusPolicy(Qt::NoFocus);
   setCentralWidget(view_);
   setFocusPolicy(Qt::StrongFocus);
+  replayMark_ = new ReplayMark(*view_);
   geometry_.place(QPoint(kLeft, kTop), QSize(kOuterWidth, kOuterHeight));
 }
 
@@ -157,12 +145,12 @@ void Form1::clickMenu(const std::string& item) {
   if (item == "pause") {
     // The item can be picked only while it is shown, that is during play.
     if (!pause_->isVisible()) return;
-    recordEvent(DemoEvent::Menu, Key::Space, item);
-    recorder_.pauseClicked();
+    demo_.record(DemoEvent::Menu, Key::Space, item);
+    replays_->pauseClicked();
     clickPause(*game_);
     return;
   }
-  recordEvent(DemoEvent::Menu, Key::Space, item);
+  demo_.record(DemoEvent::Menu, Key::Space, item);
   if (item == "aid") viewMenu_->toggleColourAid();
   if (item == "bgm") clickBgm(activeGame());
   if (item == "sound") clickSound(activeGame());
@@ -170,10 +158,10 @@ void Form1::clickMenu(const std::string& item) {
 }
 
 void Form1::confirmName(const QString& name) {
-  recordEvent(DemoEvent::Name, Key::Space, name.toStdString());
+  demo_.record(DemoEvent::Name, Key::Space, name.toStdString());
   ::confirmName(*game_, name.toStdString());
   saveRecords();
-  storeReplay();
+  replays_->storeEntry();
 }
 
 // Under a demo the keyboard is not the game's input.
@@ -193,14 +181,14 @@ void Form1::changeEvent(QEvent* event) {
 
 void Form1::resizeEvent(QResizeEvent* event) {
   QMainWindow::resizeEvent(event);
-  if (view_ && !harness_.playsDemo()) recordEvent(DemoEvent::Resize);
-  if (replay_) placeReplayMark();
+  if (view_ && !harness_.playsDemo()) demo_.record(DemoEvent::Resize, Key::Space, {}, view_->width(), view_->height());
+  if (replays_ && replays_->watching()) replayMark_->follow();
 }
 
 void Form1::closeEvent(QCloseEvent* event) {
   event->accept();
-  if (ending_ || !game_) return;
-  recordEvent(DemoEvent::Close);
+  if (demo_.ending() || !game_) return;
+  demo_.record(DemoEvent::Close);
   shutdown();
 }
 
@@ -211,7 +199,7 @@ void Form1::shutdown() {
   timer1_.stop();
   timer2_.stop();
   saveRecords();
-  endDemo();
+  endRun();
 }
 
 bool Form1::keyDown(Key key) { return keys_.isDown(key); }
@@ -230,8 +218,7 @@ void Form1::setSoundChecked(bool on) { sound_->setChecked(on); }
 // runs from an earlier game, so that a game's first restart always comes 17 s
 // after its start.
 void Form1::setTimer2Enabled(bool on) {
-  timer2On_ = on;
-  demoTimer2Ms_ = 0;
+  demo_.switchTimer2(on);
   if (!on) {
     timer2_.stop();
     return;
@@ -263,19 +250,19 @@ Form2& Form1::nameEntry() {
 }
 
 void Form1::sendMusicCommand(std::string_view command) {
-  harness_.logMusic(currentTick_, command);
+  harness_.logMusic(demo_.currentTick(), command);
   audio_.command(command);
 }
 
 void Form1::playSoundFile(std::string_view file) {
-  harness_.logEffect(currentTick_, file);
+  harness_.logEffect(demo_.currentTick(), file);
   audio_.playWav(file);
 }
 
 void Form1::presentFrame() {
   view_->present();
-  if (replay_) placeReplayMark();
-  std::string path = harness_.framePath(currentTick_);
+  if (replays_->watching()) replayMark_->follow();
+  std::string path = harness_.framePath(demo_.currentTick());
   if (!path.empty() && !canvas_->frame().save(QString::fromStdString(path))) harness_.frameNotSaved(path);
 }
 
@@ -288,4 +275,120 @@ void Form1::fatal(std::string_view message) {
   showMessage(qs(message));
   std::fflush(nullptr);
   std::_Exit(1);
+}
+
+// Timer1's tick: the game on screen, with the demo's events before it and
+// the harness's checks after it.
+void Form1::timer1Tick() {
+  if (demo_.ending()) return;
+  if (!harness_.playsDemo()) gamepad_.poll();
+  runOneTick();
+  endRunIfOver();
+}
+
+void Form1::runOneTick() {
+  if (!demo_.beginTick(activeGame())) return;
+  // The output opens once the window is up, before the game can make a
+  // sound, rather than inside the first music command.
+  if (demo_.ticks() == 1) audio_.ready();
+  replays_->tick(date_);
+  demo_.checkTick(activeGame().s, replays_->activeDraws());
+  if (replays_->watchedToEnd()) finishReplay();
+  demo_.endTick();
+}
+
+void Form1::endRunIfOver() {
+  if (demo_.over()) endRun();
+}
+
+// The end of a run, by the demo's end or by closing the window: the event
+// loop's exit, with 2 when the harness failed.
+void Form1::endRun() {
+  if (demo_.ending()) return;
+  timer1_.stop();
+  QCoreApplication::exit(demo_.end(activeGame().s, replays_->activeDraws()));
+}
+
+// While a replay runs the space bar ends it and the other keys do nothing.
+void Form1::pressKey(Key key) {
+  if (!replays_->watching()) {
+    keys_.press(key);
+  } else if (key == Key::Space) {
+    endReplay();
+  }
+}
+
+void Form1::releaseKey(Key key) { keys_.release(key); }
+
+bool Form1::typeName(const std::string& name) {
+  if (!nameEntryVisible()) return false;
+  form2_->typeAndConfirm(QString::fromStdString(name));
+  return true;
+}
+
+void Form1::resizeView(int width, int height) { resize(width, height + menuBar()->height()); }
+
+void Form1::closeWindow() { close(); }
+
+WindowView Form1::windowView() const {
+  WindowView w;
+  w.pauseCaption = pause_->text().toStdString();
+  w.pauseVisible = pause_->isVisible();
+  w.bgmChecked = bgm_->isChecked();
+  w.soundChecked = sound_->isChecked();
+  w.timer2Enabled = demo_.timer2On();
+  w.form2Visible = nameEntryVisible();
+  w.label1Caption = (form2_ ? form2_->label1Caption() : Form2::firstCaption()).toStdString();
+  return w;
+}
+
+void Form1::watchEntry(int rank) {
+  std::optional<Replay> replay = replays_->entry(rank);
+  if (!replay) {
+    showMessage(QString("%1位の記録にはリプレイがありません。").arg(rank + 1));
+    return;
+  }
+  watch(std::move(*replay));
+}
+
+void Form1::watchFile(const std::string& path) {
+  ReplayLoad load = readReplayFile(path);
+  if (!load.ok()) {
+    showMessage(QString::fromStdString("このリプレイは見られません。\n" + path + ": " + load.error));
+    return;
+  }
+  watch(std::move(load.replay));
+}
+
+void Form1::watch(Replay replay) {
+  if (!replays_->watch(std::move(replay))) return;
+  replayMark_->follow();
+  replayMark_->show();
+  replayEscape_->setEnabled(true);
+}
+
+// Returns whether the replay played out otherwise than its record says.
+bool Form1::endReplay() {
+  replayMark_->hide();
+  replayEscape_->setEnabled(false);
+  return replays_->endWatching();
+}
+
+// A replay that played out differently from its record is said so once it
+// is over; the box waits for the tick to end.
+void Form1::finishReplay() {
+  if (!endReplay()) return;
+  QTimer::singleShot(0, this, [this] { showMessage("このリプレイは記録どおりに再生できませんでした。"); });
+}
+
+// Space or Escape ends a replay; the other keys do nothing meanwhile. Returns
+// true when the key press was the replay's.
+bool Form1::replayKeyPress(int qtKey) {
+  if (!replays_ || !replays_->watching()) return false;
+  if (qtKey == Qt::Key_Space || qtKey == Qt::Key_Escape) {
+    demo_.record(DemoEvent::Down, Key::Space);
+    endReplay();
+  }
+  return qtKey == Qt::Key_Space || qtKey == Qt::Key_Escape || qtKey == Qt::Key_Left || qtKey == Qt::Key_Right ||
+         qtKey == Qt::Key_Down;
 }

@@ -1,9 +1,9 @@
 #pragma once
 // The main window `Form1`: the menu bar, the frame timer `Timer1`, the music
-// timer `Timer2`, the key state, and the game it runs. It is the game's Host,
-// and it plays, records and dumps demos through the harness.
+// timer `Timer2`, the key state, and the game it runs. It is the game's Host;
+// what a demo does to it goes through the DemoDriver it owns, and the
+// recording and watching of replays through its SessionReplays.
 
-#include <QElapsedTimer>
 #include <QMainWindow>
 #include <QTimer>
 #include <memory>
@@ -11,25 +11,24 @@
 #include "core/game.h"
 #include "core/host.h"
 #include "core/random.h"
+#include "harness/demo_driver.h"
 #include "platform/key_state.h"
 #include "platform/qt_canvas.h"
 #include "platform/qt_key_feed.h"
 #include "platform/sdl_gamepad.h"
-#include "shell/game_recorder.h"
-#include "shell/harness.h"
-#include "shell/replay_player.h"
+#include "replays/session_replays.h"
 #include "shell/qt_window_geometry.h"
 #include "sound/sdl_audio.h"
 
 class QAction;
-class QLabel;
 class QShortcut;
 class RecordMenu;
 class QtFrameView;
 class Form2;
+class ReplayMark;
 class ViewMenu;
 
-class Form1 : public QMainWindow, public Host {
+class Form1 : public QMainWindow, public Host, private DemoWindow {
   Q_OBJECT
 
  public:
@@ -68,47 +67,42 @@ class Form1 : public QMainWindow, public Host {
   void resizeEvent(QResizeEvent* event) override;
 
  private:
-  static constexpr int kTickMs = 16;             // Timer1
-  static constexpr int kMusicRestartMs = 17000;  // Timer2
+  // DemoWindow
+  void pressKey(Key key) override;
+  void releaseKey(Key key) override;
+  void clickMenu(const std::string& item) override;
+  bool typeName(const std::string& name) override;
+  void resizeView(int width, int height) override;
+  void closeWindow() override;
+  WindowView windowView() const override;
 
+  // The menus: qt_form1_menus.cpp.
   void buildMenus();
-  void buildView();
-  Form2& nameEntry();
   void buildViewAndHelpMenus();
+  void buildRecordMenu();
   void buildMenuKeys();
   void connectGamepad();
   void pauseForHelp();
+  void saveEntryReplay(int rank);
+
+  void buildView();
+  Form2& nameEntry();
   bool restoreRecords();
   void saveRecords();
   void showMessage(const QString& text);
   std::string dataPath() const;
   void timer1Tick();
   void runOneTick();
-  void runTimedemo();
-  void advanceDemoTimer2();
-  void applyEvent(const DemoEvent& event);
-  void clickMenu(const std::string& item);
+  void endRunIfOver();
+  void endRun();
   void confirmName(const QString& name);
-  void endDemo();
   void shutdown();
-  void recordEvent(DemoEvent::Kind kind, Key key = Key::Space, std::string text = {});
-  WindowView windowView() const;
-
-  // Replays: qt_form1_replay.cpp.
-  void buildRecordMenu();
-  void buildReplayControls();
-  void runGameTick();
-  Game& activeGame();
-  long activeDraws() const;
-  bool canWatch() const;
+  Game& activeGame() { return replays_->activeGame(); }
   void watchEntry(int rank);
   void watchFile(const std::string& path);
-  void watchReplay(Replay replay);
-  void endReplay();
+  void watch(Replay replay);
+  bool endReplay();
   void finishReplay();
-  void placeReplayMark();
-  void storeReplay();
-  void saveEntryReplay(int rank);
   bool replayKeyPress(int qtKey);
 
   Harness& harness_;
@@ -122,6 +116,8 @@ class Form1 : public QMainWindow, public Host {
   SdlGamepad gamepad_;
   std::unique_ptr<QtCanvas> canvas_;
   std::unique_ptr<Game> game_;
+  std::unique_ptr<SessionReplays> replays_;
+  DemoDriver demo_{harness_, *this};
   QtFrameView* view_ = nullptr;
   ViewMenu* viewMenu_ = nullptr;
   Form2* form2_ = nullptr;  // made when a name is first asked for
@@ -129,17 +125,9 @@ class Form1 : public QMainWindow, public Host {
   QAction* sound_ = nullptr;
   QAction* pause_ = nullptr;
   RecordMenu* recordMenu_ = nullptr;
-  QLabel* replayMark_ = nullptr;
+  ReplayMark* replayMark_ = nullptr;
   QShortcut* replayEscape_ = nullptr;
-  GameRecorder recorder_;
-  std::unique_ptr<ReplayPlayer> replay_;  // the replay being watched
   QTimer timer1_;
   QTimer timer2_;
-  long ticks_ = 0;        // ticks run since start-up
-  long currentTick_ = 1;  // the tick running, or the next one between ticks
-  bool timer2On_ = false;  // Timer2 as the game set it
-  int demoTimer2Ms_ = 0;   // under a demo, Timer2 counts the ticks' time
-  bool ending_ = false;
   std::string date_;
-  QElapsedTimer timedClock_;
 };

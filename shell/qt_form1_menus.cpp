@@ -1,14 +1,41 @@
-// The main window's menus beyond the game's own, and its other ways in
-// besides the four game keys: keys that click the pause item, and game
-// controllers.
+// The main window's menus, and its other ways in besides the four game
+// keys: keys that click the pause item or end a replay, and game controllers.
 
+#include <QDir>
+#include <QFileDialog>
 #include <QMenuBar>
 #include <QShortcut>
+#include <fstream>
 
 #include "platform/qt_held_keys.h"
 #include "shell/qt_form1.h"
 #include "shell/qt_help_menu.h"
+#include "shell/qt_record_menu.h"
 #include "shell/qt_view_menu.h"
+
+// Qt toggles a checkable item before it reports the click; the game's own
+// handlers do the toggling, so the check mark is put back first.
+void Form1::buildMenus() {
+  QMenu* koukaon = menuBar()->addMenu("おんがく(&M)");
+  bgm_ = koukaon->addAction("おんがく");
+  sound_ = koukaon->addAction("音");
+  for (QAction* item : {bgm_, sound_}) {
+    item->setCheckable(true);
+    item->setChecked(true);
+  }
+  connect(bgm_, &QAction::triggered, this, [this](bool now) {
+    bgm_->setChecked(!now);
+    clickMenu("bgm");
+  });
+  connect(sound_, &QAction::triggered, this, [this](bool now) {
+    sound_->setChecked(!now);
+    clickMenu("sound");
+  });
+  pause_ = menuBar()->addAction("おやすみ");
+  pause_->setVisible(false);
+  connect(pause_, &QAction::triggered, this, [this] { clickMenu("pause"); });
+}
+
 
 // 表示 and ヘルプ stand between おんがく and the pause item. Under a demo the
 // view has no settings file.
@@ -19,6 +46,43 @@ void Form1::buildViewAndHelpMenus() {
   menuBar()->insertMenu(pause_, viewMenu_->menu());
   menuBar()->insertMenu(pause_, buildHelpMenu(*this, [this] { pauseForHelp(); }));
   viewMenu_->restore();
+}
+
+void Form1::buildRecordMenu() {
+  recordMenu_ = new RecordMenu(*menuBar(), pause_);
+  recordMenu_->entries = [this] {
+    std::vector<RecordEntry> list;
+    for (int rank = 0; rank < kRanks; ++rank) {
+      const GameState& s = game_->s;
+      list.push_back({QString::fromStdString(s.hiName[rank]), s.hiScore[rank], replays_->entry(rank).has_value()});
+    }
+    return list;
+  };
+  recordMenu_->canWatch = [this] { return replays_->canWatch(); };
+  recordMenu_->onWatch = [this](int rank) { clickMenu("replay " + std::to_string(rank + 1)); };
+  recordMenu_->onSave = [this](int rank) { saveEntryReplay(rank); };
+  recordMenu_->onWatchFile = [this] {
+    QString file = QFileDialog::getOpenFileName(this, "リプレイファイルを見る", QDir::homePath());
+    if (!file.isEmpty()) watchFile(file.toStdString());
+  };
+  // Escape reaches the window as a shortcut rather than as a key press; it
+  // is the replay's only while one runs.
+  replayEscape_ = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+  replayEscape_->setEnabled(false);
+  connect(replayEscape_, &QShortcut::activated, this, [this] { replayKeyPress(Qt::Key_Escape); });
+}
+
+void Form1::saveEntryReplay(int rank) {
+  std::optional<Replay> replay = replays_->entry(rank);
+  if (!replay) {
+    showMessage(QString("%1位の記録にはリプレイがありません。").arg(rank + 1));
+    return;
+  }
+  QString suggested = QDir::home().filePath(QString("reppora-replay-%1.txt").arg(replay->score));
+  QString file = QFileDialog::getSaveFileName(this, "リプレイを保存", suggested);
+  if (file.isEmpty()) return;
+  std::ofstream out(file.toStdString(), std::ios::binary | std::ios::trunc);
+  if (!(out << formatReplay(*replay)) || !out.flush()) showMessage("リプレイを保存できませんでした。\n" + file);
 }
 
 // P, Escape and Pause click the pause item, which answers only while it is

@@ -9,13 +9,15 @@ cd "$(dirname "$0")/.."
 declare -A allowed=(
   [core]=""
   [field]="core"
-  [draw]="core field records"     # the ranking screen shows the top ten
-  [rules]="core field draw sound" # a piece's step draws it and plays effects
+  [draw]="core field records"                        # the ranking screen shows the top ten
+  [rules]="core field draw sound companion records"  # a tick draws, plays, talks and ranks
   [companion]="core field"
   [records]="core"
   [sound]="core"
   [platform]="core"
-  [shell]="core field rules draw companion records sound platform"
+  [replays]="core platform records rules sound"      # a watched replay runs the tick
+  [harness]="core sound replays"                     # the demo format reads with the replay's words
+  [shell]="core field rules draw companion records sound platform replays harness"
 )
 
 status=0

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "shell/demo_script.h"
+#include "harness/demo_script.h"
 
 namespace {
 

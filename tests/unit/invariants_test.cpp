@@ -2,8 +2,8 @@
 
 #include <functional>
 
-#include "shell/harness.h"
-#include "shell/invariants.h"
+#include "harness/harness.h"
+#include "harness/invariants.h"
 #include "support/game_fixture.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "core/random.h"
-#include "records/replay_file.h"
+#include "replays/replay_file.h"
 
 namespace {
 

@@ -13,13 +13,13 @@
 #include "platform/blank_canvas.h"
 #include "platform/key_state.h"
 #include "platform/plain_host.h"
-#include "records/replay_store.h"
+#include "replays/replay_store.h"
 #include "records/top_ten.h"
-#include "shell/game_recorder.h"
-#include "shell/pause.h"
-#include "shell/replay_player.h"
-#include "shell/state_dump.h"
-#include "shell/tick.h"
+#include "replays/game_recorder.h"
+#include "rules/pause.h"
+#include "replays/replay_player.h"
+#include "harness/state_dump.h"
+#include "rules/tick.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "shell/demo_script.h"
+#include "harness/demo_script.h"
 #include "tools/autoplay/session.h"
 
 // How a pair that has its pose and column is brought to its lock.

@@ -1,6 +1,6 @@
 #include "tools/autoplay/replay.h"
 
-#include "shell/state_dump.h"
+#include "harness/state_dump.h"
 #include "tools/autoplay/session.h"
 
 namespace {

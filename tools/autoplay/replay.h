@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/demo_script.h"
+#include "harness/demo_script.h"
 
 struct ReplayFigures {
   long ticks = 0;

@@ -11,7 +11,7 @@
 #include "core/random.h"
 #include "platform/blank_canvas.h"
 #include "platform/plain_host.h"
-#include "shell/demo_script.h"
+#include "harness/demo_script.h"
 
 class Session {
  public:

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "shell/demo_script.h"
-#include "shell/invariants.h"
-#include "shell/options.h"
-#include "shell/state_dump.h"
+#include "harness/demo_script.h"
+#include "harness/invariants.h"
+#include "harness/options.h"
+#include "harness/state_dump.h"
 
 class Harness {
  public:

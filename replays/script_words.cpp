@@ -1,4 +1,4 @@
-#include "records/script_words.h"
+#include "replays/script_words.h"
 
 #include <charconv>
 

@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "records/replay_file.h"
+#include "replays/replay_file.h"
 
 struct GameState;
 

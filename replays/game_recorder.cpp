@@ -1,4 +1,4 @@
-#include "shell/game_recorder.h"
+#include "replays/game_recorder.h"
 
 #include "core/game_state.h"
 #include "platform/key_state.h"

@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "core/host.h"
-#include "records/script_words.h"
+#include "replays/script_words.h"
 
 struct DemoEvent {
   enum Kind { Down, Up, Menu, Name, Resize, Close, End };

@@ -1,4 +1,4 @@
-#include "shell/invariants.h"
+#include "harness/invariants.h"
 
 #include <string_view>
 

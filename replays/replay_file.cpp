@@ -1,10 +1,10 @@
-#include "records/replay_file.h"
+#include "replays/replay_file.h"
 
 #include <limits>
 #include <optional>
 #include <sstream>
 
-#include "records/script_words.h"
+#include "replays/script_words.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
-#include "shell/demo_script.h"
+#include "harness/demo_script.h"
 
 #include <sstream>
 
-#include "records/script_words.h"
+#include "replays/script_words.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "records/replay_store.h"
+#include "replays/replay_store.h"
 
 #include <cstdio>
 #include <fstream>

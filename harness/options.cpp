@@ -1,4 +1,4 @@
-#include "shell/options.h"
+#include "harness/options.h"
 
 #include <charconv>
 #include <filesystem>

@@ -1,4 +1,4 @@
-#include "shell/tick.h"
+#include "rules/tick.h"
 
 #include <limits>
 

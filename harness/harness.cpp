@@ -1,4 +1,4 @@
-#include "shell/harness.h"
+#include "harness/harness.h"
 
 #include <sys/stat.h>
 

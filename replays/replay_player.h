@@ -11,7 +11,7 @@
 #include "core/host.h"
 #include "core/random.h"
 #include "platform/key_state.h"
-#include "records/replay_file.h"
+#include "replays/replay_file.h"
 
 class Canvas;
 

@@ -1,9 +1,9 @@
-#include "shell/replay_player.h"
+#include "replays/replay_player.h"
 
 #include <cstdlib>
 
-#include "shell/pause.h"
-#include "shell/tick.h"
+#include "rules/pause.h"
+#include "rules/tick.h"
 
 ReplayPlayer::ReplayPlayer(Replay replay, const GameState& live, Host& window, Canvas& canvas)
     : replay_(std::move(replay)), host_(window, keys_, replay_.date), game_(host_, random_, canvas) {

@@ -1,0 +1,92 @@
+#include "harness/demo_driver.h"
+
+#include <cstdio>
+
+#include "core/game.h"
+#include "sound/sound.h"
+
+void DemoDriver::switchTimer2(bool on) {
+  timer2On_ = on;
+  timer2Ms_ = 0;
+}
+
+// Under a demo, Timer2 is counted in ticks rather than read from the clock,
+// so that a replay sends its music commands at the same ticks every time.
+bool DemoDriver::beginTick(Game& active) {
+  const long tick = ticks_ + 1;
+  currentTick_ = tick;
+  if (harness_.playsDemo()) {
+    advanceTimer2(active);
+    for (const DemoEvent& e : harness_.eventsBefore(tick)) {
+      apply(e);
+      if (ending_) return false;
+    }
+  }
+  ticks_ = tick;
+  return true;
+}
+
+// A harness output that cannot be written, or a broken invariant, ends the
+// run at once.
+void DemoDriver::checkTick(const GameState& s, long draws) {
+  harness_.checkAfterTick(ticks_, s);
+  if (harness_.wantsDump(ticks_)) harness_.writeDump(dumpState(s, ticks_, draws, window_.windowView()));
+}
+
+bool DemoDriver::over() const { return harness_.finishedAfter(ticks_) || !harness_.failure().empty(); }
+
+void DemoDriver::advanceTimer2(Game& active) {
+  if (!timer2On_) return;
+  timer2Ms_ += kTickMs;
+  if (timer2Ms_ < kMusicRestartMs) return;
+  timer2Ms_ -= kMusicRestartMs;
+  restartMusicTick(active);
+}
+
+void DemoDriver::apply(const DemoEvent& e) {
+  switch (e.kind) {
+    case DemoEvent::Down: window_.pressKey(e.key); break;
+    case DemoEvent::Up: window_.releaseKey(e.key); break;
+    case DemoEvent::Menu: window_.clickMenu(e.text); break;
+    case DemoEvent::Name:
+      if (!window_.typeName(e.text)) std::fprintf(stderr, "demo: tick %ld: no name dialog to type into\n", e.tick);
+      break;
+    case DemoEvent::Resize: window_.resizeView(e.width, e.height); break;
+    case DemoEvent::Close: window_.closeWindow(); break;
+    case DemoEvent::End: break;
+  }
+}
+
+void DemoDriver::record(DemoEvent::Kind kind, Key key, std::string text, int width, int height) {
+  if (harness_.playsDemo()) return;
+  DemoEvent e;
+  e.tick = currentTick_;
+  e.kind = kind;
+  e.key = key;
+  e.text = std::move(text);
+  e.width = width;
+  e.height = height;
+  harness_.record(e);
+}
+
+void DemoDriver::runTimed(const std::function<void()>& tick) {
+  timedStart_ = std::chrono::steady_clock::now();
+  while (!ending_) tick();
+}
+
+// The run ends by the demo's end or by closing the window.
+int DemoDriver::end(const GameState& s, long draws) {
+  if (ending_) return 0;
+  ending_ = true;
+  if (harness_.wantsFinalDump()) harness_.writeDump(dumpState(s, ticks_, draws, window_.windowView()));
+  if (harness_.timed()) {
+    std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - timedStart_;
+    double seconds = elapsed.count();
+    double rate = seconds > 0 ? ticks_ / seconds : 0;
+    std::printf("%ld ticks in %.3f s (%.0f ticks/s)\n", ticks_, seconds, rate);
+    std::fflush(stdout);
+  }
+  const std::string& error = harness_.failure();
+  if (!error.empty()) std::fprintf(stderr, "reppora: %s\n", error.c_str());
+  return error.empty() ? 0 : 2;
+}

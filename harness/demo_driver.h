@@ -1,0 +1,85 @@
+#pragma once
+// What drives the game from a demo, beside the main window that owns it: the
+// count of ticks, a demo's events applied before their tick, Timer2 counted
+// in ticks under a demo, the player's input recorded, the checks and dumps
+// after a tick, the timedemo's clock and the end of a run. The window is
+// reached only through DemoWindow.
+
+#include <chrono>
+#include <functional>
+#include <string>
+
+#include "harness/harness.h"
+
+struct Game;
+
+// The main window as a demo works it: what a player would do, done for
+// them, and the window's state that the dumps show.
+class DemoWindow {
+ public:
+  virtual void pressKey(Key key) = 0;
+  virtual void releaseKey(Key key) = 0;
+  virtual void clickMenu(const std::string& item) = 0;
+  // Types into the name field and confirms it; false when no dialog is up.
+  virtual bool typeName(const std::string& name) = 0;
+  // The window's client area, the menu bar not counted.
+  virtual void resizeView(int width, int height) = 0;
+  virtual void closeWindow() = 0;
+  virtual WindowView windowView() const = 0;
+
+ protected:
+  ~DemoWindow() = default;
+};
+
+class DemoDriver {
+ public:
+  static constexpr int kTickMs = 16;             // Timer1
+  static constexpr int kMusicRestartMs = 17000;  // Timer2
+
+  DemoDriver(Harness& harness, DemoWindow& window) : harness_(harness), window_(window) {}
+
+  // The tick running, or the next one between ticks.
+  long currentTick() const { return currentTick_; }
+  // The ticks run since start-up.
+  long ticks() const { return ticks_; }
+  bool ending() const { return ending_; }
+
+  // Timer2 as the game switched it; under a demo its period is counted in
+  // the ticks' time from here.
+  void switchTimer2(bool on);
+  bool timer2On() const { return timer2On_; }
+
+  // Starts the next tick: under a demo, Timer2's share of its time, then the
+  // events due before it. False when an event ended the run; the tick does
+  // not run then.
+  bool beginTick(Game& active);
+  // After the tick: the invariants and the dump of the game on screen.
+  void checkTick(const GameState& s, long draws);
+  // What the window does after the checks still counts for this tick.
+  void endTick() { currentTick_ = ticks_ + 1; }
+  // True once the demo has nothing more to do or the harness failed.
+  bool over() const;
+
+  // A player's action at the current tick, written to the --record file;
+  // nothing under a demo, whose input is not the player's.
+  void record(DemoEvent::Kind kind, Key key = Key::Space, std::string text = {}, int width = 0, int height = 0);
+
+  // Runs `tick` back to back until the run ends, timing the run.
+  void runTimed(const std::function<void()>& tick);
+  // The end of a run, once: the final dump, the timedemo's figures and the
+  // harness's failure. Returns the exit status, 2 when the harness failed.
+  int end(const GameState& s, long draws);
+
+ private:
+  void advanceTimer2(Game& active);
+  void apply(const DemoEvent& event);
+
+  Harness& harness_;
+  DemoWindow& window_;
+  long ticks_ = 0;
+  long currentTick_ = 1;
+  bool timer2On_ = false;
+  int timer2Ms_ = 0;  // under a demo, the time Timer2 has counted
+  bool ending_ = false;
+  std::chrono::steady_clock::time_point timedStart_;
+};

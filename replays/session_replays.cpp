@@ -1,0 +1,66 @@
+#include "replays/session_replays.h"
+
+#include <cstdio>
+
+#include "core/random.h"
+#include "replays/replay_store.h"
+#include "rules/tick.h"
+#include "sound/sound.h"
+
+SessionReplays::SessionReplays(Game& live, const LcgRandom& random, const KeyState& keys, Host& window,
+                               Canvas& canvas, std::filesystem::path folder)
+    : live_(live), random_(random), keys_(keys), window_(window), canvas_(canvas), folder_(std::move(folder)) {}
+
+SessionReplays::~SessionReplays() = default;
+
+void SessionReplays::tick(const std::string& date) {
+  if (player_) {
+    player_->tick();
+    return;
+  }
+  recorder_.beforeTick(live_.s, keys_, random_.draws(), date);
+  runTick(live_);
+  recorder_.afterTick(live_.s);
+}
+
+Game& SessionReplays::activeGame() { return player_ ? player_->game() : live_; }
+long SessionReplays::activeDraws() const { return player_ ? player_->draws() : random_.draws(); }
+
+void SessionReplays::storeEntry() {
+  const Replay* finished = recorder_.finished();
+  const GameState& s = live_.s;
+  if (!finished || finished->score != s.score) return;
+  Replay entry = *finished;
+  entry.name = s.hiName[s.newRank];
+  std::string error = insertReplay(folder_, s.newRank, entry);
+  if (!error.empty()) std::fprintf(stderr, "reppora: replay of rank %d: %s\n", s.newRank + 1, error.c_str());
+}
+
+std::optional<Replay> SessionReplays::entry(int rank) const { return entryReplay(folder_, rank, live_.s); }
+
+bool SessionReplays::canWatch() const {
+  if (player_) return true;
+  return live_.s.mode == kTitle || live_.s.mode == kRanking;
+}
+
+// The music-restart timer is switched off first, so that the replay's game
+// start begins its period afresh, as a game started from the title does.
+bool SessionReplays::watch(Replay replay) {
+  if (!canWatch()) {
+    std::fprintf(stderr, "reppora: a replay can be watched only on the title and ranking screens\n");
+    return false;
+  }
+  if (player_) endWatching();
+  window_.setTimer2Enabled(false);
+  player_ = std::make_unique<ReplayPlayer>(std::move(replay), live_.s, window_, canvas_);
+  return true;
+}
+
+bool SessionReplays::endWatching() {
+  if (player_->state().mode == kPlay) stopMusic(player_->game());
+  bool diverged = player_->diverged();
+  player_.reset();
+  live_.s.mode = kTitle;
+  live_.s.frameCount = 0;
+  return diverged;
+}

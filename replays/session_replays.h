@@ -1,0 +1,63 @@
+#pragma once
+// The replays of the live session: every game of it recorded while it is
+// played, the replay of a game that entered the top ten stored under its new
+// rank, and a replay watched on a game of its own while the live session
+// waits on the title or ranking screen, to which it returns at the title.
+// Which game is on screen, and so ticks, is decided here.
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "replays/game_recorder.h"
+#include "replays/replay_player.h"
+
+class LcgRandom;
+
+class SessionReplays {
+ public:
+  // The live game with its generator and keys; window is the host of a
+  // watched replay, folder the replays' folder beside the data file.
+  SessionReplays(Game& live, const LcgRandom& random, const KeyState& keys, Host& window, Canvas& canvas,
+                 std::filesystem::path folder);
+  ~SessionReplays();
+
+  // One tick of the game on screen: the replay being watched, or the live
+  // game, recorded.
+  void tick(const std::string& date);
+  Game& activeGame();
+  long activeDraws() const;
+
+  // A click on the live game's pause item, between ticks.
+  void pauseClicked() { recorder_.pauseClicked(); }
+  // At the confirm of a name: a game that entered the top ten keeps its
+  // replay under its new rank.
+  void storeEntry();
+  // The replay of the top ten's entry at rank, when it has a sound one.
+  std::optional<Replay> entry(int rank) const;
+
+  // A replay is watched instead of the title or ranking screen, never in the
+  // middle of a game or its game-over screen.
+  bool canWatch() const;
+  // Starts watching, in place of the replay watched so far; false when no
+  // replay can be watched now.
+  bool watch(Replay replay);
+  bool watching() const { return player_ != nullptr; }
+  // True once the replay being watched has played out.
+  bool watchedToEnd() const { return player_ && player_->finished(); }
+  // Ends the replay being watched; the live session goes on at the title, as
+  // it would after a ranking. Returns whether it played out otherwise than
+  // its record says.
+  bool endWatching();
+
+ private:
+  Game& live_;
+  const LcgRandom& random_;
+  const KeyState& keys_;
+  Host& window_;
+  Canvas& canvas_;
+  std::filesystem::path folder_;
+  GameRecorder recorder_;
+  std::unique_ptr<ReplayPlayer> player_;
+};

@@ -1,0 +1,160 @@
+// The demo driver without a window: a demo's events reach the window before
+// their tick in file order, a close ends the run before the tick it stands
+// before, Timer2 is counted in the ticks' time, and only a player's input is
+// recorded.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <fstream>
+#include <sstream>
+
+#include "core/game.h"
+#include "core/random.h"
+#include "harness/demo_driver.h"
+#include "platform/blank_canvas.h"
+#include "support/fake_host.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Notes each call with the tick that was running when it came.
+class FakeWindow : public DemoWindow {
+ public:
+  DemoDriver* driver = nullptr;
+  std::vector<std::string> calls;
+  bool dialogUp = true;
+  std::function<void()> onClose;
+
+  void pressKey(Key key) override { note("down " + std::string(keyName(key))); }
+  void releaseKey(Key key) override { note("up " + std::string(keyName(key))); }
+  void clickMenu(const std::string& item) override { note("menu " + item); }
+  bool typeName(const std::string& name) override {
+    note("name " + name);
+    return dialogUp;
+  }
+  void resizeView(int width, int height) override { note("resize " + std::to_string(width) + "x" + std::to_string(height)); }
+  void closeWindow() override {
+    note("close");
+    if (onClose) onClose();
+  }
+  WindowView windowView() const override { return {}; }
+
+ private:
+  void note(const std::string& call) { calls.push_back(std::to_string(driver->currentTick()) + " " + call); }
+};
+
+class DemoDriverTest : public ::testing::Test {
+ protected:
+  fs::path dir;
+  FakeHost host;
+  LcgRandom random;
+  BlankCanvas canvas;
+  Game game{host, random, canvas};
+  FakeWindow window;
+
+  void SetUp() override {
+    std::string pattern = (fs::temp_directory_path() / "reppora-driver-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    dir = pattern;
+  }
+  void TearDown() override { fs::remove_all(dir); }
+
+  std::unique_ptr<Harness> harnessFor(const std::string& demo, Options options = {}) {
+    if (!demo.empty()) {
+      options.demo = (dir / "run.demo").string();
+      std::ofstream(options.demo) << demo;
+    }
+    auto harness = std::make_unique<Harness>(options);
+    EXPECT_EQ(harness->open(), "");
+    return harness;
+  }
+
+  // Runs ticks as the window does, until the run is over or has ended.
+  static void runToTheEnd(DemoDriver& driver, Game& game, long limit = 100000) {
+    while (!driver.ending() && !driver.over() && driver.ticks() < limit) {
+      if (!driver.beginTick(game)) return;
+      driver.checkTick(game.s, 0);
+      driver.endTick();
+    }
+  }
+
+  static std::string fileText(const fs::path& path) {
+    std::stringstream text;
+    text << std::ifstream(path).rdbuf();
+    return text.str();
+  }
+};
+
+TEST_F(DemoDriverTest, EventsReachTheWindowBeforeTheirTickInFileOrder) {
+  auto harness = harnessFor(
+      "3 down left\n3 menu bgm\n5 name くぬ\n5 resize 600 480\n7 up left\n9 end\n");
+  DemoDriver driver(*harness, window);
+  window.driver = &driver;
+  runToTheEnd(driver, game);
+  EXPECT_EQ(window.calls, (std::vector<std::string>{"3 down left", "3 menu bgm", "5 name くぬ", "5 resize 600x480",
+                                                    "7 up left"}));
+  EXPECT_EQ(driver.ticks(), 9);
+  EXPECT_TRUE(driver.over());
+  EXPECT_EQ(driver.end(game.s, 0), 0);
+}
+
+// Closing the window ends the run from inside the event; the tick it stood
+// before does not run, and the run ends only once.
+TEST_F(DemoDriverTest, ACloseEndsTheRunBeforeItsTick) {
+  auto harness = harnessFor("4 close\n5 menu bgm\n");
+  DemoDriver driver(*harness, window);
+  window.driver = &driver;
+  window.onClose = [&] { driver.end(game.s, 0); };
+  runToTheEnd(driver, game);
+  EXPECT_EQ(window.calls, (std::vector<std::string>{"4 close"}));
+  EXPECT_EQ(driver.ticks(), 3);
+  EXPECT_TRUE(driver.ending());
+}
+
+// 17 s of 16 ms ticks: the first restart on the 1063rd tick after Timer2
+// is switched on, the next 1062 ticks later with the 8 ms left over;
+// switching it on again starts the period afresh.
+TEST_F(DemoDriverTest, Timer2IsCountedInTheTicksTime) {
+  auto harness = harnessFor("5000 end\n");
+  DemoDriver driver(*harness, window);
+  window.driver = &driver;
+  game.s.mode = kPlay;
+  driver.switchTimer2(true);
+  std::vector<long> restarts;
+  while (driver.ticks() < 4000) {
+    size_t before = host.music.size();
+    ASSERT_TRUE(driver.beginTick(game));
+    if (host.music.size() != before) restarts.push_back(driver.ticks());
+    driver.endTick();
+    if (driver.ticks() == 2500) driver.switchTimer2(true);
+  }
+  EXPECT_EQ(restarts, (std::vector<long>{1063, 2125, 2500 + 1063}));
+  EXPECT_EQ(host.music.front(), "SEEK BGM to start");
+}
+
+TEST_F(DemoDriverTest, OnlyAPlayersInputIsRecorded) {
+  Options options;
+  options.record = (dir / "played.demo").string();
+  {
+    auto harness = harnessFor("", options);
+    DemoDriver driver(*harness, window);
+    ASSERT_TRUE(driver.beginTick(game));
+    driver.record(DemoEvent::Down, Key::Left);  // during tick 1
+    driver.endTick();
+    driver.record(DemoEvent::Resize, Key::Space, {}, 600, 480);  // between ticks: counts for tick 2
+  }
+  EXPECT_EQ(fileText(options.record), "1 down left\n2 resize 600 480\n");
+
+  options.record = (dir / "replayed.demo").string();
+  auto harness = harnessFor("1 down left\n", options);
+  DemoDriver driver(*harness, window);
+  window.driver = &driver;
+  driver.record(DemoEvent::Down, Key::Left);
+  EXPECT_EQ(fileText(options.record), "");
+}
+
+}  // namespace

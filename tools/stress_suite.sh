@@ -37,9 +37,10 @@ esac
 
 logs=$(mktemp -d "${TMPDIR:-/tmp}/reppora-stress-XXXXXX")
 stress_pid=""
+keep_logs=0
 cleanup() {
   [[ -n $stress_pid ]] && kill "$stress_pid" 2>/dev/null && wait "$stress_pid" 2>/dev/null
-  rm -rf "$logs"
+  ((keep_logs)) || rm -rf "$logs"
 }
 trap cleanup EXIT
 trap 'exit 130' INT TERM
@@ -100,5 +101,9 @@ if ((${#failures[@]} == 0)); then
 else
   echo "failures per test:"
   for t in "${!failures[@]}"; do printf '  %3d  %s\n' "${failures[$t]}" "$t"; done | sort -rn
+fi
+if ((${#failed_runs[@]})); then
+  keep_logs=1
+  echo "the runs' output: $logs"
 fi
 ((${#failed_runs[@]} == 0))

@@ -106,7 +106,7 @@ pid_t startGame(const TestFolder& home, const std::vector<std::string>& args, co
   if (getppid() != parent) _exit(1);
   for (std::string& e : env) putenv(e.data());
   int out = open(output.out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  int err = open(output.err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  int err = output.err == output.out ? out : open(output.err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   dup2(out, 1);
   dup2(err, 2);
   std::vector<char*> argv{const_cast<char*>(GAME_EXE)};

@@ -111,11 +111,18 @@ class WindowSize : public ::testing::Test {
     std::system(("rm -rf " + dir).c_str());
   }
 
+  // The game on this display. With no session bus given, D-Bus would start
+  // one through a child process, which can hang a sanitized game before its
+  // window shows; a bus address that cannot be reached fails at once.
+  std::string gameCommand() const {
+    return "env QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy DBUS_SESSION_BUS_ADDRESS=unix:path=" + dir + "/no-bus " +
+           std::string(GAME_EXE) + " --dir " + game;
+  }
+
   // Starts the game and returns its window once the window manager has
   // framed it.
   std::string start() {
-    pid = x.spawn("env QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy " + std::string(GAME_EXE) + " --dir " + game +
-                  " >>" + dir + "/out.txt 2>&1");
+    pid = x.spawn(gameCommand() + " >>" + dir + "/out.txt 2>&1");
     std::optional<std::string> window = x.waitForWindow("れっぽら");
     EXPECT_TRUE(window) << "the game window did not show on " << x.display();
     if (!window) return "";
@@ -187,10 +194,11 @@ TEST_F(WindowSize, ARunClosedOnItsFirstTicksSavesTheSizeItRead) {
       for (int closeTick : {1, 3, 10, 30}) {
         std::ofstream(demo) << closeTick << " close\n";
         makeProgramDir(game, file);
-        pid = x.spawn("env QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy " + std::string(GAME_EXE) + " " + mode + " " +
-                      demo + " --dir " + game + " >>" + dir + "/out.txt 2>&1");
+        pid = x.spawn(gameCommand() + " " + mode + " " + demo + " >>" + dir + "/out.txt 2>&1");
         int status = 0;
-        ASSERT_TRUE(waitForExit(pid, 20s, status)) << mode << " closing on tick " << closeTick << " did not end";
+        ASSERT_TRUE(waitForExit(pid, 20s, status))
+            << mode << " closing on tick " << closeTick << " did not end; it printed:\n"
+            << x.run("cat " + dir + "/out.txt");
         pid = 0;
         ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << mode;
         std::ifstream in(game + "/ポルタン.dat", std::ios::binary);

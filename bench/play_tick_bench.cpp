@@ -9,10 +9,10 @@
 
 #include "core/game.h"
 #include "core/random.h"
+#include "harness/demo_script.h"
 #include "platform/blank_canvas.h"
 #include "platform/plain_host.h"
 #include "records/top_ten.h"
-#include "harness/demo_script.h"
 #include "rules/tick.h"
 
 namespace {

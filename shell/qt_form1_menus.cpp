@@ -36,7 +36,6 @@ void Form1::buildMenus() {
   connect(pause_, &QAction::triggered, this, [this] { clickMenu("pause"); });
 }
 
-
 // 表示 and ヘルプ stand between おんがく and the pause item. Under a demo the
 // view has no settings file.
 void Form1::buildViewAndHelpMenus() {

@@ -10,15 +10,15 @@
 #include <fstream>
 
 #include "core/random.h"
+#include "harness/state_dump.h"
 #include "platform/blank_canvas.h"
 #include "platform/key_state.h"
 #include "platform/plain_host.h"
-#include "replays/replay_store.h"
 #include "records/top_ten.h"
 #include "replays/game_recorder.h"
-#include "rules/pause.h"
 #include "replays/replay_player.h"
-#include "harness/state_dump.h"
+#include "replays/replay_store.h"
+#include "rules/pause.h"
 #include "rules/tick.h"
 
 namespace {

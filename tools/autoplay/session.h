@@ -9,9 +9,9 @@
 
 #include "core/game.h"
 #include "core/random.h"
+#include "harness/demo_script.h"
 #include "platform/blank_canvas.h"
 #include "platform/plain_host.h"
-#include "harness/demo_script.h"
 
 class Session {
  public:

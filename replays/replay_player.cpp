@@ -2,11 +2,9 @@
 
 #include <cstdlib>
 
-#include "rules/pause.h"
-#include "rules/tick.h"
 
-ReplayPlayer::ReplayPlayer(Replay replay, const GameState& live, Host& window, Canvas& canvas)
-    : replay_(std::move(replay)), host_(window, keys_, replay_.date), game_(host_, random_, canvas) {
+ReplayPlayer::ReplayPlayer(Replay replay, const GameState& live, Host& window, Canvas& canvas, GameLoop loop)
+    : replay_(std::move(replay)), loop_(loop), host_(window, keys_, replay_.date), game_(host_, random_, canvas) {
   GameState& s = game_.s;
   for (int i = 0; i < kRanks; ++i) {
     s.hiName[i] = live.hiName[i];
@@ -39,12 +37,12 @@ void ReplayPlayer::tick() {
       case ReplayEvent::Down: keys_.press(e.key); break;
       case ReplayEvent::Up: keys_.release(e.key); break;
       case ReplayEvent::Pause:
-        if (game_.s.mode == kPlay) clickPause(game_);
+        if (game_.s.mode == kPlay) loop_.clickPause(game_);
         break;
     }
   }
   const int16_t modeBefore = game_.s.mode;
-  runTick(game_);
+  loop_.tick(game_);
   if (modeBefore == kPlay && game_.s.mode == kGameOver) {
     endedAt_ = tick_;
     endScore_ = game_.s.score;

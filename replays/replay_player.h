@@ -8,6 +8,7 @@
 // keeps the pause item hidden and never opens the name dialog.
 
 #include "core/game.h"
+#include "core/game_loop.h"
 #include "core/host.h"
 #include "core/random.h"
 #include "platform/key_state.h"
@@ -17,7 +18,7 @@ class Canvas;
 
 class ReplayPlayer {
  public:
-  ReplayPlayer(Replay replay, const GameState& live, Host& window, Canvas& canvas);
+  ReplayPlayer(Replay replay, const GameState& live, Host& window, Canvas& canvas, GameLoop loop);
   ReplayPlayer(const ReplayPlayer&) = delete;
   ReplayPlayer& operator=(const ReplayPlayer&) = delete;
 
@@ -61,6 +62,7 @@ class ReplayPlayer {
   };
 
   Replay replay_;
+  GameLoop loop_;
   KeyState keys_;
   ReplayHost host_;
   LcgRandom random_;

@@ -4,12 +4,17 @@
 
 #include "core/random.h"
 #include "replays/replay_store.h"
-#include "rules/tick.h"
 #include "sound/sound.h"
 
 SessionReplays::SessionReplays(Game& live, const LcgRandom& random, const KeyState& keys, Host& window,
-                               Canvas& canvas, std::filesystem::path folder)
-    : live_(live), random_(random), keys_(keys), window_(window), canvas_(canvas), folder_(std::move(folder)) {}
+                               Canvas& canvas, std::filesystem::path folder, GameLoop loop)
+    : live_(live),
+      random_(random),
+      keys_(keys),
+      window_(window),
+      canvas_(canvas),
+      folder_(std::move(folder)),
+      loop_(loop) {}
 
 SessionReplays::~SessionReplays() = default;
 
@@ -19,7 +24,7 @@ void SessionReplays::tick(const std::string& date) {
     return;
   }
   recorder_.beforeTick(live_.s, keys_, random_.draws(), date);
-  runTick(live_);
+  loop_.tick(live_);
   recorder_.afterTick(live_.s);
 }
 
@@ -52,7 +57,7 @@ bool SessionReplays::watch(Replay replay) {
   }
   if (player_) endWatching();
   window_.setTimer2Enabled(false);
-  player_ = std::make_unique<ReplayPlayer>(std::move(replay), live_.s, window_, canvas_);
+  player_ = std::make_unique<ReplayPlayer>(std::move(replay), live_.s, window_, canvas_, loop_);
   return true;
 }
 

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "core/game_loop.h"
 #include "replays/game_recorder.h"
 #include "replays/replay_player.h"
 
@@ -18,9 +19,10 @@ class LcgRandom;
 class SessionReplays {
  public:
   // The live game with its generator and keys; window is the host of a
-  // watched replay, folder the replays' folder beside the data file.
+  // watched replay, folder the replays' folder beside the data file, loop
+  // the tick driver that runs both games.
   SessionReplays(Game& live, const LcgRandom& random, const KeyState& keys, Host& window, Canvas& canvas,
-                 std::filesystem::path folder);
+                 std::filesystem::path folder, GameLoop loop);
   ~SessionReplays();
 
   // One tick of the game on screen: the replay being watched, or the live
@@ -58,6 +60,7 @@ class SessionReplays {
   Host& window_;
   Canvas& canvas_;
   std::filesystem::path folder_;
+  GameLoop loop_;
   GameRecorder recorder_;
   std::unique_ptr<ReplayPlayer> player_;
 };

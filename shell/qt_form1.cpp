@@ -19,7 +19,8 @@
 #include "records/qt_form2.h"
 #include "records/top_ten.h"
 #include "replays/replay_store.h"
-#include "rules/pause.h"
+#include "shell/pause.h"
+#include "shell/tick.h"
 #include "shell/qt_replay_mark.h"
 #include "shell/qt_view_menu.h"
 #include "sound/sound.h"
@@ -65,7 +66,7 @@ bool Form1::start(const PictureFiles& pictures) {
     return false;
   }
   game_ = std::make_unique<Game>(*this, random_, *canvas_);
-  replays_ = std::make_unique<SessionReplays>(*game_, random_, keys_, *this, *canvas_, replayFolder(dataPath()));
+  replays_ = std::make_unique<SessionReplays>(*game_, random_, keys_, *this, *canvas_, replayFolder(dataPath()), kTickDriver);
   buildView();
   buildViewAndHelpMenus();
   buildRecordMenu();

@@ -10,12 +10,12 @@ declare -A allowed=(
   [core]=""
   [field]="core"
   [draw]="core field records"                        # the ranking screen shows the top ten
-  [rules]="core field draw sound companion records"  # a tick draws, plays, talks and ranks
+  [rules]="core field draw sound"                   # a piece's step draws it and plays effects
   [companion]="core field"
   [records]="core"
   [sound]="core"
   [platform]="core"
-  [replays]="core platform records rules sound"      # a watched replay runs the tick
+  [replays]="core platform records sound"           # a watched replay gets the tick driver from above
   [harness]="core sound replays"                     # the demo format reads with the replay's words
   [shell]="core field rules draw companion records sound platform replays harness"
 )

@@ -18,8 +18,8 @@
 #include "replays/game_recorder.h"
 #include "replays/replay_player.h"
 #include "replays/replay_store.h"
-#include "rules/pause.h"
-#include "rules/tick.h"
+#include "shell/pause.h"
+#include "shell/tick.h"
 
 namespace {
 
@@ -142,7 +142,7 @@ TEST(ReplaySession, WatchedGameReproducesEveryTickAndLeavesTheLiveSessionAlone) 
   PlainHost window;
   window.date = "26/01/01";
   BlankCanvas canvas;
-  ReplayPlayer player(parsed.replay, live.g.s, window, canvas);
+  ReplayPlayer player(parsed.replay, live.g.s, window, canvas, kTickDriver);
   std::vector<std::string> watched;
   while (!player.finished() && watched.size() < played.size() + 10) {
     player.tick();

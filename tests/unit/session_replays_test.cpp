@@ -14,6 +14,7 @@
 #include "platform/plain_host.h"
 #include "records/top_ten.h"
 #include "replays/session_replays.h"
+#include "shell/tick.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ class SessionReplaysTest : public ::testing::Test {
     folder = fs::path(pattern) / "replays";
     defaultRanking(live.s);
     for (int16_t& score : live.s.hiScore) score = 0;
-    replays = std::make_unique<SessionReplays>(live, random, keys, host, canvas, folder);
+    replays = std::make_unique<SessionReplays>(live, random, keys, host, canvas, folder, kTickDriver);
   }
   void TearDown() override { fs::remove_all(folder.parent_path()); }
 

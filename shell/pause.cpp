@@ -1,4 +1,4 @@
-#include "rules/pause.h"
+#include "shell/pause.h"
 
 #include "core/game.h"
 #include "core/host.h"

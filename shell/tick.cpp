@@ -1,4 +1,4 @@
-#include "rules/tick.h"
+#include "shell/tick.h"
 
 #include <limits>
 

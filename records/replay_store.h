@@ -17,9 +17,13 @@ std::filesystem::path replayFolder(const std::filesystem::path& dataFile);
 // The file of rank 0 (the best) to 9.
 std::filesystem::path replayPath(const std::filesystem::path& folder, int rank);
 
+// A 60-minute game's replay weighs about KB_HOUR; a file beyond this is no
+// replay, and is refused before it is read.
+inline constexpr long kMaxReplayBytes = 8L << 20;
+
 struct ReplayLoad {
   Replay replay;
-  std::string error;  // "cannot read" or the parser's "line N: ..."
+  std::string error;  // why the file could not be read, or the parser's "line N: ..."
   bool ok() const { return error.empty(); }
 };
 ReplayLoad readReplayFile(const std::filesystem::path& path);

@@ -79,7 +79,7 @@ class Form1 : public QMainWindow, public Host {
   void connectGamepad();
   void pauseForHelp();
   bool restoreRecords();
-  void saveRecords();
+  bool saveRecords();
   void showMessage(const QString& text);
   std::string dataPath() const;
   void timer1Tick();
@@ -103,6 +103,7 @@ class Form1 : public QMainWindow, public Host {
   bool canWatch() const;
   void watchEntry(int rank);
   void watchFile(const std::string& path);
+  bool watchStartupReplay(const std::string& path);
   void watchReplay(Replay replay);
   void endReplay();
   void finishReplay();

@@ -99,6 +99,18 @@ void Form1::watchFile(const std::string& path) {
   watchReplay(std::move(load.replay));
 }
 
+// A file named on the command line that cannot be watched ends the game
+// before it shows anything, with the reason on one line.
+bool Form1::watchStartupReplay(const std::string& path) {
+  ReplayLoad load = readReplayFile(path);
+  if (!load.ok()) {
+    std::fprintf(stderr, "reppora: %s: %s\n", path.c_str(), load.error.c_str());
+    return false;
+  }
+  watchReplay(std::move(load.replay));
+  return true;
+}
+
 // The music-restart timer is switched off first, so that the replay's game
 // start begins its period afresh, as a game started from the title does.
 void Form1::watchReplay(Replay replay) {

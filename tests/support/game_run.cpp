@@ -95,6 +95,15 @@ bool GameRun::hasFrame(long tick) const {
   return stat(framePath(tick).c_str(), &st) == 0;
 }
 
+std::string gameEnvironment(const std::string& dir) {
+  namespace fs = std::filesystem;
+  for (const char* folder : {"home", "config", "data", "runtime", "tmp"}) fs::create_directories(dir + "/" + folder);
+  fs::permissions(dir + "/runtime", fs::perms::owner_all, fs::perm_options::replace);
+  return "HOME=" + quote(dir + "/home") + " XDG_CONFIG_HOME=" + quote(dir + "/config") +
+         " XDG_DATA_HOME=" + quote(dir + "/data") + " XDG_RUNTIME_DIR=" + quote(dir + "/runtime") +
+         " TMPDIR=" + quote(dir + "/tmp");
+}
+
 GameRun runDemo(const std::string& demo, const RunOptions& options) {
   char pattern[] = "/tmp/reppora-e2e-XXXXXX";
   std::string dir = mkdtemp(pattern);
@@ -112,7 +121,7 @@ GameRun runDemo(const std::string& demo, const RunOptions& options) {
   if (options.programDir.empty()) makeProgramDir(run.programDir, options.dataFile);
 
   run.audioFile = dir + "/audio.raw";
-  std::string cmd = "QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=" + quote(options.audioDriver) +
+  std::string cmd = gameEnvironment(dir) + " QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=" + quote(options.audioDriver) +
                     " SDL_DISKAUDIOFILE=" + quote(run.audioFile) + " timeout -k 5 " + std::to_string(kRunLimitSeconds) +
                     " " + quote(GAME_EXE) + (options.timed ? " --timedemo " : " --demo ") +
                     quote(dir + "/input.demo") + " --dump " + quote(dir + "/dump.jsonl") + " --sound-log " +

@@ -52,6 +52,10 @@ struct RunOptions {
 // in, and the data file when one is given.
 void makeProgramDir(const std::string& dir, const std::optional<std::string>& dataFile);
 
+// Shell assignments that give a game folders of its own under dir: HOME,
+// XDG_CONFIG_HOME, XDG_DATA_HOME, a private XDG_RUNTIME_DIR and TMPDIR.
+std::string gameEnvironment(const std::string& dir);
+
 // A fresh working folder per run, under the system's temporary folder, with a
 // program directory of its own: the built pictures and sounds linked in and
 // the given data file, so runs never share a data file or a lock.

@@ -107,6 +107,7 @@ void Form1::buildView() {
   view_ = new QtFrameView(*canvas_, this);
   view_->setFocusPolicy(Qt::NoFocus);
   setCentralWidget(view_);
+  setMaximumSize(kMaxWindowSide, kMaxWindowSide);
   setFocusPolicy(Qt::StrongFocus);
   geometry_.place(QPoint(kLeft, kTop), QSize(kOuterWidth, kOuterHeight));
 }

@@ -70,6 +70,9 @@ class Form1 : public QMainWindow, public Host {
  private:
   static constexpr int kTickMs = 16;             // Timer1
   static constexpr int kMusicRestartMs = 17000;  // Timer2
+  // Beyond any screen's side; what the window and its view allocate stays
+  // bounded whatever size a demo asks for.
+  static constexpr int kMaxWindowSide = 8192;
 
   void buildMenus();
   void buildView();

@@ -135,11 +135,19 @@ TEST_F(EdgeFiles, TwoCopiesWithOtherTemporaryFoldersShareTheLock) {
   EXPECT_TRUE(fs::is_empty(dir + "/second/tmp"));
 }
 
-// The largest window the demo format allows is shown and the demo ends.
-TEST_F(EdgeFiles, TheLargestResizeADemoMayAskForFinishes) {
-  GameRun run = runDemo("3 resize 32767 32767\n6 end\n", {.dumpTicks = "6", .frameTicks = "6"});
+// The largest window the demo format allows is kept to a size that no
+// screen exceeds, and the demo ends. The window's width is read back from
+// the data file, in twips, 15 to a pixel, with the window's frame.
+TEST_F(EdgeFiles, TheLargestResizeADemoMayAskForIsBounded) {
+  GameRun run = runDemo("3 resize 32767 32767\n6 close\n", {.dumpTicks = "", .frameTicks = "5"});
   EXPECT_EQ(run.exitCode, 0) << run.err;
-  EXPECT_TRUE(run.hasFrame(6));
+  EXPECT_TRUE(run.hasFrame(5));
+  const std::vector<std::string> lines = readLines(run.programDir + "/ポルタン.dat");
+  ASSERT_EQ(lines.size(), 24u);
+  EXPECT_GT(std::stof(lines[21]), 4000 * 15);
+  const float bound = (8192 + 64) * 15;
+  EXPECT_LE(std::stof(lines[21]), bound);
+  EXPECT_LE(std::stof(lines[22]), bound);
 }
 
 }  // namespace

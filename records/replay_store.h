@@ -17,9 +17,10 @@ std::filesystem::path replayFolder(const std::filesystem::path& dataFile);
 // The file of rank 0 (the best) to 9.
 std::filesystem::path replayPath(const std::filesystem::path& folder, int rank);
 
-// A 60-minute game's replay weighs about KB_HOUR; a file beyond this is no
-// replay, and is refused before it is read.
-inline constexpr long kMaxReplayBytes = 8L << 20;
+// The golden game's replay, a busy player's 6006 ticks (96 s), weighs 21 KB:
+// a 60-minute game at that pace weighs under 1 MB. A file beyond this limit
+// is no replay, and is refused before it is read.
+inline constexpr long kMaxReplayBytes = 16L << 20;
 
 struct ReplayLoad {
   Replay replay;

@@ -115,7 +115,7 @@ TEST_F(ReplayFiles, OnlyRegularFilesOfAReplaysSizeAreRead) {
       {fifo, "not a regular file"},
       {zero, "not a regular file"},
       {folder, "not a regular file"},
-      {huge, "larger than 8388608 bytes"},
+      {huge, "larger than 16777216 bytes"},
       {folder / "missing.txt", "cannot open: No such file or directory"},
   };
   for (const auto& c : cases) EXPECT_EQ(readReplayFile(c.path).error, c.error) << c.path;

@@ -1,10 +1,19 @@
 #pragma once
-// Lets only one copy of the game run per program directory: an advisory lock
-// on a file in the temporary folder named after the directory. The kernel
-// drops the lock when its holder ends, however it ends, so whatever a copy
-// that died left in the file never keeps the next one out.
+// Lets only one copy of the game run per data folder: an advisory lock on
+// the folder itself, held for the life of the process. The kernel keys the
+// lock by the folder, not by the path it was reached through, drops it when
+// its holder ends however it ends, and grants it on a folder that cannot be
+// written; nothing is left behind anywhere.
+//
+// A later copy asks the running one to bring its window to the front over a
+// local socket in the user's private runtime folder, named after the data
+// folder's device and inode.
 
 #include <QString>
+#include <functional>
+#include <string>
+
+class QObject;
 
 class SingleInstance {
  public:
@@ -13,12 +22,23 @@ class SingleInstance {
   SingleInstance(const SingleInstance&) = delete;
   SingleInstance& operator=(const SingleInstance&) = delete;
 
-  // True when this process now holds the lock of the directory.
-  bool acquire(const QString& programDir);
+  // True when this process now holds the lock of the folder, or when the
+  // folder cannot be opened at all, so that no other copy can be known to run.
+  bool acquire(const QString& dataDir);
 
-  // The lock file's path for a directory.
-  static QString lockPath(const QString& programDir);
+  // For a copy that did not get the lock: asks the running one to raise its
+  // window. Never waits on it.
+  void askToRaise() const;
+
+  // For the copy that holds the lock: calls raise whenever a later copy asks.
+  // The listener lives as long as parent.
+  void listenForRaise(QObject* parent, std::function<void()> raise) const;
+
+  // The socket through which copies of the folder's game talk; empty when
+  // the user has no private runtime folder.
+  const std::string& channel() const { return channel_; }
 
  private:
   int fd_ = -1;
+  std::string channel_;
 };

@@ -12,11 +12,16 @@
 
 #include "core/game_state.h"
 #include "records/data_numbers.h"
+#include "records/safe_file.h"
 #include "records/shift_jis.h"
 
 namespace fs = std::filesystem;
 
 namespace {
+
+// Far more than 24 lines of any names the game writes; a larger file is
+// not the game's.
+constexpr long kMaxDataFileBytes = 1L << 20;
 
 // A name goes on one line: a CR would end it early and shift every later line.
 std::string nameLine(const ShiftJis& sjis, std::string_view name) {
@@ -128,55 +133,10 @@ std::string fileText(const ShiftJis& sjis, const GameState& s, const WindowGeome
   return text;
 }
 
-bool writeAll(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    ssize_t written = ::write(fd, bytes.data(), bytes.size());
-    if (written < 0 && errno == EINTR) continue;
-    if (written < 0) return false;
-    bytes.remove_prefix(static_cast<size_t>(written));
-  }
-  return true;
-}
-
-// Writes the bytes and waits until they are on the disk.
-bool writeSynced(int fd, std::string_view bytes) { return writeAll(fd, bytes) && ::fsync(fd) == 0; }
-
-// Writes the bytes to a temporary file beside path and renames it over path,
-// so that the old file stays whole until the new one is complete. The new
-// file gets the old one's mode, when there was one. A temporary file that a
-// killed save left behind is removed first. When the temporary file cannot
-// be made, createErrno tells why, as the file may then be written in place.
-std::optional<DataFileError> replaceFile(const fs::path& path, std::string_view bytes,
-                                         std::optional<mode_t> oldMode, int& createErrno) {
-  fs::path temp = path;
-  temp += ".tmp";
-  ::unlink(temp.c_str());
-  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-  if (fd < 0) {
-    createErrno = errno;
-    return fileError(DataFileFault::Write, temp);
-  }
-  std::optional<DataFileError> error;
-  if ((oldMode && ::fchmod(fd, *oldMode) != 0) || !writeSynced(fd, bytes)) error = fileError(DataFileFault::Write, temp);
-  if (::close(fd) != 0 && !error) error = fileError(DataFileFault::Write, temp);
-  if (!error && std::rename(temp.c_str(), path.c_str()) != 0) error = fileError(DataFileFault::Write, path);
-  if (error) {
-    ::unlink(temp.c_str());
-    return error;
-  }
-  const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
-  int dirFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dirFd >= 0) {
-    ::fsync(dirFd);
-    ::close(dirFd);
-  }
-  return std::nullopt;
-}
-
 // For a folder the player cannot write in, around a file they can write:
 // the file is emptied and written where it stands.
 std::optional<DataFileError> writeInPlace(const fs::path& path, std::string_view bytes) {
-  int fd = ::open(path.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+  int fd = ::open(path.c_str(), O_WRONLY | O_TRUNC | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) return fileError(DataFileFault::Write, path);
   std::optional<DataFileError> error;
   if (!writeSynced(fd, bytes)) error = fileError(DataFileFault::Write, path);
@@ -184,18 +144,38 @@ std::optional<DataFileError> writeInPlace(const fs::path& path, std::string_view
   return error;
 }
 
+// A data file the player links to is saved where the link points, in the
+// target's own folder, and the link stays.
+fs::path linkTarget(const fs::path& path) {
+  std::error_code ec;
+  if (!fs::is_symlink(fs::symlink_status(path, ec))) return path;
+  fs::path target = fs::weakly_canonical(path, ec);
+  return ec ? path : target;
+}
+
+// The file's write bits count for every user: root may write any file, but
+// a file made read-only stays as it is.
+bool mayWrite(const fs::path& path, const struct stat& st) {
+  return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0 && ::access(path.c_str(), W_OK) == 0;
+}
+
 // A file the player made read-only is never replaced: that save fails.
-std::optional<DataFileError> writeFile(const fs::path& path, std::string_view bytes) {
+std::optional<DataFileError> writeFile(const fs::path& link, std::string_view bytes) {
+  const fs::path path = linkTarget(link);
   struct stat st {};
   const bool exists = ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
-  if (exists && ::access(path.c_str(), W_OK) != 0) return fileError(DataFileFault::Write, path);
+  if (exists && !mayWrite(path, st)) {
+    errno = EACCES;
+    return fileError(DataFileFault::Write, path);
+  }
   std::optional<mode_t> oldMode;
   if (exists) oldMode = st.st_mode & 07777;
-  int createErrno = 0;
-  std::optional<DataFileError> error = replaceFile(path, bytes, oldMode, createErrno);
-  const bool folderRefused = createErrno == EACCES || createErrno == EPERM || createErrno == EROFS;
-  if (error && folderRefused && exists) return writeInPlace(path, bytes);
-  return error;
+  FileWrite written = replaceFile(path, bytes, oldMode);
+  if (written.ok()) return std::nullopt;
+  const int why = written.createErrno;
+  const bool folderRefused = why == EACCES || why == EPERM || why == EROFS;
+  if (folderRefused && exists) return writeInPlace(path, bytes);
+  return DataFileError{DataFileFault::Write, 0, written.error};
 }
 
 DataFileError encodingError() { return {DataFileFault::Encoding, 0, faultText(DataFileFault::Encoding)}; }
@@ -205,8 +185,14 @@ DataFileError encodingError() { return {DataFileFault::Encoding, 0, faultText(Da
 std::optional<DataFileError> loadData(const fs::path& path, GameState& s, WindowGeometry& window) {
   ShiftJis sjis;
   if (!sjis.ok()) return encodingError();
-  std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
-  if (!file) return fileError(DataFileFault::Open, path);
+  std::string why;
+  const int fd = openRegularFile(path, kMaxDataFileBytes, why);
+  if (fd < 0) return DataFileError{DataFileFault::Open, 0, path.string() + ": " + why};
+  std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(::fdopen(fd, "rb"), &std::fclose);
+  if (!file) {
+    ::close(fd);
+    return fileError(DataFileFault::Open, path);
+  }
   LineSource in(file.get(), path);
   std::string header;
   if (std::optional<DataFileError> error = in.next(header)) return error;

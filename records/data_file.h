@@ -56,11 +56,13 @@ struct DataFileError {
 std::optional<DataFileError> loadData(const std::filesystem::path& path, GameState& s, WindowGeometry& window);
 
 // Writes the whole file from the top ten and the window's current values. The
-// text goes to a temporary file beside it that then replaces it, keeping the
-// old file's mode, so a failed write leaves the old file as it was. In a
-// folder where no temporary file can be made, a file the player can write is
-// written in place instead. A file the player cannot write is never
-// replaced: that save fails. Characters that Shift_JIS cannot hold are
+// text goes to a new temporary file beside it that then replaces it, keeping
+// the old file's mode, so a failed write leaves the old file as it was; a
+// leftover temporary file of any kind is never in the way. A data file that
+// is a link is saved where it points, and stays a link. In a folder where no
+// temporary file can be made, a file the player can write is written in
+// place instead. A file without write permission is never replaced, whoever
+// runs the game: that save fails. Characters that Shift_JIS cannot hold are
 // written as "？".
 std::optional<DataFileError> saveData(const std::filesystem::path& path, const GameState& s,
                                       const WindowGeometry& window);

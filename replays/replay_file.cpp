@@ -60,6 +60,7 @@ class Parser {
     std::string_view date = nextWord(rest);
     if (first != "start" || !draws || *draws < 0 || !validDate(date) || !nextWord(rest).empty())
       return "expected start DRAWS YY/MM/DD";
+    if (*draws > kMaxReplayDraws) return "more draws than a game can take: " + std::to_string(*draws);
     replay.draws = *draws;
     replay.date = date;
     part_ = Part::Carry;
@@ -74,6 +75,10 @@ class Parser {
       if (!v) return "expected carry and six numbers";
       *field = *v;
     }
+    for (int16_t flag : {c.dropping, c.removed, c.matchOn, c.busy})
+      if (flag != 0 && flag != 1) return "the first four carried fields are 0 or 1";
+    for (int16_t counter : {c.moveRepeat, c.turnRepeat})
+      if (counter < 0 || counter > kMaxRepeatCount) return "the repeat counts are 0 to " + std::to_string(kMaxRepeatCount);
     if (!nextWord(rest).empty()) return "expected carry and six numbers";
     part_ = Part::Entry;
     return "";
@@ -82,6 +87,7 @@ class Parser {
   std::string entry(std::string_view first, std::string_view rest) {
     auto score = parseInt16(nextWord(rest));
     if (first != "entry" || !score) return "expected entry SCORE NAME";
+    if (*score < 0) return "a game's score is never negative";
     replay.score = *score;
     replay.name = rest;
     part_ = Part::Events;
@@ -91,6 +97,7 @@ class Parser {
   std::string event(std::string_view first, std::string_view rest) {
     auto tick = parseNumber(first);
     if (!tick || *tick < 1) return "expected a tick number of 1 or more";
+    if (*tick > kMaxReplayTick) return "a tick beyond any game's: " + std::to_string(*tick);
     if (*tick < lastTick_) return "events must be in tick order";
     lastTick_ = *tick;
     std::string_view verb = nextWord(rest);

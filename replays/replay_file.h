@@ -31,7 +31,16 @@
 // version are refused rather than shown wrong.
 inline constexpr int kReplayVersion = 1;
 
-// The state fields that a game start takes over from the game before.
+// Bounds on what a replay file may say, each far beyond what a game can
+// produce (a tick is 16 ms, so 2^40 ticks is over five hundred years, and a
+// tick takes a handful of draws at most) and far from overflowing the
+// counters they are added to.
+inline constexpr long kMaxReplayTick = 1L << 40;
+inline constexpr long kMaxReplayDraws = 1L << 48;
+
+// The state fields that a game start takes over from the game before: four
+// flags, 0 or 1, and the two key repeat counts, which stop at 3.
+inline constexpr int16_t kMaxRepeatCount = 3;
 struct CarriedState {
   int16_t dropping = 0;
   int16_t removed = 0;

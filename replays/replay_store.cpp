@@ -1,10 +1,9 @@
 #include "replays/replay_store.h"
 
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 
 #include "core/game_state.h"
+#include "records/safe_file.h"
 #include "records/shift_jis.h"
 
 namespace fs = std::filesystem;
@@ -19,19 +18,6 @@ bool sameName(const std::string& replayName, const std::string& entryName) {
   return sjis.ok() && sjis.decode(sjis.encode(replayName)) == entryName;
 }
 
-bool writeFile(const fs::path& path, const std::string& text) {
-  fs::path temp = path;
-  temp += ".tmp";
-  {
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    if (!(out << text) || !out.flush()) return false;
-  }
-  std::error_code ec;
-  fs::rename(temp, path, ec);
-  if (ec) fs::remove(temp, ec);
-  return !ec;
-}
-
 }  // namespace
 
 fs::path replayFolder(const fs::path& dataFile) { return dataFile.parent_path() / "replays"; }
@@ -44,13 +30,12 @@ fs::path replayPath(const fs::path& folder, int rank) {
 
 ReplayLoad readReplayFile(const fs::path& path) {
   ReplayLoad load;
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  if (!in || !(text << in.rdbuf())) {
-    load.error = "cannot read";
+  FileRead file = readRegularFile(path, kMaxReplayBytes);
+  if (!file.ok()) {
+    load.error = file.error;
     return load;
   }
-  ReplayParseResult parsed = parseReplay(text.str());
+  ReplayParseResult parsed = parseReplay(file.bytes);
   load.error = parsed.error;
   load.replay = std::move(parsed.replay);
   return load;
@@ -78,6 +63,5 @@ std::string insertReplay(const fs::path& folder, int rank, const Replay& replay)
     }
     if (ec) return "cannot move " + from.string();
   }
-  if (!writeFile(replayPath(folder, rank), formatReplay(replay))) return "cannot write " + replayPath(folder, rank).string();
-  return "";
+  return replaceFile(replayPath(folder, rank), formatReplay(replay), std::nullopt).error;
 }

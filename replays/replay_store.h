@@ -17,9 +17,14 @@ std::filesystem::path replayFolder(const std::filesystem::path& dataFile);
 // The file of rank 0 (the best) to 9.
 std::filesystem::path replayPath(const std::filesystem::path& folder, int rank);
 
+// The golden game's replay, a busy player's 6006 ticks (96 s), weighs 21 KB:
+// a 60-minute game at that pace weighs under 1 MB. A file beyond this limit
+// is no replay, and is refused before it is read.
+inline constexpr long kMaxReplayBytes = 16L << 20;
+
 struct ReplayLoad {
   Replay replay;
-  std::string error;  // "cannot read" or the parser's "line N: ..."
+  std::string error;  // why the file could not be read, or the parser's "line N: ..."
   bool ok() const { return error.empty(); }
 };
 ReplayLoad readReplayFile(const std::filesystem::path& path);

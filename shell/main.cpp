@@ -40,6 +40,15 @@ GameFolders gameFolders(const Options& options) {
 
 QString qtPath(const std::filesystem::path& path) { return QString::fromStdString(path.string()); }
 
+// A later start of the game shows the window that runs, as it was before
+// it was minimised, in front of the others.
+void bringToFront(QWidget& window) {
+  window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
+  window.show();
+  window.raise();
+  window.activateWindow();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -80,7 +89,10 @@ int main(int argc, char** argv) {
   std::string folderError = prepareDataFolder(folders);
   if (!folderError.empty()) std::fprintf(stderr, "reppora: %s\n", folderError.c_str());
   SingleInstance instance;
-  if (!instance.acquire(qtPath(folders.data))) return 0;
+  if (!instance.acquire(qtPath(folders.data))) {
+    instance.askToRaise();
+    return 0;
+  }
 
   QApplication app(argc, argv);
   // The pictures are decoded while the window and its menus are made.
@@ -101,6 +113,7 @@ int main(int argc, char** argv) {
   const PictureFiles pictures = reading.get();
   QApplication::setWindowIcon(QIcon(QPixmap::fromImage(pictures.icon)));
   if (!form1.start(pictures)) return 1;
+  instance.listenForRaise(&form1, [&form1] { bringToFront(form1); });
   form1.show();
   return app.exec();
 }

@@ -76,7 +76,7 @@ bool Form1::start(const PictureFiles& pictures) {
 
   date_ = harness_.script().date.value_or(QDate::currentDate().toString("yy/MM/dd").toStdString());
   harness_.recordDate(date_);
-  if (!harness_.options().replay.empty()) watchFile(harness_.options().replay);
+  if (!harness_.options().replay.empty() && !watchStartupReplay(harness_.options().replay)) return false;
   if (harness_.timed()) {
     QTimer::singleShot(0, this, [this] {
       demo_.runTimed([this] {
@@ -95,6 +95,7 @@ void Form1::buildView() {
   view_ = new QtFrameView(*canvas_, this);
   view_->setFocusPolicy(Qt::NoFocus);
   setCentralWidget(view_);
+  setMaximumSize(kMaxWindowSide, kMaxWindowSide);
   setFocusPolicy(Qt::StrongFocus);
   replayMark_ = new ReplayMark(*view_);
   geometry_.place(QPoint(kLeft, kTop), QSize(kOuterWidth, kOuterHeight));
@@ -114,14 +115,15 @@ bool Form1::restoreRecords() {
 std::string Form1::dataPath() const { return QDir(dataDir_).filePath(kDataFileName).toStdString(); }
 
 // A data file that cannot be written is reported; the game goes on without
-// it, and the file on disk keeps its last good contents.
-void Form1::saveRecords() {
+// it, and the file on disk keeps its last good contents. Returns true when
+// the file was saved.
+bool Form1::saveRecords() {
   auto fault = saveData(dataPath(), game_->s, viewMenu_->geometryToSave(geometry_));
-  if (!fault) return;
+  if (!fault) return true;
   QString text = "ポルタン.datを保存できませんでした。\n" + QString::fromStdString(fault->message);
   if (harness_.playsDemo() || !timer1_.isActive()) {
     showMessage(text);
-    return;
+    return false;
   }
   // While the game ticks, a box of its own event loop would run ticks
   // inside this handler; a non-modal box lets the game go on instead.
@@ -129,6 +131,7 @@ void Form1::saveRecords() {
   box->setAttribute(Qt::WA_DeleteOnClose);
   box->setModal(false);
   box->show();
+  return false;
 }
 
 // Under a demo a box is answered at once and its text goes to standard
@@ -161,8 +164,8 @@ void Form1::clickMenu(const std::string& item) {
 void Form1::confirmName(const QString& name) {
   demo_.record(DemoEvent::Name, Key::Space, name.toStdString());
   ::confirmName(*game_, name.toStdString());
-  saveRecords();
-  replays_->storeEntry();
+  // The replays move only with a saved top ten, which is what they match.
+  if (saveRecords()) replays_->storeEntry();
 }
 
 // Under a demo the keyboard is not the game's input.
@@ -359,6 +362,18 @@ void Form1::watchFile(const std::string& path) {
     return;
   }
   watch(std::move(load.replay));
+}
+
+// A file named on the command line that cannot be watched ends the game
+// before it shows anything, with the reason on one line.
+bool Form1::watchStartupReplay(const std::string& path) {
+  ReplayLoad load = readReplayFile(path);
+  if (!load.ok()) {
+    std::fprintf(stderr, "reppora: %s: %s\n", path.c_str(), load.error.c_str());
+    return false;
+  }
+  watch(std::move(load.replay));
+  return true;
 }
 
 void Form1::watch(Replay replay) {

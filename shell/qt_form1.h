@@ -76,6 +76,10 @@ class Form1 : public QMainWindow, public Host, private DemoWindow {
   void closeWindow() override;
   WindowView windowView() const override;
 
+  // Beyond any screen's side; what the window and its view allocate stays
+  // bounded whatever size a demo asks for.
+  static constexpr int kMaxWindowSide = 8192;
+
   // The menus: qt_form1_menus.cpp.
   void buildMenus();
   void buildViewAndHelpMenus();
@@ -88,7 +92,7 @@ class Form1 : public QMainWindow, public Host, private DemoWindow {
   void buildView();
   Form2& nameEntry();
   bool restoreRecords();
-  void saveRecords();
+  bool saveRecords();
   void showMessage(const QString& text);
   std::string dataPath() const;
   void timer1Tick();
@@ -100,6 +104,7 @@ class Form1 : public QMainWindow, public Host, private DemoWindow {
   Game& activeGame() { return replays_->activeGame(); }
   void watchEntry(int rank);
   void watchFile(const std::string& path);
+  bool watchStartupReplay(const std::string& path);
   void watch(Replay replay);
   bool endReplay();
   void finishReplay();

@@ -248,6 +248,8 @@ struct DamagedFile {
   const char* reason;
 };
 
+// Named on the command line, a damaged file ends the game before it starts,
+// with one line that gives the reason.
 TEST(Replay, DamagedFileIsRefusedWithItsReasonAndTheTopTenUntouched) {
   const DamagedFile cases[] = {
       {std::regex_replace(kStillGame, std::regex("reppora 1"), "reppora 2"),
@@ -261,12 +263,10 @@ TEST(Replay, DamagedFileIsRefusedWithItsReasonAndTheTopTenUntouched) {
     const std::string file = probe.programDir + "/../damaged.txt";
     std::ofstream(file, std::ios::binary) << c.text;
     GameRun run = runDemo("5 end\n", {.extraArgs = {"--replay", file}});
-    ASSERT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_NE(run.err.find("message: このリプレイは見られません。\n" + file + ": " + c.reason), std::string::npos)
-        << run.err;
-    for (const QJsonObject& d : run.dumps) EXPECT_EQ(d.value("mode").toInteger(), 0) << c.reason;
+    EXPECT_EQ(run.exitCode, 1) << run.err;
+    EXPECT_EQ(run.err, "reppora: " + file + ": " + c.reason + "\n");
+    EXPECT_TRUE(run.dumps.empty()) << c.reason;
     EXPECT_EQ(run.dataFile(), shippedDataFile()) << c.reason;
-    EXPECT_EQ(run.dumps.back().value("hiScore").toArray().first().toInteger(), 300);
   }
 }
 

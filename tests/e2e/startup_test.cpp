@@ -128,8 +128,8 @@ TEST(Startup, ACopyThatDiedDoesNotHoldTheGameBack) {
                           {"/dev/null", "/dev/null"});
   ASSERT_TRUE(waitUntil([&] { return std::filesystem::exists(dir / "frames/000001.png"); }, 10s))
       << "the first copy showed no frame within 10 s; it " << processState(first);
-  const std::string lock = dir / "tmp";
-  ASSERT_FALSE(std::filesystem::is_empty(lock)) << "the first copy left no lock file in its TMPDIR";
+  // The lock is the data folder's own and goes with the process.
+  EXPECT_TRUE(std::filesystem::is_empty(dir / "tmp")) << "the first copy left a file in its TMPDIR";
   kill(first, SIGKILL);
   waitpid(first, nullptr, 0);  // gone, with every file it held open
 

@@ -1,9 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QObject>
 #include <QTemporaryDir>
+#include <QTest>
 #include <csignal>
+#include <cstdlib>
 #include <memory>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -11,29 +17,50 @@
 
 namespace {
 
-void leave(const QString& path, const QByteArray& bytes) {
-  QFile f(path);
-  ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-  f.write(bytes);
-}
-
-// Whatever a copy that died left in the lock file, the next one starts; a
-// copy that runs still keeps every other one out until it ends.
-TEST(SingleInstance, LeftoversNeverBlockButARunningCopyDoes) {
-  QTemporaryDir dir;
-  ASSERT_TRUE(dir.isValid());
-  const QString lock = SingleInstance::lockPath(dir.path());
-  for (const QByteArray& leftover : {QByteArray(), QByteArray("garbage\n\x01\xff", 10), QByteArray("99999\nhost\n")}) {
-    leave(lock, leftover);
-    auto first = std::make_unique<SingleInstance>();
-    EXPECT_TRUE(first->acquire(dir.path())) << leftover.toHex().toStdString();
-    SingleInstance second;
-    EXPECT_FALSE(second.acquire(dir.path()));
-    first.reset();
-    SingleInstance third;
-    EXPECT_TRUE(third.acquire(dir.path()));
+// Sets an environment variable for the life of the object.
+class ScopedEnv {
+ public:
+  ScopedEnv(const char* name, const QString& value) : name_(name) {
+    const char* old = std::getenv(name);
+    if (old) old_ = old;
+    had_ = old != nullptr;
+    setenv(name, value.toLocal8Bit().constData(), 1);
   }
-  QFile::remove(lock);
+  ~ScopedEnv() {
+    if (had_) setenv(name_, old_.c_str(), 1);
+    else unsetenv(name_);
+  }
+
+ private:
+  const char* name_;
+  std::string old_;
+  bool had_ = false;
+};
+
+// However the folder is reached, through a link, another spelling or with
+// another temporary folder, it is the same game; the folder may be
+// read-only, and nothing is made in the temporary folder.
+TEST(SingleInstance, TheLockIsTheFolderHoweverItIsReached) {
+  QTemporaryDir dir, temp;
+  ASSERT_TRUE(dir.isValid() && temp.isValid());
+  const QString data = dir.filePath("data");
+  ASSERT_TRUE(QDir().mkdir(data));
+  ASSERT_TRUE(QFile::link(data, dir.filePath("link")));
+  ASSERT_EQ(::chmod(QFile::encodeName(data).constData(), 0555), 0);
+  ScopedEnv tmpdir("TMPDIR", temp.path());
+  auto first = std::make_unique<SingleInstance>();
+  EXPECT_TRUE(first->acquire(data));
+  for (const QString& other : {data, data + "/./", dir.filePath("link"), dir.filePath("link/")}) {
+    SingleInstance second;
+    EXPECT_FALSE(second.acquire(other)) << other.toStdString();
+  }
+  SingleInstance elsewhere;
+  EXPECT_TRUE(elsewhere.acquire(dir.path()));
+  first.reset();
+  SingleInstance third;
+  EXPECT_TRUE(third.acquire(dir.filePath("link")));
+  EXPECT_TRUE(QDir(temp.path()).isEmpty());
+  ::chmod(QFile::encodeName(data).constData(), 0755);
 }
 
 // A holder killed without any clean-up gives the lock back all the same.
@@ -59,15 +86,40 @@ TEST(SingleInstance, AKilledHolderReleasesTheLock) {
   waitpid(child, nullptr, 0);
   SingleInstance after;
   EXPECT_TRUE(after.acquire(dir.path()));
-  QFile::remove(SingleInstance::lockPath(dir.path()));
 }
 
-// The same folder under another spelling is the same game.
-TEST(SingleInstance, TheKeyIsTheFolderNotItsSpelling) {
-  QTemporaryDir dir;
-  ASSERT_TRUE(dir.isValid());
-  EXPECT_EQ(SingleInstance::lockPath(dir.path()), SingleInstance::lockPath(dir.path() + "/./"));
-  EXPECT_NE(SingleInstance::lockPath(dir.path()), SingleInstance::lockPath(dir.path() + "/.."));
+// A later copy, in a process of its own, has the running one raise its
+// window, also where a killed copy left its socket behind. The channel lies
+// in the private runtime folder; without one there is none.
+TEST(SingleInstance, ALaterCopyAsksTheRunningOneToRaise) {
+  QTemporaryDir dir, runtime;
+  ASSERT_TRUE(dir.isValid() && runtime.isValid());
+  ASSERT_EQ(::chmod(QFile::encodeName(runtime.path()).constData(), 0700), 0);
+  ScopedEnv runtimeDir("XDG_RUNTIME_DIR", runtime.path());
+  SingleInstance first;
+  ASSERT_TRUE(first.acquire(dir.path()));
+  ASSERT_FALSE(first.channel().empty());
+  EXPECT_TRUE(first.channel().starts_with(QFile::encodeName(runtime.path()).toStdString() + "/"));
+  { QFile stale(QFile::decodeName(first.channel().c_str())); ASSERT_TRUE(stale.open(QIODevice::WriteOnly)); }
+  QObject owner;
+  int raised = 0;
+  first.listenForRaise(&owner, [&raised] { ++raised; });
+  pid_t child = fork();
+  if (child == 0) {
+    SingleInstance second;
+    if (second.acquire(dir.path())) _exit(1);
+    second.askToRaise();
+    _exit(0);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  EXPECT_TRUE(QTest::qWaitFor([&raised] { return raised == 1; }, 10000));
+
+  ASSERT_EQ(::chmod(QFile::encodeName(runtime.path()).constData(), 0755), 0);
+  SingleInstance shared;
+  shared.acquire(dir.path());
+  EXPECT_EQ(shared.channel(), "") << "a runtime folder that others may enter";
 }
 
 }  // namespace

@@ -116,6 +116,12 @@ pid_t startGame(const TestFolder& home, const std::vector<std::string>& args, co
   _exit(127);
 }
 
+std::string gameEnvironment(const std::string& dir) {
+  std::string words;
+  for (const std::string& e : gameEnvironmentIn(dir)) words += e + " ";
+  return words;
+}
+
 GameRun runDemo(const std::string& demo, const RunOptions& options) {
   auto folder = std::make_shared<TestFolder>("reppora-e2e");
   const TestFolder& dir = *folder;

@@ -68,6 +68,9 @@ pid_t startGame(const TestFolder& home, const std::vector<std::string>& args, co
 // in, and the data file when one is given.
 void makeProgramDir(const std::string& dir, const std::optional<std::string>& dataFile);
 
+// gameEnvironmentIn(dir) as assignments on a shell command line.
+std::string gameEnvironment(const std::string& dir);
+
 // A fresh working folder per run, under the system's temporary folder, with a
 // program directory of its own: the built pictures and sounds linked in and
 // the given data file, so runs never share a data file or a lock.

@@ -16,7 +16,12 @@ TestFolder::~TestFolder() {
 }
 
 const std::vector<std::string>& TestFolder::gameEnvironment() const {
-  if (!environment_.empty()) return environment_;
+  if (environment_.empty()) environment_ = gameEnvironmentIn(path_);
+  return environment_;
+}
+
+std::vector<std::string> gameEnvironmentIn(const std::string& dir) {
+  std::vector<std::string> environment;
   const struct {
     const char* variable;
     const char* folder;
@@ -26,12 +31,13 @@ const std::vector<std::string>& TestFolder::gameEnvironment() const {
                 {"XDG_RUNTIME_DIR", "runtime"},
                 {"TMPDIR", "tmp"}};
   for (const auto& p : places) {
-    const std::string folder = path_ + "/" + p.folder;
+    const std::string folder = dir + "/" + p.folder;
     std::filesystem::create_directories(folder);
-    environment_.push_back(std::string(p.variable) + "=" + folder);
+    environment.push_back(std::string(p.variable) + "=" + folder);
   }
-  chmod((path_ + "/runtime").c_str(), 0700);
-  return environment_;
+  chmod((dir + "/runtime").c_str(), 0700);
+  environment.push_back("DBUS_SESSION_BUS_ADDRESS=unix:path=" + dir + "/no-bus");
+  return environment;
 }
 
 std::string TestFolder::gameEnvironmentWords() const {

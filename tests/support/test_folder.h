@@ -20,8 +20,8 @@ class TestFolder {
   const std::string& path() const { return path_; }
   std::string operator/(const std::string& name) const { return path_ + "/" + name; }
 
-  // HOME, XDG_CONFIG_HOME, XDG_DATA_HOME, XDG_RUNTIME_DIR (mode 0700) and
-  // TMPDIR, all inside this folder, as NAME=VALUE; made on first use.
+  // The environment of a game kept inside this folder (gameEnvironmentIn);
+  // made on first use.
   const std::vector<std::string>& gameEnvironment() const;
   // The same, as words for `env` on a shell command line.
   std::string gameEnvironmentWords() const;
@@ -30,3 +30,9 @@ class TestFolder {
   std::string path_;
   mutable std::vector<std::string> environment_;
 };
+
+// HOME, XDG_CONFIG_HOME, XDG_DATA_HOME, XDG_RUNTIME_DIR (mode 0700) and
+// TMPDIR, all made inside dir, as NAME=VALUE; and a session bus address that
+// cannot be reached, so that no game starts a bus of its own (which can hang
+// a sanitized game before its window shows) or talks to the player's.
+std::vector<std::string> gameEnvironmentIn(const std::string& dir);

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <fstream>
+#include <functional>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -188,12 +191,80 @@ TEST_F(DataFileSave, MissingDirectoryIsReported) {
   expectError(save(), DataFileFault::Write, 0);
 }
 
+// A disk that fills up mid-write: the save fails, the old file stays whole
+// and no temporary file is left.
 TEST_F(DataFileSave, FailedWriteKeepsTheOldFile) {
   writeLines(fileLines());
   std::string before = fileBytes();
-  fs::create_directory(dir / (std::string(kDataFileName) + ".tmp"));  // the temporary file cannot be made
-  expectError(save(), DataFileFault::Write, 0);
+  pid_t child = fork();
+  if (child == 0) {
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{100, 100};
+    setrlimit(RLIMIT_FSIZE, &limit);
+    _exit(save() ? 0 : 1);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the save was reported as done";
   EXPECT_EQ(fileBytes(), before);
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
+}
+
+// Whatever a killed save or anyone else left at the temporary file's name,
+// the save goes through and writes nothing but the data file.
+TEST_F(DataFileSave, ALeftoverOfAnyKindNeverBlocksASave) {
+  const fs::path temp = fs::path(path) += ".tmp";
+  const fs::path outside = dir / "outside.txt";
+  const struct {
+    const char* what;
+    std::function<void()> leave;
+  } cases[] = {
+      {"a file", [&] { std::ofstream(temp) << "half a save"; }},
+      {"a folder", [&] { fs::create_directories(temp / "inside"); }},
+      {"a FIFO", [&] { ::mkfifo(temp.c_str(), 0600); }},
+      {"a link", [&] { fs::create_symlink(outside, temp); }},
+  };
+  for (const auto& c : cases) {
+    fs::remove_all(temp);
+    std::ofstream(outside) << "keep me";
+    writeLines(fileLines());
+    c.leave();
+    EXPECT_FALSE(save()) << c.what;
+    EXPECT_EQ(savedLine(2), kDayonSjis) << c.what;
+    std::ifstream in(outside);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "keep me") << c.what;
+    for (const fs::directory_entry& e : fs::directory_iterator(dir)) {
+      const std::string name = e.path().filename();
+      EXPECT_TRUE(name == kDataFileName || name == "outside.txt" || (e.is_directory() && e.path() == temp))
+          << c.what << ": " << name;
+    }
+  }
+}
+
+// A data file that is a link is saved where it points, in that folder; the
+// link stays a link.
+TEST_F(DataFileSave, ALinkedFileIsSavedThroughTheLink) {
+  fs::create_directory(dir / "elsewhere");
+  const fs::path target = dir / "elsewhere" / "top ten.dat";
+  std::ofstream(target) << "old contents\r\n";
+  ::chmod(target.c_str(), 0640);
+  fs::create_symlink(fs::path("elsewhere") / "top ten.dat", path);
+  ASSERT_FALSE(save());
+  EXPECT_TRUE(fs::is_symlink(path));
+  EXPECT_EQ(fs::read_symlink(path), fs::path("elsewhere") / "top ten.dat");
+  EXPECT_EQ(savedLine(2), kDayonSjis);
+  EXPECT_EQ(fs::status(target).permissions(), fs::perms(0640));
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir / "elsewhere"), fs::directory_iterator()), 1);
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 2);
+}
+
+// Whoever runs the game, root too, a file without write bits stays as it is.
+TEST_F(DataFileSave, AReadOnlyFileStaysForEveryUser) {
+  write("old contents\r\n");
+  ::chmod(path.c_str(), 0444);
+  expectError(save(), DataFileFault::Write, 0);
+  EXPECT_EQ(fileBytes(), "old contents\r\n");
+  EXPECT_EQ(fs::status(path).permissions(), fs::perms(0444));
 }
 
 TEST_F(DataFileSave, FailedRenameLeavesNoTemporaryFile) {
@@ -585,6 +656,25 @@ TEST_F(DataFileLoad, BadShiftJisBytesReadAsQuestionMarks) {
   EXPECT_EQ(s.hiName[0], "a？z");
   EXPECT_EQ(s.hiName[1], "？z");
   EXPECT_EQ(s.hiName[2], "z？");
+}
+
+// Only a regular file of a data file's size is read; a FIFO or device is
+// refused without waiting on it.
+TEST_F(DataFileLoad, WhatIsNoDataFileIsRefusedAtOnce) {
+  const struct {
+    const char* what;
+    std::function<void()> make;
+  } cases[] = {
+      {"a FIFO", [&] { ::mkfifo(path.c_str(), 0600); }},
+      {"a device", [&] { fs::create_symlink("/dev/zero", path); }},
+      {"a huge file", [&] { writeLines(fileLines()); fs::resize_file(path, 2 << 20); }},
+  };
+  for (const auto& c : cases) {
+    fs::remove(path);
+    c.make();
+    expectError(load(), DataFileFault::Open, 0);
+    EXPECT_EQ(s.hiName[0], "だよん") << c.what;
+  }
 }
 
 TEST_F(DataFileLoad, MissingOrEmptyFile) {

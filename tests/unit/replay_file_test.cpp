@@ -12,7 +12,7 @@ Replay sample() {
   Replay r;
   r.draws = 10236;
   r.date = "26/07/07";
-  r.carried = {1, 0, 0, 1, 3, -2};
+  r.carried = {1, 0, 0, 1, 3, 2};
   r.score = 345;
   r.name = " くぬ 2";
   r.events = {{1, ReplayEvent::Down, Key::Space}, {1, ReplayEvent::Down, Key::Left}, {2, ReplayEvent::Up, Key::Space},
@@ -45,7 +45,7 @@ void expectSame(const Replay& a, const Replay& b) {
 TEST(ReplayFile, WrittenFileReadsBackTheSame) {
   std::string text = formatReplay(sample());
   EXPECT_EQ(text.substr(0, text.find('\n', text.find("entry"))),
-            "reppora 1\nstart 10236 26/07/07\ncarry 1 0 0 1 3 -2\nentry 345  くぬ 2");
+            "reppora 1\nstart 10236 26/07/07\ncarry 1 0 0 1 3 2\nentry 345  くぬ 2");
   ReplayParseResult parsed = parseReplay(text);
   ASSERT_TRUE(parsed.ok()) << parsed.error;
   expectSame(parsed.replay, sample());
@@ -106,7 +106,17 @@ INSTANTIATE_TEST_SUITE_P(
         Damage{"EndTooEarly", "+1 down space\n1 end\n", "line 6: the game ends on tick 2 at the earliest"},
         Damage{"LineAfterEnd", "+1 down space\n9 end\n10 up space\n", "line 7: nothing may follow the end line"},
         Damage{"NoEndLine", "+1 down space\n2 up space\n", "the file ends before its end line"},
-        Damage{"HeadOnly", "reppora 1\nstart 0 26/12/18\n", "the file ends before its end line"}),
+        Damage{"HeadOnly", "reppora 1\nstart 0 26/12/18\n", "the file ends before its end line"},
+        // Numbers no game produces, which would overflow the counters they
+        // are added to or put the game in a state its rules never reach.
+        Damage{"HugeDraws", "reppora 1\nstart 9223372036854775807 26/12/18\n",
+               "line 2: more draws than a game can take: 9223372036854775807"},
+        Damage{"CarriedFlagOfTwo", "reppora 1\nstart 0 26/12/18\ncarry 0 0 2 0 0 0\n", "line 3: the first four carried fields are 0 or 1"},
+        Damage{"MoveRepeatOfFour", "reppora 1\nstart 0 26/12/18\ncarry 0 0 0 0 4 0\n", "line 3: the repeat counts are 0 to 3"},
+        Damage{"NegativeTurnRepeat", "reppora 1\nstart 0 26/12/18\ncarry 0 0 0 0 0 -1\n", "line 3: the repeat counts are 0 to 3"},
+        Damage{"NegativeScore", "reppora 1\nstart 0 26/12/18\ncarry 0 0 0 0 0 0\nentry -4 x\n",
+               "line 4: a game's score is never negative"},
+        Damage{"HugeTick", "+1 down space\n9223372036854775807 end\n", "line 6: a tick beyond any game's: 9223372036854775807"}),
     [](const ::testing::TestParamInfo<Damage>& c) { return std::string(c.param.name); });
 
 // A replay puts a fresh generator where the recorded one stood by skipping

@@ -1,0 +1,38 @@
+#pragma once
+// Reading and replacing the game's own files without trusting what lies at
+// their names: only a regular file is read, never a FIFO or device that would
+// block or never end, and never more than a limit; a file is replaced through
+// a new temporary file beside it that no link or leftover can redirect, made
+// durable before and after the rename, so a crash leaves the old file or the
+// new one whole.
+
+#include <sys/types.h>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// Opens a regular file of at most maxBytes for reading, without blocking on
+// the open. Returns the descriptor, or -1 with `why` set (without the path).
+int openRegularFile(const std::filesystem::path& path, long maxBytes, std::string& why);
+
+struct FileRead {
+  std::string bytes;
+  std::string error;  // "" when the file was read whole, else why not (without the path)
+  bool ok() const { return error.empty(); }
+};
+FileRead readRegularFile(const std::filesystem::path& path, long maxBytes);
+
+struct FileWrite {
+  std::string error;   // "" when the new file is in place, else the path and why not
+  int createErrno = 0; // why the temporary file could not be made, if it could not
+  bool ok() const { return error.empty(); }
+};
+// Writes bytes to a temporary file in path's folder and renames it over
+// path. The new file gets `mode` when given, else the usual mode under the
+// umask. A temporary file that failed is removed.
+FileWrite replaceFile(const std::filesystem::path& path, std::string_view bytes, std::optional<mode_t> mode);
+
+// Writes the bytes and waits until they are on the disk.
+bool writeSynced(int fd, std::string_view bytes);

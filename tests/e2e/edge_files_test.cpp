@@ -1,0 +1,153 @@
+// The game at the edges of its files and folders: replay files that are no
+// replays named on the command line, a data file that is a FIFO or cannot be
+// written, two copies on one folder started with other temporary folders,
+// and the largest window a demo may ask for.
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "support/game_run.h"
+#include "support/waits.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Shell {
+  int exitCode;
+  std::vector<std::string> err;
+};
+
+// A working folder of its own with a game folder in it, removed at the end.
+class EdgeFiles : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/reppora-edge-XXXXXX";
+    dir = mkdtemp(pattern);
+    makeProgramDir(dir + "/game", shippedDataFile());
+  }
+  void TearDown() override { fs::remove_all(dir); }
+
+  // The game with folders of its own under `env`; a guard ends a run that
+  // hangs, so that the test fails instead of the suite.
+  Shell game(const std::string& args, const std::string& env = "env") {
+    const std::string command = gameEnvironment(dir + "/" + env) +
+                                " QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy timeout -k 5 60 " +
+                                std::string(GAME_EXE) + " --dir " + dir + "/game " + args + " >/dev/null 2>" + dir +
+                                "/err.txt";
+    int status = std::system(command.c_str());
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, readLines(dir + "/err.txt")};
+  }
+  void writeFile(const std::string& name, const std::string& text) {
+    std::ofstream(dir + "/" + name, std::ios::binary) << text;
+  }
+
+  std::string dir;
+};
+
+// A replay named on the command line that cannot be watched ends the game
+// with one line that says why, whatever lies at the name.
+TEST_F(EdgeFiles, ARefusedReplayOnTheCommandLineEndsWithOneLine) {
+  ASSERT_EQ(mkfifo((dir + "/fifo.txt").c_str(), 0600), 0);
+  fs::create_symlink("/dev/zero", dir + "/zero.txt");
+  writeFile("overflow.txt", "reppora 1\nstart 9223372036854775807 26/12/18\ncarry 0 0 0 0 0 0\nentry 4 x\n"
+                            "1 down space\n9 end\n");
+  writeFile("damaged.txt", "reppora 1\nstart 0 26/12/18\n");
+  writeFile("end.demo", "50 end\n");
+  const struct {
+    const char* file;
+    const char* why;
+  } cases[] = {
+      {"fifo.txt", "not a regular file"},
+      {"zero.txt", "not a regular file"},
+      {"missing.txt", "cannot open: No such file or directory"},
+      {"overflow.txt", "line 2: more draws than a game can take: 9223372036854775807"},
+      {"damaged.txt", "the file ends before its end line"},
+  };
+  for (const auto& c : cases) {
+    const std::string path = dir + "/" + c.file;
+    Shell run = game("--timedemo " + dir + "/end.demo --replay " + path);
+    EXPECT_NE(run.exitCode, 0) << c.file;
+    EXPECT_NE(run.exitCode, 124) << c.file << ": the game hung";
+    EXPECT_EQ(run.err, std::vector<std::string>{"reppora: " + path + ": " + c.why}) << c.file;
+  }
+}
+
+// A data file that is a FIFO is not waited on: it is taken for a damaged
+// file, the game says so and ends, and the next start runs normally.
+TEST_F(EdgeFiles, ADataFileThatIsAFifoDoesNotHang) {
+  const std::string data = dir + "/game/ポルタン.dat";
+  fs::remove(data);
+  ASSERT_EQ(mkfifo(data.c_str(), 0600), 0);
+  writeFile("end.demo", "5 end\n");
+  Shell first = game("--timedemo " + dir + "/end.demo");
+  EXPECT_NE(first.exitCode, 124) << "the game hung";
+  EXPECT_NE(std::find(first.err.begin(), first.err.end(), "message: 申し訳ありません。ポルタン.datファイルを修正いたします。 "),
+            first.err.end());
+  EXPECT_TRUE(fs::is_regular_file(data));
+  EXPECT_EQ(game("--timedemo " + dir + "/end.demo").exitCode, 0);
+}
+
+// When the top ten cannot be saved, the replays stay as they were: none
+// moves down and none is written for an entry that the file does not hold.
+TEST_F(EdgeFiles, AReplayIsStoredOnlyWithASavedTopTen) {
+  const std::string data = dir + "/game/ポルタン.dat";
+  fs::create_directory(dir + "/game/replays");
+  writeFile("game/replays/01.txt", "the best\n");
+  writeFile("game/replays/10.txt", "the tenth\n");
+  ::chmod(data.c_str(), 0444);
+  Shell run = game("--timedemo " + std::string(SOURCE_DIR) + "/tests/e2e/golden/game.demo");
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_NE(std::find(run.err.begin(), run.err.end(), "message: ポルタン.datを保存できませんでした。"), run.err.end());
+  std::vector<std::string> names;
+  for (const fs::directory_entry& e : fs::directory_iterator(dir + "/game/replays")) names.push_back(e.path().filename());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"01.txt", "10.txt"}));
+  EXPECT_EQ(readLines(dir + "/game/replays/10.txt"), std::vector<std::string>{"the tenth"});
+}
+
+// The lock is the data folder's own: a second copy with another temporary
+// folder still ends at once, with exit 0, and leaves the first alone.
+TEST_F(EdgeFiles, TwoCopiesWithOtherTemporaryFoldersShareTheLock) {
+  writeFile("long.demo", "100000 end\n");
+  writeFile("short.demo", "5 end\n");
+  const std::string first = gameEnvironment(dir + "/first") +
+                            " QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy exec " + std::string(GAME_EXE) +
+                            " --dir " + dir + "/game --demo " + dir + "/long.demo --frames " + dir +
+                            "/frames --frame-ticks 1 >/dev/null 2>&1 & echo $! > " + dir + "/pid";
+  std::system(first.c_str());
+  // The first copy holds the lock before it shows its first frame.
+  const std::string shown = dir + "/frames/000001.png";
+  const bool appeared = waitUntil([&] { return fs::exists(shown); }, std::chrono::seconds(20));
+  Shell second = game("--timedemo " + dir + "/short.demo --dump " + dir + "/second.jsonl", "second");
+  std::system(("kill $(cat " + dir + "/pid)").c_str());
+  ASSERT_TRUE(appeared) << "the first copy showed no frame";
+  EXPECT_EQ(second.exitCode, 0);
+  EXPECT_TRUE(second.err.empty());
+  EXPECT_TRUE(readLines(dir + "/second.jsonl").empty()) << "the second copy ran";
+  EXPECT_TRUE(fs::is_empty(dir + "/second/tmp"));
+}
+
+// The largest window the demo format allows is kept to a size that no
+// screen exceeds, and the demo ends. The window's width is read back from
+// the data file, in twips, 15 to a pixel, with the window's frame.
+TEST_F(EdgeFiles, TheLargestResizeADemoMayAskForIsBounded) {
+  GameRun run = runDemo("3 resize 32767 32767\n6 close\n", {.dumpTicks = "", .frameTicks = "5"});
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_TRUE(run.hasFrame(5));
+  const std::vector<std::string> lines = readLines(run.programDir + "/ポルタン.dat");
+  ASSERT_EQ(lines.size(), 24u);
+  EXPECT_GT(std::stof(lines[21]), 4000 * 15);
+  const float bound = (8192 + 64) * 15;
+  EXPECT_LE(std::stof(lines[21]), bound);
+  EXPECT_LE(std::stof(lines[22]), bound);
+}
+
+}  // namespace

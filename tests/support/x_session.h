@@ -48,8 +48,9 @@ class XSession {
   void setKeyRepeat(int delayMs, int perSecond = 0) const;
 
   // The id of the first visible window whose name matches, once there is one.
+  // A sanitizer build starting under full load takes several seconds.
   std::optional<std::string> waitForWindow(const std::string& name,
-                                           std::chrono::milliseconds limit = std::chrono::seconds(10)) const;
+                                           std::chrono::milliseconds limit = std::chrono::seconds(20)) const;
   // Why a window did not show: whether the game still runs, what it printed
   // to `outputFile`, and which windows of that name exist but are not shown.
   std::string whyNoWindow(pid_t game, const std::string& outputFile, const std::string& name) const;

@@ -3,8 +3,6 @@
 // replay on a game of its own while the live session waits on the title or
 // ranking screen, to which it returns at the title.
 
-#include <QDir>
-#include <QFileDialog>
 #include <QLabel>
 #include <QMenuBar>
 #include <QShortcut>
@@ -16,6 +14,7 @@
 #include "records/replay_store.h"
 #include "shell/qt_form1.h"
 #include "shell/qt_record_menu.h"
+#include "shell/qt_replay_file_dialog.h"
 #include "shell/tick.h"
 #include "sound/sound.h"
 
@@ -42,7 +41,7 @@ void Form1::buildRecordMenu() {
   recordMenu_->onWatch = [this](int rank) { clickMenu("replay " + std::to_string(rank + 1)); };
   recordMenu_->onSave = [this](int rank) { saveEntryReplay(rank); };
   recordMenu_->onWatchFile = [this] {
-    QString file = QFileDialog::getOpenFileName(this, "リプレイファイルを見る", QDir::homePath());
+    QString file = askReplayFileToOpen(this);
     if (!file.isEmpty()) watchFile(file.toStdString());
   };
   buildReplayControls();
@@ -168,8 +167,7 @@ void Form1::saveEntryReplay(int rank) {
     return;
   }
   std::string text = formatReplay(*replay);
-  QString suggested = QDir::home().filePath(QString("reppora-replay-%1.txt").arg(replay->score));
-  QString file = QFileDialog::getSaveFileName(this, "リプレイを保存", suggested);
+  QString file = askReplayFileToSave(this, QString("reppora-replay-%1.txt").arg(replay->score));
   if (file.isEmpty()) return;
   std::ofstream out(file.toStdString(), std::ios::binary | std::ios::trunc);
   if (!(out << text) || !out.flush()) showMessage("リプレイを保存できませんでした。\n" + file);

@@ -5,6 +5,7 @@
 #include <QMenuBar>
 #include <QShortcut>
 
+#include "records/qt_form2.h"
 #include "shell/qt_form1.h"
 #include "shell/qt_help_menu.h"
 #include "shell/qt_view_menu.h"
@@ -42,13 +43,17 @@ void Form1::buildMenuKeys() {
 }
 
 // A controller counts only while the window has the focus, like the
-// keyboard; Start is the pause item's click.
+// keyboard; Start is the pause item's click. In the name dialog the south
+// button presses the focused confirm button.
 void Form1::connectGamepad() {
   gamepad_.onKey = [this](Key key, bool down) {
     if (isActiveWindow()) keyFeed_.set(key, down);
   };
   gamepad_.onStart = [this] {
     if (isActiveWindow()) clickMenu("pause");
+  };
+  gamepad_.onSouth = [this] {
+    if (form2_ && form2_->isActiveWindow()) form2_->pressFocusedButton();
   };
 }
 

@@ -41,6 +41,8 @@ install(FILES ${CMAKE_SOURCE_DIR}/assets/art/icon.svg
 
 install(FILES ${CMAKE_SOURCE_DIR}/cmake/debian/copyright ${PACKAGE_DOCS}/changelog.Debian.gz
   DESTINATION ${CMAKE_INSTALL_DOCDIR})
+install(FILES ${CMAKE_SOURCE_DIR}/cmake/debian/lintian-overrides
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME reppora)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME reppora)
@@ -54,9 +56,9 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
-# The executable goes in stripped; its debugging symbols go in the
-# reppora-dbgsym package beside it.
-set(CPACK_DEBIAN_DEBUGINFO_PACKAGE ON)
+# The executable goes in stripped; tools/package.sh puts its debugging
+# symbols in the reppora-dbgsym package beside it.
+set(CPACK_STRIP_FILES ON)
 # Loaded at run time, so dpkg-shlibdeps cannot see them: the MIDI sound font,
 # a Japanese font and Qt's Japanese texts for its own dialogs.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "timgm6mb-soundfont, fonts-motoya-l-maruberi | fonts-vlgothic, qt6-translations-l10n")

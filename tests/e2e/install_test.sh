@@ -28,7 +28,9 @@ if command -v appstreamcli >/dev/null; then
   appstreamcli validate --no-net "$prefix/share/metainfo/io.github.reppora.Reppora.metainfo.xml" >/dev/null \
     || fail "appstreamcli does not accept the metainfo"
 fi
-[[ $("$prefix/games/reppora" --version) == "reppora "* ]] || fail "--version"
+version=$("$prefix/games/reppora" --version)
+[[ $version == "reppora "* ]] || fail "--version"
+zcat "$prefix/share/man/man6/reppora.6.gz" | grep -q "^\.TH REPPORA 6 .* \"$version\"" || fail "the manual page is not of $version"
 
 # The player's home; the installed folder is left as it is.
 export HOME=$work/home XDG_DATA_HOME=$work/home/data XDG_CONFIG_HOME=$work/home/config

@@ -38,7 +38,8 @@ int titleBarWidth(const QString& title, const QFont& font) {
   QFont bold = font;
   bold.setBold(true);
   QFontMetrics metrics(bold);
-  return metrics.horizontalAdvance(title) + 6 * metrics.height();
+  // A window manager's title font is often larger than the dialogs' font.
+  return metrics.horizontalAdvance(title) * 5 / 4 + 8 * metrics.height();
 }
 
 // A message box is only as wide as its text and buttons, which leaves a short

@@ -41,8 +41,10 @@ void SdlGamepad::poll() {
     if (down != held_.keys[keyIndex(key)] && onKey) onKey(key, down);
   }
   bool startPressed = now.start && !held_.start;
+  bool southPressed = now.south && !held_.south;
   held_ = now;
   if (startPressed && onStart) onStart();
+  if (southPressed && onSouth) onSouth();
 }
 
 // Only the device events matter here; the rest of SDL's queue (audio
@@ -88,6 +90,7 @@ SdlGamepad::Held SdlGamepad::readAll() const {
     h.keys[keyIndex(Key::Down)] |= button(SDL_CONTROLLER_BUTTON_DPAD_DOWN) || y > kHalfWay;
     h.keys[keyIndex(Key::Space)] |= button(SDL_CONTROLLER_BUTTON_A) || button(SDL_CONTROLLER_BUTTON_B);
     h.start |= button(SDL_CONTROLLER_BUTTON_START);
+    h.south |= button(SDL_CONTROLLER_BUTTON_A);
   }
   return h;
 }

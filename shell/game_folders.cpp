@@ -27,7 +27,7 @@ GameFolders findGameFolders(const FolderEnvironment& env) {
   if (!env.dirOption.empty()) return {env.dirOption, env.dirOption};
   const fs::path& exe = env.executableDir;
   if (hasAssets(exe)) return {exe, env.writable(exe) ? exe : userDataFolder(env)};
-  fs::path installed = (exe.parent_path() / "share" / "reppora").lexically_normal();
+  fs::path installed = (exe.parent_path() / "share" / "games" / "reppora").lexically_normal();
   if (hasAssets(installed)) return {installed, userDataFolder(env)};
   // Neither layout: the pictures will be found missing and say so.
   return {exe, exe};

@@ -1,8 +1,8 @@
 #pragma once
 // Where the game finds its pictures and sounds and where it keeps its data
 // file. A game folder is the executable's own folder when assets/ lies beside
-// it (the build's game folder), else the installed share/reppora/ beside the
-// executable's bin/. The data file stays in the game folder while the player
+// it (the build's game folder), else the installed share/games/reppora/
+// beside the executable's games/ (Debian's place for games and their data). The data file stays in the game folder while the player
 // may write it there; an installed game, and a game folder that cannot be
 // written, keep it in the user's data folder ($XDG_DATA_HOME/reppora, by
 // default ~/.local/share/reppora), which starts with a copy of the default

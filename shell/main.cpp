@@ -13,12 +13,14 @@
 
 #include "platform/qt_display_check.h"
 #include "platform/qt_fonts.h"
+#include "platform/qt_japanese_texts.h"
 #include "platform/qt_picture_files.h"
 #include "platform/qt_single_instance.h"
 #include "shell/game_folders.h"
 #include "harness/harness.h"
 #include "harness/options.h"
 #include "shell/qt_form1.h"
+#include "shell/scratch_data_folder.h"
 #include "shell/version.h"
 
 namespace {
@@ -82,16 +84,28 @@ int main(int argc, char** argv) {
   const std::filesystem::path cwd = std::filesystem::current_path(noCwd);
   if (!noCwd) makePathsAbsolute(parsed.options, cwd.string());
 
-  // One copy runs per data folder; a second one ends before it shows
-  // anything. The folder is made first, so that its key is the same on the
-  // first start as on every later one.
-  const GameFolders folders = gameFolders(parsed.options);
-  std::string folderError = prepareDataFolder(folders);
-  if (!folderError.empty()) std::fprintf(stderr, "reppora: %s\n", folderError.c_str());
+  // A demo without --dir plays on a copy of the player's records, so that it
+  // never changes them; the copy is its own, so no other copy can share it.
+  GameFolders folders = gameFolders(parsed.options);
+  ScratchDataFolder scratch;
   SingleInstance instance;
-  if (!instance.acquire(qtPath(folders.data))) {
-    instance.askToRaise();
-    return 0;
+  if (!parsed.options.demoFile().empty() && parsed.options.dir.empty()) {
+    std::string scratchError = scratch.make(folders);
+    if (!scratchError.empty()) {
+      std::fprintf(stderr, "reppora: %s\n", scratchError.c_str());
+      return 2;
+    }
+    folders.data = scratch.path();
+  } else {
+    // One copy runs per data folder; a second one ends before it shows
+    // anything. The folder is made first, so that its key is the same on
+    // the first start as on every later one.
+    std::string folderError = prepareDataFolder(folders);
+    if (!folderError.empty()) std::fprintf(stderr, "reppora: %s\n", folderError.c_str());
+    if (!instance.acquire(qtPath(folders.data))) {
+      instance.askToRaise();
+      return 0;
+    }
   }
 
   QApplication app(argc, argv);
@@ -102,6 +116,7 @@ int main(int argc, char** argv) {
   QApplication::setDesktopFileName("io.github.reppora.Reppora");
   installFontSubstitutions();
   useJapaneseUiFont();
+  useJapaneseQtTexts(app);
   Harness harness(parsed.options);
   std::string error = harness.open();
   if (!error.empty()) {

@@ -1,16 +1,16 @@
 // The main window's menus, and its other ways in besides the four game
 // keys: keys that click the pause item or end a replay, and game controllers.
 
-#include <QDir>
-#include <QFileDialog>
 #include <QMenuBar>
 #include <QShortcut>
 #include <fstream>
 
 #include "platform/qt_held_keys.h"
+#include "records/qt_form2.h"
 #include "shell/qt_form1.h"
 #include "shell/qt_help_menu.h"
 #include "shell/qt_record_menu.h"
+#include "shell/qt_replay_file_dialog.h"
 #include "shell/qt_view_menu.h"
 
 // Qt toggles a checkable item before it reports the click; the game's own
@@ -61,7 +61,7 @@ void Form1::buildRecordMenu() {
   recordMenu_->onWatch = [this](int rank) { clickMenu("replay " + std::to_string(rank + 1)); };
   recordMenu_->onSave = [this](int rank) { saveEntryReplay(rank); };
   recordMenu_->onWatchFile = [this] {
-    QString file = QFileDialog::getOpenFileName(this, "リプレイファイルを見る", QDir::homePath());
+    QString file = askReplayFileToOpen(this);
     if (!file.isEmpty()) watchFile(file.toStdString());
   };
   // Escape reaches the window as a shortcut rather than as a key press; it
@@ -77,8 +77,7 @@ void Form1::saveEntryReplay(int rank) {
     showMessage(QString("%1位の記録にはリプレイがありません。").arg(rank + 1));
     return;
   }
-  QString suggested = QDir::home().filePath(QString("reppora-replay-%1.txt").arg(replay->score));
-  QString file = QFileDialog::getSaveFileName(this, "リプレイを保存", suggested);
+  QString file = askReplayFileToSave(this, QString("reppora-replay-%1.txt").arg(replay->score));
   if (file.isEmpty()) return;
   std::ofstream out(file.toStdString(), std::ios::binary | std::ios::trunc);
   if (!(out << formatReplay(*replay)) || !out.flush()) showMessage("リプレイを保存できませんでした。\n" + file);
@@ -107,13 +106,17 @@ void Form1::buildMenuKeys() {
 }
 
 // A controller counts only while the window has the focus, like the
-// keyboard; Start is the pause item's click.
+// keyboard; Start is the pause item's click. In the name dialog the south
+// button presses the focused confirm button.
 void Form1::connectGamepad() {
   gamepad_.onKey = [this](Key key, bool down) {
     if (isActiveWindow()) keyFeed_.set(key, down);
   };
   gamepad_.onStart = [this] {
     if (isActiveWindow()) clickMenu("pause");
+  };
+  gamepad_.onSouth = [this] {
+    if (form2_ && form2_->isActiveWindow()) form2_->pressFocusedButton();
   };
 }
 

@@ -1,7 +1,10 @@
 #include "shell/qt_help_menu.h"
 
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMenu>
 #include <QMessageBox>
+#include <QSpacerItem>
 
 #include "shell/version.h"
 
@@ -31,26 +34,37 @@ QString aboutText() {
       .arg(kVersion);
 }
 
-namespace {
+int titleBarWidth(const QString& title, const QFont& font) {
+  QFont bold = font;
+  bold.setBold(true);
+  QFontMetrics metrics(bold);
+  // A window manager's title font is often larger than the dialogs' font.
+  return metrics.horizontalAdvance(title) * 5 / 4 + 8 * metrics.height();
+}
 
-void showBox(QWidget& window, const QString& title, const QString& text) {
+// A message box is only as wide as its text and buttons, which leaves a short
+// title cut by the title bar; a spacer across the box's grid widens it.
+QMessageBox* showHelpBox(QWidget& window, const QString& title, const QString& text) {
   auto* box = new QMessageBox(QMessageBox::NoIcon, title, text, QMessageBox::Ok, &window);
   box->setAttribute(Qt::WA_DeleteOnClose);
   box->setModal(false);
+  if (auto* grid = qobject_cast<QGridLayout*>(box->layout())) {
+    auto* spacer = new QSpacerItem(titleBarWidth(title, box->font()), 0, QSizePolicy::Minimum, QSizePolicy::Fixed);
+    grid->addItem(spacer, grid->rowCount(), 0, 1, grid->columnCount());
+  }
   box->show();
+  return box;
 }
-
-}  // namespace
 
 QMenu* buildHelpMenu(QWidget& window, std::function<void()> before) {
   auto* menu = new QMenu("ヘルプ(&H)", &window);
   QObject::connect(menu->addAction("あそびかた(&P)"), &QAction::triggered, &window, [&window, before] {
     if (before) before();
-    showBox(window, "あそびかた", QString::fromUtf8(kHowToPlay));
+    showHelpBox(window, "あそびかた", QString::fromUtf8(kHowToPlay));
   });
   QObject::connect(menu->addAction("このゲームについて(&A)"), &QAction::triggered, &window, [&window, before] {
     if (before) before();
-    showBox(window, "このゲームについて", aboutText());
+    showHelpBox(window, "このゲームについて", aboutText());
   });
   return menu;
 }

@@ -11,7 +11,7 @@ PACKAGES=(
   libgtest-dev libbenchmark-dev
   clang libclang-rt-14-dev
   xvfb openbox xdotool imagemagick x11-utils
-  appstream
+  appstream lintian dpkg-dev qt6-translations-l10n
 )
 
 missing=()

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs the built game into a temporary prefix, checks what landed there
-# and plays a short demo from the installed executable, without --dir: the
-# game finds its pictures and sounds in share/reppora, and its data file is
-# made in the user's data folder from the installed default.
+# and plays the golden game from the installed executable, without --dir: the
+# game finds its pictures and sounds in share/games/reppora, and the demo,
+# though its score enters the top ten, works on a temporary copy of the
+# player's data folder, leaves the folder as it was and takes the copy away.
 #
 #   install_test.sh BUILD_DIR SOURCE_DIR
 set -euo pipefail
@@ -14,9 +15,10 @@ prefix=$work/prefix
 cmake --install "$build" --prefix "$prefix" >/dev/null
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
-for f in bin/reppora share/reppora/assets/sheet0.png share/reppora/assets/marked9.png share/reppora/assets/icon.png \
-  share/reppora/れっぽら.mid share/reppora/kaiten.wav share/reppora/落下.wav share/reppora/消える.wav \
-  share/reppora/20.wav share/reppora/ポルタン.dat \
+share=share/games/reppora
+for f in games/reppora $share/assets/sheet0.png $share/assets/marked9.png $share/assets/icon.png \
+  $share/れっぽら.mid $share/kaiten.wav $share/落下.wav $share/消える.wav $share/20.wav $share/ポルタン.dat \
+  share/man/man6/reppora.6.gz share/doc/reppora/changelog.Debian.gz \
   share/applications/io.github.reppora.Reppora.desktop share/metainfo/io.github.reppora.Reppora.metainfo.xml \
   share/icons/hicolor/48x48/apps/reppora.png share/icons/hicolor/256x256/apps/reppora.png \
   share/icons/hicolor/scalable/apps/reppora.svg share/doc/reppora/copyright; do
@@ -26,23 +28,46 @@ if command -v appstreamcli >/dev/null; then
   appstreamcli validate --no-net "$prefix/share/metainfo/io.github.reppora.Reppora.metainfo.xml" >/dev/null \
     || fail "appstreamcli does not accept the metainfo"
 fi
-[[ $("$prefix/bin/reppora" --version) == "reppora "* ]] || fail "--version"
+version=$("$prefix/games/reppora" --version)
+[[ $version == "reppora "* ]] || fail "--version"
+zcat "$prefix/share/man/man6/reppora.6.gz" | grep -q "^\.TH REPPORA 6 .* \"$version\"" || fail "the manual page is not of $version"
 
 # The player's home; the installed folder is left as it is.
 export HOME=$work/home XDG_DATA_HOME=$work/home/data XDG_CONFIG_HOME=$work/home/config
-export QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy TMPDIR=$work
-mkdir -p "$HOME"
-printf '10 down space\n12 up space\n200 close\n' >"$work/game.demo"
+export QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy TMPDIR=$work/tmp XDG_RUNTIME_DIR=$work/runtime
+mkdir -p "$HOME" "$TMPDIR" "$XDG_RUNTIME_DIR"
+chmod 700 "$XDG_RUNTIME_DIR"
+folder=$XDG_DATA_HOME/reppora
+# Every name, size, mode and time stamp in a folder, and every file's sum.
+snapshot() { (cd "$1" && find . -exec stat -c '%n %s %a %Y.%y' {} + | sort && find . -type f -exec md5sum {} + | sort); }
+# The golden game, whose score of 345 enters the top ten. Relative paths are
+# the player's, though the game makes its own folder current.
+play() {
+  (cd "$work" && "$prefix/games/reppora" --timedemo "$2/tests/e2e/golden/game.demo" --dump dump.jsonl \
+    --dump-ticks 150,6221 --frames frames --frame-ticks 150 >out.txt 2>err.txt) \
+    || fail "the installed game failed: $(cat "$work/err.txt")"
+  [[ -f $work/frames/000150.png ]] || fail "no frame in $work/frames"
+  grep -q '"hiScore":\[345,' "$work/dump.jsonl" || fail "the game did not enter the top ten: $(tail -c 300 "$work/dump.jsonl")"
+  grep -q "message:" "$work/err.txt" && fail "a message came up: $(cat "$work/err.txt")"
+  [[ -z $(ls -A "$TMPDIR") ]] || fail "the demo left $(ls -A "$TMPDIR") in TMPDIR"
+  rm -rf "$work/frames" "$work/dump.jsonl"
+}
 before=$(cd "$prefix" && find . -type f -exec md5sum {} + | sort)
-# Relative paths are the player's, though the game makes its own folder current.
-(cd "$work" && "$prefix/bin/reppora" --timedemo game.demo --dump dump.jsonl --dump-ticks 150 --frames frames \
-  --frame-ticks 150 >out.txt 2>err.txt) || fail "the installed game failed: $(cat "$work/err.txt")"
-[[ -f $work/frames/000150.png ]] || fail "no frame in $work/frames"
-grep -q '"mode":1' "$work/dump.jsonl" || fail "no game was played: $(cat "$work/dump.jsonl")"
-grep -q "message:" "$work/err.txt" && fail "a message came up: $(cat "$work/err.txt")"
-data=$XDG_DATA_HOME/reppora/ポルタン.dat
-[[ -f $data ]] || fail "no data file in $XDG_DATA_HOME/reppora"
-head -c 6 "$data" | iconv -f SHIFT_JIS -t UTF-8 | grep -q 順位表 || fail "the data file is not the game's"
+
+# The player has never played: the demo starts from the installed default
+# and makes no data folder.
+play "$@"
+[[ ! -e $folder ]] || fail "the demo made $folder"
+
+# A player with a top ten and a replay of their own.
+mkdir -p "$folder/replays"
+cp "$prefix/$share/ポルタン.dat" "$folder/"
+chmod u+w "$folder/ポルタン.dat"
+printf 'reppora 1\n' >"$folder/replays/01.txt"
+records=$(snapshot "$folder")
+play "$@"
+[[ $(snapshot "$folder") == "$records" ]] || fail "the demo changed $folder"
+
 after=$(cd "$prefix" && find . -type f -exec md5sum {} + | sort)
 [[ $before == "$after" ]] || fail "the game wrote into its installed folder"
 echo "installed game played from $prefix"

@@ -67,6 +67,7 @@ class Gamepad : public ::testing::Test {
       gamepad_ = std::make_unique<SdlGamepad>();
       gamepad_->onKey = [this](Key k, bool down) { changes.push_back({k, down}); };
       gamepad_->onStart = [this] { ++starts; };
+      gamepad_->onSouth = [this] { ++souths; };
     }
     return *gamepad_;
   }
@@ -81,6 +82,7 @@ class Gamepad : public ::testing::Test {
   std::unique_ptr<SdlGamepad> gamepad_;
   std::vector<Change> changes;
   int starts = 0;
+  int souths = 0;
 };
 
 TEST_F(Gamepad, EachControlFeedsItsKey) {
@@ -142,6 +144,28 @@ TEST_F(Gamepad, StartIsOneSignalPerPress) {
   pad_[0].button(SDL_CONTROLLER_BUTTON_START, true);
   poll();
   EXPECT_EQ(starts, 2);
+  EXPECT_EQ(souths, 0);
+}
+
+// The south button turns the pair as the space bar, and is besides one
+// signal per press for a dialog's focused button; the east button is not.
+TEST_F(Gamepad, SouthButtonIsOneSignalPerPressBesideItsKey) {
+  poll();
+  pad_[0].button(SDL_CONTROLLER_BUTTON_B, true);
+  poll();
+  pad_[0].button(SDL_CONTROLLER_BUTTON_B, false);
+  poll();
+  EXPECT_EQ(souths, 0);
+  pad_[0].button(SDL_CONTROLLER_BUTTON_A, true);
+  EXPECT_EQ(poll(), (std::vector<Change>{{Key::Space, true}}));
+  poll();
+  EXPECT_EQ(souths, 1);
+  pad_[0].button(SDL_CONTROLLER_BUTTON_A, false);
+  poll();
+  pad_[0].button(SDL_CONTROLLER_BUTTON_A, true);
+  poll();
+  EXPECT_EQ(souths, 2);
+  EXPECT_EQ(starts, 0);
 }
 
 // The d-pad and the stick, or two controllers, holding the same key: it

@@ -36,7 +36,11 @@ struct Window {
     canvas.clear();
     canvas.blit(0, 0, 12, 48, sheetPicture(0), 0, 0, RasterOp::SrcAnd);
     canvas.blit(0, 0, 12, 48, sheetPicture(1), 0, 0, RasterOp::SrcPaint);
-    return canvas.pixel(colour_marks::kOffset + 3, colour_marks::kOffset + 0);
+    // The first pixel of the first colour's mark.
+    for (int y = 0; y < colour_marks::kSize; ++y)
+      for (int x = 0; x < colour_marks::kSize; ++x)
+        if (colour_marks::markPixel(0, x, y)) return canvas.pixel(colour_marks::kOffset + x, colour_marks::kOffset + y);
+    return canvas.pixel(0, 0);
   }
 
   QMainWindow main;

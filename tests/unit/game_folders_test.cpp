@@ -21,8 +21,8 @@ class GameFoldersTest : public ::testing::Test {
     char pattern[] = "/tmp/reppora-folders-XXXXXX";
     root = mkdtemp(pattern);
     fs::create_directories(root / "build/game/assets");
-    fs::create_directories(root / "prefix/bin");
-    fs::create_directories(root / "prefix/share/reppora/assets");
+    fs::create_directories(root / "prefix/games");
+    fs::create_directories(root / "prefix/share/games/reppora/assets");
     fs::create_directories(root / "bare");
   }
   void TearDown() override { fs::remove_all(root); }
@@ -47,17 +47,17 @@ TEST_F(GameFoldersTest, EachLayoutFindsItsFolders) {
   };
   FolderEnvironment dirGiven = env(root / "build/game");
   dirGiven.dirOption = (root / "elsewhere").string();
-  FolderEnvironment noXdg = env(root / "prefix/bin");
+  FolderEnvironment noXdg = env(root / "prefix/games");
   noXdg.xdgDataHome = "";
-  FolderEnvironment relativeXdg = env(root / "prefix/bin");
+  FolderEnvironment relativeXdg = env(root / "prefix/games");
   relativeXdg.xdgDataHome = "relative/data";
   const Case cases[] = {
       {"build folder, writable", env(root / "build/game"), root / "build/game", root / "build/game"},
       {"build folder, read-only", env(root / "build/game", false), root / "build/game", root / "xdg/reppora"},
-      {"installed, writable prefix", env(root / "prefix/bin"), root / "prefix/share/reppora", root / "xdg/reppora"},
-      {"installed, read-only", env(root / "prefix/bin", false), root / "prefix/share/reppora", root / "xdg/reppora"},
-      {"installed, no XDG_DATA_HOME", noXdg, root / "prefix/share/reppora", root / "home/.local/share/reppora"},
-      {"installed, relative XDG_DATA_HOME", relativeXdg, root / "prefix/share/reppora",
+      {"installed, writable prefix", env(root / "prefix/games"), root / "prefix/share/games/reppora", root / "xdg/reppora"},
+      {"installed, read-only", env(root / "prefix/games", false), root / "prefix/share/games/reppora", root / "xdg/reppora"},
+      {"installed, no XDG_DATA_HOME", noXdg, root / "prefix/share/games/reppora", root / "home/.local/share/reppora"},
+      {"installed, relative XDG_DATA_HOME", relativeXdg, root / "prefix/share/games/reppora",
        root / "home/.local/share/reppora"},
       {"--dir", dirGiven, root / "elsewhere", root / "elsewhere"},
       {"no assets anywhere", env(root / "bare"), root / "bare", root / "bare"},
@@ -70,10 +70,10 @@ TEST_F(GameFoldersTest, EachLayoutFindsItsFolders) {
 }
 
 TEST_F(GameFoldersTest, FirstStartCopiesTheDefaultAndLaterStartsKeepThePlayersFile) {
-  const fs::path shipped = root / "prefix/share/reppora" / kDataFileName;
+  const fs::path shipped = root / "prefix/share/games/reppora" / kDataFileName;
   std::ofstream(shipped) << "default";
   fs::permissions(shipped, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
-  GameFolders f = findGameFolders(env(root / "prefix/bin"));
+  GameFolders f = findGameFolders(env(root / "prefix/games"));
   const fs::path own = f.data / kDataFileName;
 
   ASSERT_EQ(prepareDataFolder(f), "");
@@ -86,7 +86,7 @@ TEST_F(GameFoldersTest, FirstStartCopiesTheDefaultAndLaterStartsKeepThePlayersFi
 }
 
 TEST_F(GameFoldersTest, NoDefaultLeavesTheDataFolderEmptyAndOneFolderIsLeftAlone) {
-  GameFolders installed = findGameFolders(env(root / "prefix/bin"));
+  GameFolders installed = findGameFolders(env(root / "prefix/games"));
   ASSERT_EQ(prepareDataFolder(installed), "");
   EXPECT_TRUE(fs::is_directory(installed.data));
   EXPECT_FALSE(fs::exists(installed.data / kDataFileName));
@@ -98,7 +98,7 @@ TEST_F(GameFoldersTest, NoDefaultLeavesTheDataFolderEmptyAndOneFolderIsLeftAlone
 
 TEST_F(GameFoldersTest, UnmakeableDataFolderIsReported) {
   std::ofstream(root / "xdg") << "a file where the folder should be";
-  GameFolders f = findGameFolders(env(root / "prefix/bin"));
+  GameFolders f = findGameFolders(env(root / "prefix/games"));
   EXPECT_NE(prepareDataFolder(f).find("cannot create"), std::string::npos);
 }
 

@@ -207,11 +207,15 @@ void drawSprite(const Sprite& s, QImage& mask, std::vector<QImage>& sheets) {
   }
 }
 
-// A mark shows dark on the light colours and white on the dark ones; both
-// stay clear of pure black, like every sprite pixel.
+// A mark shows as a deep shade of its colour on the light colours and as a
+// pale tint of it on the dark ones, so that the piece keeps its colour under
+// a mark that covers much of it; both stay clear of pure black, like every
+// sprite pixel.
 QRgb markColour(const QColor& body) {
   double luma = 0.299 * body.red() + 0.587 * body.green() + 0.114 * body.blue();
-  return luma < 110 ? qRgb(255, 255, 255) : qRgb(kDarkest, kDarkest, kDarkest);
+  auto mix = [](int c, int towards, double part) { return static_cast<int>(c + (towards - c) * part + 0.5); };
+  if (luma < 110) return qRgb(mix(body.red(), 255, 0.8), mix(body.green(), 255, 0.8), mix(body.blue(), 255, 0.8));
+  return lifted(QColor(mix(body.red(), 0, 0.75), mix(body.green(), 0, 0.75), mix(body.blue(), 0, 0.75))).rgb();
 }
 
 QImage marked(const QImage& sheet, int colour) {

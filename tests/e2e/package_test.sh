@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Makes the Debian package from the build (CPack, as tools/package.sh does,
+# without its hardened rebuild) in a temporary folder and has Debian's own
+# checker look at it: no error and no warning, and the manual page, the
+# copyright and the changelog where Debian wants them.
+#
+#   package_test.sh BUILD_DIR
+set -euo pipefail
+build=$1
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+command -v lintian >/dev/null || fail "lintian is not installed (bash tools/setup.sh installs it)"
+
+cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/out" >"$work/cpack.txt" 2>&1 \
+  || fail "cpack: $(cat "$work/cpack.txt")"
+deb=$(ls "$work"/out/reppora_*.deb)
+contents=$(dpkg-deb -c "$deb" | awk '{ print $6 }')
+for f in ./usr/games/reppora ./usr/share/games/reppora/ポルタン.dat ./usr/share/man/man6/reppora.6.gz \
+  ./usr/share/doc/reppora/copyright ./usr/share/doc/reppora/changelog.Debian.gz; do
+  grep -qx -- "$f" <<<"$contents" || fail "the package holds no $f"
+done
+lintian --fail-on error,warning "$deb" >"$work/lintian.txt" 2>&1 || fail "lintian: $(grep -v 'root privileges' "$work/lintian.txt")"
+echo "lintian accepts $(basename "$deb")"

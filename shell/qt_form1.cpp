@@ -17,6 +17,7 @@
 #include "records/qt_form2.h"
 #include "records/top_ten.h"
 #include "shell/qt_view_menu.h"
+#include "shell/qt_volume_menu.h"
 #include "shell/pause.h"
 #include "shell/tick.h"
 #include "sound/sound.h"
@@ -67,6 +68,7 @@ void Form1::buildMenus() {
     sound_->setChecked(!now);
     clickMenu("sound");
   });
+  new VolumeMenu(*koukaon, audio_, harness_.playsDemo() ? QString() : userSettingsFile());
   pause_ = menuBar()->addAction("おやすみ");
   pause_->setVisible(false);
   connect(pause_, &QAction::triggered, this, [this] { clickMenu("pause"); });

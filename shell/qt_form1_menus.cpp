@@ -5,6 +5,7 @@
 #include <QMenuBar>
 #include <QShortcut>
 
+#include "shell/qt_controls_menu.h"
 #include "shell/qt_form1.h"
 #include "shell/qt_help_menu.h"
 #include "shell/qt_view_menu.h"
@@ -18,20 +19,21 @@ void Form1::buildViewAndHelpMenus() {
   menuBar()->insertMenu(pause_, viewMenu_->menu());
   menuBar()->insertMenu(pause_, buildHelpMenu(*this, [this] { pauseForHelp(); }));
   viewMenu_->restore();
+  auto* controls = new ControlsMenu(*this, *viewMenu_->menu(), keyFeed_, gamepad_, harness_.playsDemo() ? QString() : userSettingsFile());
+  controls->onPause = [this] { clickMenu("pause"); };
+  controls->beforeOpen = [this] { pauseForHelp(); };
+  controls->restore();
 }
 
-// P, Escape and Pause click the pause item, which answers only while it is
-// shown; on the other screens Escape leaves fullscreen instead. A held key
-// clicks once.
+// Escape, besides the pause keys of the controls, clicks the pause item,
+// which answers only while it is shown; on the other screens Escape leaves
+// fullscreen instead. A held key clicks once.
 void Form1::buildMenuKeys() {
   auto shortcut = [this](int key) {
     auto* s = new QShortcut(QKeySequence(key), this);
     s->setAutoRepeat(false);
     return s;
   };
-  for (int key : {Qt::Key_P, Qt::Key_Pause}) {
-    connect(shortcut(key), &QShortcut::activated, this, [this] { clickMenu("pause"); });
-  }
   connect(shortcut(Qt::Key_Escape), &QShortcut::activated, this, [this] {
     if (pause_->isVisible()) {
       clickMenu("pause");
@@ -42,12 +44,12 @@ void Form1::buildMenuKeys() {
 }
 
 // A controller counts only while the window has the focus, like the
-// keyboard; Start is the pause item's click.
+// keyboard; its pause control is the pause item's click.
 void Form1::connectGamepad() {
   gamepad_.onKey = [this](Key key, bool down) {
-    if (isActiveWindow()) keyFeed_.set(key, down);
+    if (isActiveWindow()) keyFeed_.set(key, down, KeySource::Gamepad);
   };
-  gamepad_.onStart = [this] {
+  gamepad_.onPause = [this] {
     if (isActiveWindow()) clickMenu("pause");
   };
 }

@@ -30,7 +30,7 @@ void oneOpenMpThread() {
 
 }  // namespace
 
-SdlMidi::SdlMidi(std::string soundFont) : soundFont_(std::move(soundFont)) {
+SdlMidi::SdlMidi(std::string soundFont) : soundFont_(std::move(soundFont)), gain_(kGain) {
   worker_ = std::thread([this] { load(); });
 }
 
@@ -131,6 +131,7 @@ bool SdlMidi::freshStart() {
   Voice old;
   {
     std::lock_guard<std::mutex> hold(lock_);
+    fluid_synth_set_gain(fresh.synth, gain_);
     old = live_;
     live_ = fresh;
     sounding_ = false;
@@ -165,6 +166,12 @@ void SdlMidi::resume() {
 // start already.
 void SdlMidi::rewind() {
   if (live_.synth && played_) freshStart();
+}
+
+void SdlMidi::setVolume(int percent) {
+  std::lock_guard<std::mutex> hold(lock_);
+  gain_ = kGain * (static_cast<float>(percent) / 100.0f);
+  if (live_.synth) fluid_synth_set_gain(live_.synth, gain_);
 }
 
 void SdlMidi::mix(void* self, unsigned char* stream, int bytes) { static_cast<SdlMidi*>(self)->render(stream, bytes); }

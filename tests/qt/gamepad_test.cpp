@@ -66,7 +66,7 @@ class Gamepad : public ::testing::Test {
     if (!gamepad_) {
       gamepad_ = std::make_unique<SdlGamepad>();
       gamepad_->onKey = [this](Key k, bool down) { changes.push_back({k, down}); };
-      gamepad_->onStart = [this] { ++starts; };
+      gamepad_->onPause = [this] { ++starts; };
     }
     return *gamepad_;
   }

@@ -30,4 +30,6 @@ fi
 
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cmake -S "$ROOT" -B "$ROOT/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$ROOT/build" -j "$(nproc)"
+# A compiler of Qt code takes up to 1 GB: no more jobs than the free memory holds.
+jobs=$(awk -v cores="$(nproc)" '/MemAvailable/ { j = int($2 / 1048576); print (j < 1 ? 1 : (j < cores ? j : cores)) }' /proc/meminfo)
+cmake --build "$ROOT/build" -j "$jobs"

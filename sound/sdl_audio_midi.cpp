@@ -185,6 +185,8 @@ void SdlMidi::render(unsigned char* stream, int bytes) {
   if (!sounding_) return;
   std::lock_guard<std::mutex> font(fontLock_);
   fluid_synth_write_s16(live_.synth, bytes / (2 * kChannels), stream, 0, 2, stream, 1, 2);
+  // The piece goes on in silence; without this the dither would still sound.
+  if (gain_ == 0.0f) std::memset(stream, 0, static_cast<size_t>(bytes));
   if (fluid_player_get_status(live_.player) == FLUID_PLAYER_DONE &&
       fluid_synth_get_active_voice_count(live_.synth) == 0) {
     sounding_ = false;

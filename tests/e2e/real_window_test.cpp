@@ -6,6 +6,7 @@
 
 #include <QJsonDocument>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -138,6 +139,56 @@ TEST_F(RealWindow, MenuKeysPauseAndFullscreen) {
   ASSERT_EQ(data.size(), 24u);
   EXPECT_EQ(data[21], " 5145 \r");
   EXPECT_EQ(data[22], " 5070 \r");
+}
+
+// Controls of the player's choice from the settings file: J moves left, Z
+// turns and starts the game, Q pauses; the arrow, P and the space bar they
+// replaced do nothing. The record holds the game keys, not the keys pressed,
+// so it plays back under the default controls of a demo.
+TEST_F(RealWindow, TheControlsInTheSettingsFileAreTheGamesKeys) {
+  char pattern[] = "/tmp/reppora-window-XXXXXX";
+  std::string dir = mkdtemp(pattern);
+  std::string record = dir + "/session.demo";
+  makeProgramDir(dir + "/game", shippedDataFile());
+  std::filesystem::create_directories(dir + "/config/reppora");
+  std::ofstream(dir + "/config/reppora/reppora.ini") << "[controls]\nleftKeys=J\nturnKeys=Z\npauseKeys=Q\n";
+  pid_t game = x.spawn("XDG_CONFIG_HOME=" + dir + "/config QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy " +
+                       std::string(GAME_EXE) + " --dir " + dir + "/game --record " + record + " >" + dir +
+                       "/out.txt 2>&1");
+  if (xdotool("search --sync --onlyvisible --name 'れっぽら' windowactivate --sync", 20) != 0) {
+    stopGroup(game);
+    FAIL() << "the game's window was not mapped and activated within 20 s";
+  }
+  std::this_thread::sleep_for(800ms);
+
+  tap("space", 400ms);  // no longer a game key: the title stays
+  tap("space", 400ms);
+  tap("z", 500ms);      // starts a game
+  std::this_thread::sleep_for(600ms);
+  tap("Left", 300ms);
+  tap("Left", 300ms);
+  tap("j", 400ms);
+  tap("p", 200ms);
+  tap("q", 200ms);
+  tap("q", 200ms);
+  xdotool("key --clearmodifiers alt+F4");
+  int status = 0;
+  bool ended = waitForExit(game, 10s, status);
+  if (!ended) stopGroup(game);
+  ASSERT_TRUE(ended) << "the window did not close";
+
+  auto count = [&](const std::string& what) {
+    int n = 0;
+    for (const std::string& line : readLines(record)) n += line.find(what) != std::string::npos;
+    return n;
+  };
+  EXPECT_EQ(count(" down space"), 1) << "only Z is the turn";
+  EXPECT_EQ(count(" down left"), 1) << "only J moves left";
+  EXPECT_EQ(count(" menu pause"), 2) << "only Q pauses";
+  std::stringstream text;
+  text << std::ifstream(record).rdbuf();
+  GameRun replay = runDemo(text.str(), {.dumpTicks = ""});
+  EXPECT_EQ(replay.exitCode, 0) << replay.err;
 }
 
 }  // namespace

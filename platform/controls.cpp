@@ -54,7 +54,9 @@ constexpr KeyEntry kSpecialKeys[] = {
 // Letters and digits are their ASCII codes, named and shown as themselves.
 constexpr char kPlainKeys[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
 
-bool plainKey(int key) { return key > 0 && key < 0x80 && std::string_view(kPlainKeys).find(static_cast<char>(key)) != std::string_view::npos; }
+bool plainKey(int key) {
+  return key > 0 && key < 0x80 && std::string_view(kPlainKeys).find(static_cast<char>(key)) != std::string_view::npos;
+}
 
 std::string_view plainName(int key) {
   auto at = std::string_view(kPlainKeys).find(static_cast<char>(key));
@@ -72,11 +74,21 @@ struct PadEntry {
   const char* caption;
 };
 constexpr PadEntry kPads[kPadControlCount] = {
-    {"left", "十字キー ←"},       {"right", "十字キー →"},        {"up", "十字キー ↑"},
-    {"down", "十字キー ↓"},       {"south", "下のボタン (A)"},    {"east", "右のボタン (B)"},
-    {"west", "左のボタン (X)"},   {"north", "上のボタン (Y)"},    {"back", "BACK"},
-    {"start", "START"},           {"leftShoulder", "LB"},         {"rightShoulder", "RB"},
-    {"leftStick", "左スティック押しこみ"}, {"rightStick", "右スティック押しこみ"}, {"leftTrigger", "LT"},
+    {"left", "十字キー ←"},
+    {"right", "十字キー →"},
+    {"up", "十字キー ↑"},
+    {"down", "十字キー ↓"},
+    {"south", "下のボタン (A)"},
+    {"east", "右のボタン (B)"},
+    {"west", "左のボタン (X)"},
+    {"north", "上のボタン (Y)"},
+    {"back", "BACK"},
+    {"start", "START"},
+    {"leftShoulder", "LB"},
+    {"rightShoulder", "RB"},
+    {"leftStick", "左スティック押しこみ"},
+    {"rightStick", "右スティック押しこみ"},
+    {"leftTrigger", "LT"},
     {"rightTrigger", "RT"},
 };
 
@@ -85,7 +97,11 @@ struct ActionEntry {
   const char* caption;
 };
 constexpr ActionEntry kActionEntries[kActionCount] = {
-    {"left", "左へうごかす"}, {"right", "右へうごかす"}, {"down", "はやく落とす"}, {"turn", "まわす"}, {"pause", "おやすみ"},
+    {"left", "左へうごかす"},
+    {"right", "右へうごかす"},
+    {"down", "はやく落とす"},
+    {"turn", "まわす"},
+    {"pause", "おやすみ"},
 };
 
 int index(Action a) { return static_cast<int>(a); }

@@ -78,7 +78,9 @@ void ControlsDialog::wait(Action a, Waiting what) {
 // button, Tab move the focus.
 bool ControlsDialog::eventFilter(QObject* watched, QEvent* event) {
   bool keyEvent = event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease;
-  if (waiting_ != Waiting::Key || !keyEvent || watched != keyButton(action_)) return QDialog::eventFilter(watched, event);
+  if (waiting_ != Waiting::Key || !keyEvent || watched != keyButton(action_)) {
+    return QDialog::eventFilter(watched, event);
+  }
   auto* key = static_cast<QKeyEvent*>(event);
   if (event->type() == QEvent::KeyPress && !key->isAutoRepeat()) keyPressed(key->key());
   return true;
@@ -95,19 +97,20 @@ void ControlsDialog::keyPressed(int key) {
     return;
   }
   std::optional<Action> owner = controls_.bindKey(action_, key);
-  if (owner) return refused(owner, keyCaption(key));
+  if (owner) return refused(*owner, keyCaption(key));
   changed();
 }
 
 void ControlsDialog::padPressed(PadControl control) {
   if (waiting_ != Waiting::Pad) return;
   std::optional<Action> owner = controls_.bindPad(action_, control);
-  if (owner) return refused(owner, padCaption(control));
+  if (owner) return refused(*owner, padCaption(control));
   changed();
 }
 
-void ControlsDialog::refused(std::optional<Action> owner, std::string_view caption) {
-  message_->setText(QString("「%1」はもう「%2」につかっています。").arg(qs(caption), qs(actionCaption(*owner))));
+void ControlsDialog::refused(Action owner, std::string_view caption) {
+  QString text = QString("「%1」はもう「%2」につかっています。");
+  message_->setText(text.arg(qs(caption), qs(actionCaption(owner))));
 }
 
 void ControlsDialog::changed() {

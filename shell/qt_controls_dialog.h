@@ -39,7 +39,7 @@ class ControlsDialog : public QDialog {
 
   void wait(Action a, Waiting what);
   void keyPressed(int key);
-  void refused(std::optional<Action> owner, std::string_view caption);
+  void refused(Action owner, std::string_view caption);
   void changed();
   void showControls();
 

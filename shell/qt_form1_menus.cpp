@@ -19,7 +19,8 @@ void Form1::buildViewAndHelpMenus() {
   menuBar()->insertMenu(pause_, viewMenu_->menu());
   menuBar()->insertMenu(pause_, buildHelpMenu(*this, [this] { pauseForHelp(); }));
   viewMenu_->restore();
-  auto* controls = new ControlsMenu(*this, *viewMenu_->menu(), keyFeed_, gamepad_, harness_.playsDemo() ? QString() : userSettingsFile());
+  QString settings = harness_.playsDemo() ? QString() : userSettingsFile();
+  auto* controls = new ControlsMenu(*this, *viewMenu_->menu(), keyFeed_, gamepad_, settings);
   controls->onPause = [this] { clickMenu("pause"); };
   controls->beforeOpen = [this] { pauseForHelp(); };
   controls->restore();

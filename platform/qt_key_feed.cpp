@@ -3,34 +3,35 @@
 #include <QKeyEvent>
 #include <optional>
 
-namespace {
+// The key table names keys by Qt's codes.
+static_assert(keycode::Space == Qt::Key_Space && keycode::P == Qt::Key_P && keycode::Pause == Qt::Key_Pause);
+static_assert(keycode::Left == Qt::Key_Left && keycode::Right == Qt::Key_Right && keycode::Down == Qt::Key_Down);
 
-std::optional<Key> gameKey(int qtKey) {
-  switch (qtKey) {
-    case Qt::Key_Left: return Key::Left;
-    case Qt::Key_Right: return Key::Right;
-    case Qt::Key_Down: return Key::Down;
-    case Qt::Key_Space: return Key::Space;
-    default: return std::nullopt;
-  }
+void QtKeyFeed::setControls(const Controls& controls) {
+  for (Key key : {Key::Left, Key::Right, Key::Down, Key::Space}) set(key, false, KeySource::Keyboard);
+  controls_ = controls;
 }
 
-}  // namespace
-
 bool QtKeyFeed::keyEvent(const QKeyEvent& event) {
-  auto key = gameKey(event.key());
+  std::optional<Action> action = controls_.keyAction(event.key());
+  std::optional<Key> key = action ? gameKey(*action) : std::nullopt;
   if (!key) return false;
-  if (!event.isAutoRepeat()) set(*key, event.type() == QEvent::KeyPress);
+  if (!event.isAutoRepeat()) set(*key, event.type() == QEvent::KeyPress, KeySource::Keyboard);
   return true;
 }
 
 void QtKeyFeed::focusLost() {
-  for (Key key : {Key::Left, Key::Right, Key::Down, Key::Space}) set(key, false);
+  for (Key key : {Key::Left, Key::Right, Key::Down, Key::Space}) {
+    bool wasDown = keys_.isDown(key);
+    keys_.release(key, KeySource::Keyboard);
+    keys_.release(key, KeySource::Gamepad);
+    if (wasDown && onChange) onChange(key, false);
+  }
 }
 
-void QtKeyFeed::set(Key key, bool down) {
-  if (keys_.isDown(key) == down) return;
-  if (down) keys_.press(key);
-  else keys_.release(key);
-  if (onChange) onChange(key, down);
+void QtKeyFeed::set(Key key, bool down, KeySource from) {
+  bool wasDown = keys_.isDown(key);
+  if (down) keys_.press(key, from);
+  else keys_.release(key, from);
+  if (keys_.isDown(key) != wasDown && onChange) onChange(key, !wasDown);
 }

@@ -2,12 +2,28 @@
 
 #include <SDL.h>
 
+#include <optional>
+#include <utility>
+
 namespace {
 
 // "Past half way" on an axis that runs from -32768 to 32767.
 constexpr Sint16 kHalfWay = 16384;
 
-int keyIndex(Key key) { return static_cast<int>(key); }
+int bit(PadControl control) { return static_cast<int>(control); }
+
+constexpr std::pair<PadControl, SDL_GameControllerButton> kButtons[] = {
+    {PadControl::South, SDL_CONTROLLER_BUTTON_A},
+    {PadControl::East, SDL_CONTROLLER_BUTTON_B},
+    {PadControl::West, SDL_CONTROLLER_BUTTON_X},
+    {PadControl::North, SDL_CONTROLLER_BUTTON_Y},
+    {PadControl::Back, SDL_CONTROLLER_BUTTON_BACK},
+    {PadControl::Start, SDL_CONTROLLER_BUTTON_START},
+    {PadControl::LeftShoulder, SDL_CONTROLLER_BUTTON_LEFTSHOULDER},
+    {PadControl::RightShoulder, SDL_CONTROLLER_BUTTON_RIGHTSHOULDER},
+    {PadControl::LeftStick, SDL_CONTROLLER_BUTTON_LEFTSTICK},
+    {PadControl::RightStick, SDL_CONTROLLER_BUTTON_RIGHTSTICK},
+};
 
 }  // namespace
 
@@ -36,15 +52,25 @@ void SdlGamepad::poll() {
   SDL_GameControllerUpdate();
   takeDeviceEvents();
   Held now = readAll();
-  for (Key key : {Key::Left, Key::Right, Key::Down, Key::Space}) {
-    bool down = now.keys[keyIndex(key)];
-    if (down != held_.keys[keyIndex(key)] && onKey) onKey(key, down);
-  }
-  bool startPressed = now.start && !held_.start;
-  bool southPressed = now.south && !held_.south;
+  Held pressed = now & ~held_;
+  Actions actions = actionsOf(now);
   held_ = now;
-  if (startPressed && onStart) onStart();
-  if (southPressed && onSouth) onSouth();
+  Actions before = std::exchange(actions_, actions);
+  for (Action a : kActions) {
+    int i = static_cast<int>(a);
+    std::optional<Key> key = gameKey(a);
+    if (key && actions[i] != before[i] && onKey) onKey(*key, actions[i]);
+  }
+  if (actions[static_cast<int>(Action::Pause)] && !before[static_cast<int>(Action::Pause)] && onPause) onPause();
+  for (int i = 0; i < kPadControlCount; ++i)
+    if (pressed[i] && onPressed) onPressed(static_cast<PadControl>(i));
+}
+
+SdlGamepad::Actions SdlGamepad::actionsOf(Held held) const {
+  Actions out{};
+  for (Action a : kActions)
+    for (PadControl c : controls_.padsOf(a)) out[static_cast<int>(a)] = out[static_cast<int>(a)] || held[bit(c)];
+  return out;
 }
 
 // Only the device events matter here; the rest of SDL's queue (audio
@@ -76,21 +102,25 @@ void SdlGamepad::close(int instanceId) {
   pads_.erase(it);
 }
 
-// What all controllers hold together: a key is down while any of them
-// holds it.
+// What all controllers hold together: a control is down while any of them
+// holds it. A trigger counts past half way, like the stick.
 SdlGamepad::Held SdlGamepad::readAll() const {
   Held h;
   for (const auto& entry : pads_) {
     SDL_GameController* p = entry.second;
     auto button = [p](SDL_GameControllerButton b) { return SDL_GameControllerGetButton(p, b) != 0; };
-    Sint16 x = SDL_GameControllerGetAxis(p, SDL_CONTROLLER_AXIS_LEFTX);
-    Sint16 y = SDL_GameControllerGetAxis(p, SDL_CONTROLLER_AXIS_LEFTY);
-    h.keys[keyIndex(Key::Left)] |= button(SDL_CONTROLLER_BUTTON_DPAD_LEFT) || x < -kHalfWay;
-    h.keys[keyIndex(Key::Right)] |= button(SDL_CONTROLLER_BUTTON_DPAD_RIGHT) || x > kHalfWay;
-    h.keys[keyIndex(Key::Down)] |= button(SDL_CONTROLLER_BUTTON_DPAD_DOWN) || y > kHalfWay;
-    h.keys[keyIndex(Key::Space)] |= button(SDL_CONTROLLER_BUTTON_A) || button(SDL_CONTROLLER_BUTTON_B);
-    h.start |= button(SDL_CONTROLLER_BUTTON_START);
-    h.south |= button(SDL_CONTROLLER_BUTTON_A);
+    auto axis = [p](SDL_GameControllerAxis a) { return SDL_GameControllerGetAxis(p, a); };
+    Sint16 x = axis(SDL_CONTROLLER_AXIS_LEFTX);
+    Sint16 y = axis(SDL_CONTROLLER_AXIS_LEFTY);
+    Held one;
+    one[bit(PadControl::Left)] = button(SDL_CONTROLLER_BUTTON_DPAD_LEFT) || x < -kHalfWay;
+    one[bit(PadControl::Right)] = button(SDL_CONTROLLER_BUTTON_DPAD_RIGHT) || x > kHalfWay;
+    one[bit(PadControl::Up)] = button(SDL_CONTROLLER_BUTTON_DPAD_UP) || y < -kHalfWay;
+    one[bit(PadControl::Down)] = button(SDL_CONTROLLER_BUTTON_DPAD_DOWN) || y > kHalfWay;
+    for (auto [control, b] : kButtons) one[bit(control)] = button(b);
+    one[bit(PadControl::LeftTrigger)] = axis(SDL_CONTROLLER_AXIS_TRIGGERLEFT) > kHalfWay;
+    one[bit(PadControl::RightTrigger)] = axis(SDL_CONTROLLER_AXIS_TRIGGERRIGHT) > kHalfWay;
+    h |= one;
   }
   return h;
 }

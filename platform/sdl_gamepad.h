@@ -1,16 +1,18 @@
 #pragma once
-// Game controllers through SDL's game-controller database: the d-pad and the
-// left stick past half way act as the arrows, the south and east face
-// buttons as the space bar, Start as its own signal, and the south button
-// once more as a signal of its own, for the dialogs' focused buttons. Controllers may come
-// and go while the game runs. poll() is called from the tick; it reports only
-// changes, so a held direction is one press and one release.
+// Game controllers through SDL's game-controller database, read through the
+// player's controls: a direction is the d-pad or the left stick past half
+// way, and by default the directions act as the arrows, the south and east
+// face buttons as the space bar, and Start as the pause. Controllers may
+// come and go while the game runs. poll() is called from the tick; it
+// reports only changes, so a held direction is one press and one release.
 
 #include <array>
+#include <bitset>
 #include <functional>
 #include <map>
 
 #include "core/host.h"
+#include "platform/controls.h"
 
 struct _SDL_GameController;
 
@@ -21,31 +23,34 @@ class SdlGamepad {
   SdlGamepad(const SdlGamepad&) = delete;
   SdlGamepad& operator=(const SdlGamepad&) = delete;
 
+  // A key held under the old controls and not under the new ones is let go
+  // at the next poll.
+  void setControls(const Controls& controls) { controls_ = controls; }
   // Takes in plugged and unplugged controllers and reports every change of
-  // the game keys and every new press of Start and of the south button
-  // since the last call.
+  // the game keys, every new press of the pause and every control newly
+  // pressed since the last call.
   void poll();
   int connected() const { return static_cast<int>(pads_.size()); }
 
   std::function<void(Key, bool down)> onKey;
-  std::function<void()> onStart;
-  std::function<void()> onSouth;
+  std::function<void()> onPause;
+  std::function<void(PadControl)> onPressed;
 
  private:
-  struct Held {
-    std::array<bool, 4> keys{};
-    bool start = false;
-    bool south = false;
-  };
+  using Held = std::bitset<kPadControlCount>;
+  using Actions = std::array<bool, kActionCount>;
 
   void start();
   void takeDeviceEvents();
   void open(int deviceIndex);
   void close(int instanceId);
   Held readAll() const;
+  Actions actionsOf(Held held) const;
 
   bool started_ = false;
   bool ready_ = false;
   std::map<int, _SDL_GameController*> pads_;  // by joystick instance id
+  Controls controls_ = defaultControls();
   Held held_;
+  Actions actions_{};
 };

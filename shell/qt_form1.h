@@ -22,6 +22,7 @@
 
 class QAction;
 class QShortcut;
+class ControlsMenu;
 class RecordMenu;
 class QtFrameView;
 class Form2;
@@ -125,6 +126,7 @@ class Form1 : public QMainWindow, public Host, private DemoWindow {
   DemoDriver demo_{harness_, *this};
   QtFrameView* view_ = nullptr;
   ViewMenu* viewMenu_ = nullptr;
+  ControlsMenu* controlsMenu_ = nullptr;
   Form2* form2_ = nullptr;  // made when a name is first asked for
   QAction* bgm_ = nullptr;
   QAction* sound_ = nullptr;

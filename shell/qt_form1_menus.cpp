@@ -7,11 +7,13 @@
 
 #include "platform/qt_held_keys.h"
 #include "records/qt_form2.h"
+#include "shell/qt_controls_menu.h"
 #include "shell/qt_form1.h"
 #include "shell/qt_help_menu.h"
 #include "shell/qt_record_menu.h"
 #include "shell/qt_replay_file_dialog.h"
 #include "shell/qt_view_menu.h"
+#include "shell/qt_volume_menu.h"
 
 // Qt toggles a checkable item before it reports the click; the game's own
 // handlers do the toggling, so the check mark is put back first.
@@ -31,6 +33,7 @@ void Form1::buildMenus() {
     sound_->setChecked(!now);
     clickMenu("sound");
   });
+  new VolumeMenu(*koukaon, audio_, harness_.playsDemo() ? QString() : userSettingsFile());
   pause_ = menuBar()->addAction("おやすみ");
   pause_->setVisible(false);
   connect(pause_, &QAction::triggered, this, [this] { clickMenu("pause"); });
@@ -45,6 +48,11 @@ void Form1::buildViewAndHelpMenus() {
   menuBar()->insertMenu(pause_, viewMenu_->menu());
   menuBar()->insertMenu(pause_, buildHelpMenu(*this, [this] { pauseForHelp(); }));
   viewMenu_->restore();
+  QString settings = harness_.playsDemo() ? QString() : userSettingsFile();
+  controlsMenu_ = new ControlsMenu(*this, *viewMenu_->menu(), keyFeed_, gamepad_, settings);
+  controlsMenu_->onPause = [this] { clickMenu("pause"); };
+  controlsMenu_->beforeOpen = [this] { pauseForHelp(); };
+  controlsMenu_->restore();
 }
 
 void Form1::buildRecordMenu() {
@@ -83,11 +91,11 @@ void Form1::saveEntryReplay(int rank) {
   if (!(out << formatReplay(*replay)) || !out.flush()) showMessage("リプレイを保存できませんでした。\n" + file);
 }
 
-// P, Escape and Pause click the pause item, which answers only while it is
-// shown; on the other screens Escape leaves fullscreen instead. A held key
-// clicks once.
+// Escape, besides the pause keys of the controls, clicks the pause item,
+// which answers only while it is shown; on the other screens Escape leaves
+// fullscreen instead. A held key clicks once.
 void Form1::buildMenuKeys() {
-  auto* held = new QtHeldKeys({Qt::Key_P, Qt::Key_Pause, Qt::Key_Escape}, this);
+  auto* held = new QtHeldKeys({Qt::Key_Escape}, this);
   auto shortcut = [this, held](int key, auto action) {
     auto* s = new QShortcut(QKeySequence(key), this);
     s->setAutoRepeat(false);
@@ -95,7 +103,6 @@ void Form1::buildMenuKeys() {
       if (!held->repeated(key)) action();
     });
   };
-  for (int key : {Qt::Key_P, Qt::Key_Pause}) shortcut(key, [this] { clickMenu("pause"); });
   shortcut(Qt::Key_Escape, [this] {
     if (pause_->isVisible()) {
       clickMenu("pause");
@@ -106,17 +113,18 @@ void Form1::buildMenuKeys() {
 }
 
 // A controller counts only while the window has the focus, like the
-// keyboard; Start is the pause item's click. In the name dialog the south
-// button presses the focused confirm button.
+// keyboard; its pause control is the pause item's click. In the name dialog
+// the south button presses the focused confirm button.
 void Form1::connectGamepad() {
   gamepad_.onKey = [this](Key key, bool down) {
-    if (isActiveWindow()) keyFeed_.set(key, down);
+    if (isActiveWindow()) keyFeed_.set(key, down, KeySource::Gamepad);
   };
-  gamepad_.onStart = [this] {
+  gamepad_.onPause = [this] {
     if (isActiveWindow()) clickMenu("pause");
   };
-  gamepad_.onSouth = [this] {
-    if (form2_ && form2_->isActiveWindow()) form2_->pressFocusedButton();
+  gamepad_.onPressed = [this](PadControl control) {
+    if (controlsMenu_) controlsMenu_->padPressed(control);
+    if (control == PadControl::South && form2_ && form2_->isActiveWindow()) form2_->pressFocusedButton();
   };
 }
 

@@ -5,7 +5,7 @@
 #include <system_error>
 
 #include "records/data_file.h"
-#include "records/replay_store.h"
+#include "replays/replay_store.h"
 
 namespace fs = std::filesystem;
 

@@ -4,6 +4,7 @@
 #include <SDL_mixer.h>
 #include <dlfcn.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -99,8 +100,28 @@ void SdlAudio::playWav(std::string_view file) {
 }
 
 bool SdlAudio::ready() {
-  if (device_ == Device::Unopened) device_ = openDevice() ? Device::Open : Device::Failed;
+  if (device_ != Device::Unopened) return device_ == Device::Open;
+  device_ = openDevice() ? Device::Open : Device::Failed;
+  if (device_ == Device::Open) applyVolumes();
   return device_ == Device::Open;
+}
+
+void SdlAudio::setMusicVolume(int percent) {
+  musicVolume_ = std::clamp(percent, 0, 100);
+  midi_->setVolume(musicVolume_);
+  if (device_ == Device::Open) applyVolumes();
+}
+
+void SdlAudio::setEffectsVolume(int percent) {
+  effectsVolume_ = std::clamp(percent, 0, 100);
+  if (device_ == Device::Open) applyVolumes();
+}
+
+// SDL_mixer's own volumes, for the effects' channel and for music it plays
+// itself; the MIDI music has the synthesiser's gain instead.
+void SdlAudio::applyVolumes() {
+  Mix_Volume(kEffectChannel, effectsVolume_ * MIX_MAX_VOLUME / 100);
+  Mix_VolumeMusic(musicVolume_ * MIX_MAX_VOLUME / 100);
 }
 
 std::string SdlAudio::pathOf(std::string_view file) const { return programDir_ + "/" + std::string(file); }

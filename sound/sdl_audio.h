@@ -43,6 +43,10 @@ class SdlAudio {
   // Opens the sound output now rather than with the first sound, so that
   // no music command pays for it. False when there is no output.
   bool ready();
+  // Loudness in per cent of the full one, 0 to 100, heard at once; set
+  // once per change, they cost nothing while sounds play.
+  void setMusicVolume(int percent);
+  void setEffectsVolume(int percent);
 
  private:
   enum class Device { Unopened, Open, Failed };
@@ -53,6 +57,7 @@ class SdlAudio {
   void seekToStart();
   void play();
   void stop();
+  void applyVolumes();
   Mix_Chunk* effect(std::string_view file);
 
   std::string programDir_;
@@ -65,4 +70,6 @@ class SdlAudio {
   bool started_ = false;  // played since the last seek to start
   bool paused_ = false;   // stopped in mid-piece; play resumes
   std::map<std::string, Mix_Chunk*, std::less<>> effects_;
+  int musicVolume_ = 100;
+  int effectsVolume_ = 100;
 };

@@ -30,7 +30,7 @@ void oneOpenMpThread() {
 
 }  // namespace
 
-SdlMidi::SdlMidi(std::string soundFont) : soundFont_(std::move(soundFont)) {
+SdlMidi::SdlMidi(std::string soundFont) : soundFont_(std::move(soundFont)), gain_(kGain) {
   worker_ = std::thread([this] { load(); });
 }
 
@@ -131,6 +131,7 @@ bool SdlMidi::freshStart() {
   Voice old;
   {
     std::lock_guard<std::mutex> hold(lock_);
+    fluid_synth_set_gain(fresh.synth, gain_);
     old = live_;
     live_ = fresh;
     sounding_ = false;
@@ -167,6 +168,12 @@ void SdlMidi::rewind() {
   if (live_.synth && played_) freshStart();
 }
 
+void SdlMidi::setVolume(int percent) {
+  std::lock_guard<std::mutex> hold(lock_);
+  gain_ = kGain * (static_cast<float>(percent) / 100.0f);
+  if (live_.synth) fluid_synth_set_gain(live_.synth, gain_);
+}
+
 void SdlMidi::mix(void* self, unsigned char* stream, int bytes) { static_cast<SdlMidi*>(self)->render(stream, bytes); }
 
 // The player advances only while the synthesiser renders, so a paused piece
@@ -178,6 +185,8 @@ void SdlMidi::render(unsigned char* stream, int bytes) {
   if (!sounding_) return;
   std::lock_guard<std::mutex> font(fontLock_);
   fluid_synth_write_s16(live_.synth, bytes / (2 * kChannels), stream, 0, 2, stream, 1, 2);
+  // The piece goes on in silence; without this the dither would still sound.
+  if (gain_ == 0.0f) std::memset(stream, 0, static_cast<size_t>(bytes));
   if (fluid_player_get_status(live_.player) == FLUID_PLAYER_DONE &&
       fluid_synth_get_active_voice_count(live_.synth) == 0) {
     sounding_ = false;

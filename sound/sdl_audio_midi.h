@@ -50,6 +50,8 @@ class SdlMidi {
   // Silences the piece and moves it back to its start, the synthesiser reset
   // as if new.
   void rewind();
+  // The loudness in per cent of the full one.
+  void setVolume(int percent);
 
  private:
   static void mix(void* self, unsigned char* stream, int bytes);
@@ -82,4 +84,5 @@ class SdlMidi {
   bool sounding_ = false;
   bool hooked_ = false;
   bool played_ = false;  // started since the last fresh start
+  float gain_;           // guarded by lock_
 };

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -86,9 +87,9 @@ class RealWindow : public ::testing::Test {
 
   // Holds a game key until a tick has run with it down, then lets it go and
   // waits for the release to be taken.
-  void hold(const std::string& key) {
-    std::string name = key;
-    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
+  // `name` is the game key it stands for, by default the key itself.
+  void hold(const std::string& key, std::string name = "") {
+    if (name.empty()) name = lower(key);
     const int downs = recorded(" down " + name), ups = recorded(" up " + name);
     xdotool("keydown " + key);
     ASSERT_TRUE(waitUntil([&] { return recorded(" down " + name) > downs; }, 10s)) << key << " was not taken";
@@ -100,14 +101,19 @@ class RealWindow : public ::testing::Test {
 
   // A key that is no game key: pressed and let go, and known taken once a
   // game key pressed after it has been: the window takes its keys in order.
-  void tap(const std::string& key) {
+  void tap(const std::string& key, const std::string& after = "Left") {
     xdotool("key " + key);
-    settle();
+    settle(after);
   }
-  void settle() {
-    const int ups = recorded(" up left");
-    xdotool("key Left");
-    ASSERT_TRUE(waitUntil([&] { return recorded(" up left") > ups; }, 10s)) << "the keys before Left were not taken";
+  void settle(const std::string& key = "Left") {
+    const std::string up = " up " + lower(key);
+    const int ups = recorded(up);
+    xdotool("key " + key);
+    ASSERT_TRUE(waitUntil([&] { return recorded(up) > ups; }, 10s)) << "the keys before " << key << " were not taken";
+  }
+  static std::string lower(std::string key) {
+    std::transform(key.begin(), key.end(), key.begin(), [](unsigned char c) { return std::tolower(c); });
+    return key;
   }
 
   void closeWindow(int& status) {
@@ -209,6 +215,38 @@ TEST_F(RealWindow, MenuKeysPauseAndFullscreen) {
   ASSERT_EQ(data.size(), 24u);
   EXPECT_EQ(data[21], " 5145 \r");
   EXPECT_EQ(data[22], " 5070 \r");
+}
+
+// Controls of the player's choice from the settings file: J moves left, Z
+// turns and starts the game, Q pauses; the arrow, P and the space bar they
+// replaced do nothing. The record holds the game keys, not the keys pressed,
+// so it plays back under the default controls of a demo.
+TEST_F(RealWindow, TheControlsInTheSettingsFileAreTheGamesKeys) {
+  const std::string config = x.folder() / "home/config/reppora";
+  std::filesystem::create_directories(config);
+  std::ofstream(config + "/reppora.ini") << "[controls]\nleftKeys=J\nturnKeys=Z\npauseKeys=Q\n";
+  start();
+  // Right is still the game's; each key below is known taken once a Right
+  // pressed after it has been.
+  for (const char* key : {"space", "Left", "p"}) tap(key, "Right");
+  EXPECT_EQ(lastDump().value("mode").toInteger(), 0) << "the space bar started a game";
+  hold("z", "space");
+  ASSERT_TRUE(waitUntil([&] { return lastDump().value("mode").toInteger() == 1; }, 10s)) << "Z started no game";
+  tap("Left", "Right");
+  hold("j", "left");
+  tap("p", "Right");
+  tap("q", "Right");
+  tap("q", "Right");
+  int status = 0;
+  closeWindow(status);
+
+  EXPECT_EQ(recorded(" down space"), 1) << "only Z is the turn";
+  EXPECT_EQ(recorded(" down left"), 1) << "only J moves left";
+  EXPECT_EQ(recorded(" menu pause"), 2) << "only Q pauses";
+  std::stringstream text;
+  text << std::ifstream(record).rdbuf();
+  GameRun replay = runDemo(text.str(), {.dumpTicks = ""});
+  EXPECT_EQ(replay.exitCode, 0) << replay.err;
 }
 
 }  // namespace

@@ -66,8 +66,11 @@ class Gamepad : public ::testing::Test {
     if (!gamepad_) {
       gamepad_ = std::make_unique<SdlGamepad>();
       gamepad_->onKey = [this](Key k, bool down) { changes.push_back({k, down}); };
-      gamepad_->onStart = [this] { ++starts; };
-      gamepad_->onSouth = [this] { ++souths; };
+      gamepad_->onPause = [this] { ++starts; };
+      gamepad_->onPressed = [this](PadControl c) {
+        pressed.push_back(c);
+        if (c == PadControl::South) ++souths;
+      };
     }
     return *gamepad_;
   }
@@ -81,6 +84,7 @@ class Gamepad : public ::testing::Test {
   std::vector<VirtualPad> pad_;  // reserved below so that none moves
   std::unique_ptr<SdlGamepad> gamepad_;
   std::vector<Change> changes;
+  std::vector<PadControl> pressed;
   int starts = 0;
   int souths = 0;
 };
@@ -201,6 +205,49 @@ TEST_F(Gamepad, ControllersComeAndGoWhileRunning) {
   pad_[0].unplug();
   EXPECT_EQ(poll(), (std::vector<Change>{{Key::Space, false}}));
   EXPECT_EQ(gamepad().connected(), 0);
+}
+
+// Controls of the player's choice: turn on the west button and up, pause on
+// BACK; the old buttons do nothing more, and a key held when the controls
+// change is let go at the next poll.
+TEST_F(Gamepad, TheControlsSayWhatEachControlDoes) {
+  poll();
+  pad_[0].button(SDL_CONTROLLER_BUTTON_A, true);
+  EXPECT_EQ(poll(), (std::vector<Change>{{Key::Space, true}}));
+  Controls c = defaultControls();
+  c.bindPad(Action::Turn, PadControl::West);
+  c.bindPad(Action::Pause, PadControl::Back);
+  gamepad().setControls(c);
+  EXPECT_EQ(poll(), (std::vector<Change>{{Key::Space, false}}));
+  pad_[0].button(SDL_CONTROLLER_BUTTON_A, false);
+  pad_[0].button(SDL_CONTROLLER_BUTTON_START, true);
+  EXPECT_EQ(poll(), std::vector<Change>{});
+  EXPECT_EQ(starts, 0);
+  pad_[0].button(SDL_CONTROLLER_BUTTON_X, true);
+  pad_[0].button(SDL_CONTROLLER_BUTTON_BACK, true);
+  EXPECT_EQ(poll(), (std::vector<Change>{{Key::Space, true}}));
+  EXPECT_EQ(starts, 1);
+
+  c.bindPad(Action::Turn, PadControl::Up);
+  gamepad().setControls(c);
+  pad_[0].button(SDL_CONTROLLER_BUTTON_X, false);
+  pad_[0].axis(SDL_CONTROLLER_AXIS_LEFTY, -30000);
+  EXPECT_EQ(poll(), std::vector<Change>{}) << "the stick up holds the turn on";
+}
+
+// Every control is reported once when it is newly pressed, whatever it is
+// bound to, for the dialog that waits for one.
+TEST_F(Gamepad, EveryNewPressOfAControlIsReported) {
+  poll();
+  pad_[0].button(SDL_CONTROLLER_BUTTON_Y, true);
+  pad_[0].axis(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 30000);
+  poll();
+  EXPECT_EQ(pressed, (std::vector<PadControl>{PadControl::North, PadControl::RightTrigger}));
+  pressed.clear();
+  poll();
+  pad_[0].button(SDL_CONTROLLER_BUTTON_DPAD_UP, true);
+  poll();
+  EXPECT_EQ(pressed, std::vector<PadControl>{PadControl::Up});
 }
 
 }  // namespace

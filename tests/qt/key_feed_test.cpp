@@ -58,3 +58,53 @@ TEST_F(KeyFeedTest, LosingTheFocusReleasesEveryHeldKey) {
 }
 
 }  // namespace
+
+namespace {
+
+// The keyboard and a gamepad hold a key each on their own: letting go of
+// one leaves it held by the other.
+TEST_F(KeyFeedTest, AKeyHeldOnTheKeyboardAndAGamepadStaysDownUntilBothLetGo) {
+  struct Case {
+    const char* what;
+    KeySource first;
+  };
+  for (Case c : {Case{"keyboard let go first", KeySource::Keyboard}, Case{"gamepad let go first", KeySource::Gamepad}}) {
+    changes.clear();
+    feed.keyEvent(key(QEvent::KeyPress, Qt::Key_Left));
+    feed.set(Key::Left, true, KeySource::Gamepad);
+    if (c.first == KeySource::Keyboard) feed.keyEvent(key(QEvent::KeyRelease, Qt::Key_Left));
+    else feed.set(Key::Left, false, KeySource::Gamepad);
+    EXPECT_TRUE(keys.isDown(Key::Left)) << c.what;
+    if (c.first == KeySource::Keyboard) feed.set(Key::Left, false, KeySource::Gamepad);
+    else feed.keyEvent(key(QEvent::KeyRelease, Qt::Key_Left));
+    EXPECT_FALSE(keys.isDown(Key::Left)) << c.what;
+    EXPECT_EQ(changes, (std::vector<std::pair<Key, bool>>{{Key::Left, true}, {Key::Left, false}})) << c.what;
+  }
+}
+
+TEST_F(KeyFeedTest, LosingTheFocusLetsGoOfTheGamepadsKeysToo) {
+  feed.set(Key::Down, true, KeySource::Gamepad);
+  feed.keyEvent(key(QEvent::KeyPress, Qt::Key_Down));
+  feed.focusLost();
+  EXPECT_FALSE(keys.isDown(Key::Down));
+}
+
+// Keys of the player's choice: the old ones are no longer the game's, and a
+// key held when the controls change is let go.
+TEST_F(KeyFeedTest, TheControlsSayWhichKeysAreTheGames) {
+  Controls c = defaultControls();
+  c.bindKey(Action::Turn, Qt::Key_Z);
+  c.bindKey(Action::Left, Qt::Key_Space);
+  feed.keyEvent(key(QEvent::KeyPress, Qt::Key_Right));
+  feed.setControls(c);
+  EXPECT_FALSE(keys.isDown(Key::Right));
+
+  EXPECT_TRUE(feed.keyEvent(key(QEvent::KeyPress, Qt::Key_Z)));
+  EXPECT_TRUE(keys.isDown(Key::Space));
+  EXPECT_TRUE(feed.keyEvent(key(QEvent::KeyPress, Qt::Key_Space)));
+  EXPECT_TRUE(keys.isDown(Key::Left));
+  EXPECT_FALSE(feed.keyEvent(key(QEvent::KeyPress, Qt::Key_Left)));
+  EXPECT_FALSE(feed.keyEvent(key(QEvent::KeyPress, Qt::Key_P))) << "a pause key is not a game key";
+}
+
+}  // namespace

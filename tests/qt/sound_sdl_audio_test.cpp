@@ -402,4 +402,112 @@ TEST_F(SdlAudioTest, TheGameMusicPlaysResumesAndRestartsFromTheBeginning) {
   EXPECT_LT(peak, 32767) << "the music does not clip";
 }
 
+// Waits until the device has written `more` frames past what it has now,
+// and returns the count it had.
+long mark(const DiskOutput& out, long more = 0) {
+  long now = out.frames();
+  while (out.frames() < now + more) wait(5ms);
+  return now;
+}
+
+// The samples of [from, to) that are not silent.
+std::vector<int> heard(const DiskOutput& out, long from, long to) {
+  std::vector<int> s = out.samples(from, to);
+  std::vector<int> loud;
+  std::copy_if(s.begin(), s.end(), std::back_inserter(loud), [](int v) { return v != 0; });
+  return loud;
+}
+
+// An effect at 100 % plays its samples as they are, at 50 % at half their
+// amplitude, at 0 % not at all; the volume set before the device opens
+// holds once it is open.
+TEST_F(SdlAudioTest, TheEffectsVolumeScalesTheEffect) {
+  writeSquareWav(dir_ / "tone.wav", 88, [](int) { return 8000; });  // 0.2 s
+  SdlAudio& a = audio(dir_);
+  std::vector<std::pair<long, long>> segments;
+  for (int percent : {50, 100, 0, 50}) {
+    a.setEffectsVolume(percent);
+    long from = segments.empty() ? 0 : segments.back().second;
+    a.playWav("tone.wav");
+    DiskOutput out = output();
+    mark(out, kRate / 2);
+    segments.push_back({from, out.frames()});
+  }
+  DiskOutput out = output();
+  const int levels[] = {4000, 8000, 0, 4000};
+  for (size_t i = 0; i < 4; ++i) {
+    std::vector<int> s = heard(out, segments[i].first, segments[i].second);
+    int level = levels[i];
+    if (level == 0) {
+      EXPECT_TRUE(s.empty()) << "0 % is silent";
+      continue;
+    }
+    ASSERT_GT(s.size(), 0.15 * kRate) << "segment " << i << " sounds";
+    EXPECT_TRUE(std::all_of(s.begin(), s.end(), [level](int v) { return std::abs(v) == level; }))
+        << "segment " << i << " plays at +-" << level;
+  }
+}
+
+// Music that SDL_mixer plays itself: the volume changes while it plays.
+TEST_F(SdlAudioTest, TheMusicVolumeScalesMusicAsItPlays) {
+  writeSquareWav(dir_ / "tone.wav", 1323, [](int) { return 8000; });  // 3 s
+  SdlAudio& a = audio(dir_);
+  a.command("OPEN tone.wav alias BGM");
+  a.command("SEEK BGM to start");
+  DiskOutput out = output();
+  a.command("play BGM");
+  std::vector<std::pair<long, int>> segments;  // start, level
+  for (int percent : {100, 50, 0, 100}) {
+    a.setMusicVolume(percent);
+    // A change is heard within a buffer or two; the rest of 0.3 s counts.
+    long changed = mark(out, 8192);
+    segments.push_back({changed + 8192, percent * 80});
+    mark(out, kRate * 3 / 10 - 8192);
+  }
+  long end = out.frames();
+  for (size_t i = 0; i < segments.size(); ++i) {
+    long to = i + 1 < segments.size() ? segments[i + 1].first - 8192 : end;
+    std::vector<int> s = out.samples(segments[i].first, to);
+    ASSERT_GT(s.size(), 4000u);
+    int level = segments[i].second;
+    EXPECT_TRUE(std::all_of(s.begin(), s.end(), [level](int v) { return std::abs(v) == level; }))
+        << "segment " << i << " plays at +-" << level;
+  }
+}
+
+// The game's MIDI music from its start at each volume: at 100 % sample for
+// sample what it was before there were volumes, at 50 % half its amplitude,
+// at 0 % silent.
+TEST_F(SdlAudioTest, TheMusicVolumeScalesTheMidiMusic) {
+  SdlAudio& a = audio(GAME_DIR);
+  a.command("OPEN れっぽら.mid alias BGM");
+  DiskOutput out = output();
+  constexpr long kCompared = kRate / 2;
+  std::vector<std::vector<int>> starts;
+  for (int percent : {-1, 100, 50, 0}) {
+    if (percent >= 0) a.setMusicVolume(percent);
+    a.command("SEEK BGM to start");
+    long from = mark(out);
+    a.command("play BGM");
+    mark(out, kCompared + kRate / 4);
+    a.command("stop BGM");
+    mark(out, kRate / 4);
+    std::vector<int> s = out.samples(from, out.frames());
+    long at = onset(s, 0);
+    if (at < 0 || at + kCompared > static_cast<long>(s.size())) at = static_cast<long>(s.size()) - kCompared;
+    starts.emplace_back(s.begin() + at, s.begin() + at + kCompared);
+  }
+  auto energy = [](const std::vector<int>& s) {
+    double sum = 0;
+    for (int v : s) sum += double(v) * v;
+    return std::sqrt(sum / static_cast<double>(s.size()));
+  };
+  ASSERT_GT(energy(starts[0]), 100) << "the music sounds";
+  EXPECT_EQ(starts[1], starts[0]) << "100 % is the music as it was";
+  EXPECT_NEAR(energy(starts[2]) / energy(starts[0]), 0.5, 0.01) << "50 % halves the amplitude";
+  int peak = 0;
+  for (int v : starts[3]) peak = std::max(peak, std::abs(v));
+  EXPECT_EQ(peak, 0) << "0 % is silent";
+}
+
 }  // namespace

@@ -1,0 +1,61 @@
+#include "shell/qt_controls_menu.h"
+
+#include <QMenu>
+#include <QShortcut>
+
+#include "platform/qt_held_keys.h"
+#include "platform/qt_key_feed.h"
+#include "platform/sdl_gamepad.h"
+#include "shell/qt_controls_dialog.h"
+#include "shell/qt_play_settings.h"
+
+ControlsMenu::ControlsMenu(QWidget& window, QMenu& menu, QtKeyFeed& keyFeed, SdlGamepad& gamepad,
+                           QString settingsFile)
+    : QObject(&window), window_(window), keyFeed_(keyFeed), gamepad_(gamepad), settingsFile_(std::move(settingsFile)) {
+  menu.addSeparator();
+  connect(menu.addAction("キー設定…(&K)"), &QAction::triggered, this, [this] { open(); });
+  use(controls_);
+}
+
+void ControlsMenu::padPressed(PadControl control) {
+  if (dialog_ && dialog_->isVisible()) dialog_->padPressed(control);
+}
+
+void ControlsMenu::restore() {
+  if (!settingsFile_.isEmpty()) use(loadControls(settingsFile_));
+}
+
+ControlsDialog* ControlsMenu::open() {
+  if (beforeOpen) beforeOpen();
+  if (!dialog_) {
+    dialog_ = new ControlsDialog(controls_, &window_);
+    dialog_->onChanged = [this](const Controls& controls) {
+      use(controls);
+      if (!settingsFile_.isEmpty()) saveControls(settingsFile_, controls);
+    };
+  }
+  dialog_->show();
+  dialog_->raise();
+  dialog_->activateWindow();
+  return dialog_;
+}
+
+// A held key clicks the pause once.
+void ControlsMenu::use(const Controls& controls) {
+  controls_ = controls;
+  keyFeed_.setControls(controls);
+  gamepad_.setControls(controls);
+  for (QShortcut* s : pauseKeys_) delete s;
+  pauseKeys_.clear();
+  delete heldPauseKeys_;
+  const std::vector<int>& keys = controls.keysOf(Action::Pause);
+  heldPauseKeys_ = new QtHeldKeys(QList<int>(keys.begin(), keys.end()), this);
+  for (int key : keys) {
+    auto* s = new QShortcut(QKeySequence(key), &window_);
+    s->setAutoRepeat(false);
+    connect(s, &QShortcut::activated, this, [this, key] {
+      if (!heldPauseKeys_->repeated(key) && onPause) onPause();
+    });
+    pauseKeys_.push_back(s);
+  }
+}

@@ -491,6 +491,8 @@ def main():
     for command in ["OPEN", "SEEK", "PLAY", "STOP"]:
         lines.append(row(f"longest UI-thread block by a music command: {command}", commands.get(command, []),
                          "<= 1 ms", "ms", lambda v: v <= 1, 3))
+    lines.append(row("first sound after a silence: the closed output opening", commands.get("WAKE", []), "-", "ms",
+                     None, 3))
     print("\n".join(lines))
 
 

@@ -14,9 +14,11 @@
 // A MIDI piece plays on one synthesiser whose sound font is loaded once, in
 // the background from construction on; any other music file plays through
 // SDL_mixer's own decoders. Files are named relative to the program's
-// directory. The audio device is opened on first use. Every failure (no device, a missing or unplayable
-// file, an unknown command, an alias not open) is silent: the call does
-// nothing and the game runs on without that sound.
+// directory. The audio device is open only while something sounds (see
+// SdlOutput); every call returns without waiting for it. Every failure (no
+// device, a missing or unplayable file, an unknown command, an alias not
+// open) is silent: the call does nothing and the game runs on without that
+// sound. All calls come from one thread.
 
 #include <functional>
 #include <map>
@@ -24,6 +26,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "sound/sdl_output.h"
 
 // SDL_mixer's types; declared here so that users of this header need no SDL
 // include path.
@@ -40,13 +44,13 @@ class SdlAudio {
 
   void command(std::string_view text);
   void playWav(std::string_view file);
-  // Opens the sound output now rather than with the first sound, so that
-  // no music command pays for it. False when there is no output.
-  bool ready();
+  // Starts SDL's audio in the background now rather than with the first
+  // sound, so that the first sound need not wait for the drivers.
+  void ready();
+  // The sound output is open: something has sounded in the last seconds.
+  bool outputOpen() const { return output_.isOpen(); }
 
  private:
-  enum class Device { Unopened, Open, Failed };
-
   std::string pathOf(std::string_view file) const;
   void open(std::string_view file, const std::string& alias);
   bool loadMusic();
@@ -56,7 +60,6 @@ class SdlAudio {
   Mix_Chunk* effect(std::string_view file);
 
   std::string programDir_;
-  Device device_ = Device::Unopened;
   std::string alias_;            // upper case; empty while no music is open
   std::unique_ptr<SdlMidi> midi_;
   bool midiOpen_ = false;        // the open piece plays on midi_
@@ -65,4 +68,5 @@ class SdlAudio {
   bool started_ = false;  // played since the last seek to start
   bool paused_ = false;   // stopped in mid-piece; play resumes
   std::map<std::string, Mix_Chunk*, std::less<>> effects_;
+  SdlOutput output_;
 };

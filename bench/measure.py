@@ -189,8 +189,8 @@ class Sampler:
         seconds = {key: cpu_seconds(p.pid) for key, p in self.procs.items()}
         if "reppora" in self.procs:
             seconds["audio"] = audio_thread_seconds(self.procs["reppora"].pid)
-            for name, value in thread_seconds(self.procs["reppora"].pid).items():
-                seconds[f"thread {name}"] = value
+            for thread, value in thread_seconds(self.procs["reppora"].pid).items():
+                seconds[f"thread {thread}"] = value
         self.marks[name] = (time.monotonic(), seconds)
 
     def share(self, start, end):

@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <utility>
 
 namespace {
@@ -60,27 +61,19 @@ QRect QtCanvas::takeChanged() const {
   return std::exchange(changed_, QRect());
 }
 
-void QtCanvas::Calls::add(Call call) {
-  size_t h = std::hash<std::string>{}(call.text) ^ static_cast<size_t>(call.kind);
-  for (int a : call.args) h = h * 1000003u + static_cast<size_t>(static_cast<unsigned>(a));
-  h = h * 1000003u + std::hash<double>{}(call.points);
-  digest = digest * 0x100000001b3ull + h;
-  list.push_back(std::move(call));
-}
-
 // Reading the frame completes the drawing asked for, which changes nothing
 // a reader can tell apart.
 void QtCanvas::flush() const { const_cast<QtCanvas*>(this)->perform(); }
 
 void QtCanvas::perform() {
-  if (pending_.list.empty()) return;
-  const bool fromClear = pending_.list.front().kind == Call::Kind::Clear;
+  if (pending_.empty()) return;
+  const bool fromClear = pending_.front().kind == Call::Kind::Clear;
   if (fromClear && pending_ == drawn_) return pending_.clear();
-  for (const Call& call : pending_.list) carryOut(call);
+  for (const Call& call : pending_) carryOut(call);
   if (fromClear) {
     std::swap(drawn_, pending_);
-  } else if (!drawn_.list.empty()) {
-    for (Call& call : pending_.list) drawn_.add(std::move(call));
+  } else if (!drawn_.empty()) {
+    std::move(pending_.begin(), pending_.end(), std::back_inserter(drawn_));
   }
   pending_.clear();
 }

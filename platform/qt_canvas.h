@@ -13,9 +13,9 @@
 //
 // The drawing calls are recorded and carried out when the frame is read
 // (takeChanged, surface, frame, pixel). A frame drawn from a clear with the
-// same calls as the one on the surface, which the two lists' digests and
-// then the lists themselves tell, is not drawn again: no pixel is touched
-// and nothing is reported changed.
+// same calls as the one on the surface is not drawn again: no pixel is
+// touched and nothing is reported changed. The lists are compared call by
+// call, which costs less than keeping a digest of every call.
 
 #include <QFont>
 #include <QImage>
@@ -95,18 +95,7 @@ class QtCanvas : public Canvas {
     std::string text;
     bool operator==(const Call&) const = default;
   };
-  // Calls and a digest of them.
-  struct Calls {
-    std::vector<Call> list;
-    size_t digest = 0;
-    void add(Call call);
-    void clear() {
-      list.clear();
-      digest = 0;
-    }
-    bool operator==(const Calls& other) const { return digest == other.digest && list == other.list; }
-  };
-  void record(Call call) { pending_.add(std::move(call)); }
+  void record(Call call) { pending_.push_back(std::move(call)); }
   // Carries out the calls recorded, unless they draw what is drawn already.
   void flush() const;
   void perform();
@@ -155,8 +144,8 @@ class QtCanvas : public Canvas {
   std::unordered_map<std::string, Laid> laid_;
   std::string key_;  // reused for every look-up
   std::array<QImage, kPictureCount> pictures_;
-  Calls pending_;  // recorded, not yet carried out
-  Calls drawn_;    // carried out since the last clear, which they start with; empty when unknown
+  std::vector<Call> pending_;  // recorded, not yet carried out
+  std::vector<Call> drawn_;    // carried out since the last clear, which they start with; empty when unknown
   std::string fontName_;
   double fontPoints_ = 12;
   Colour textColour_ = 0;

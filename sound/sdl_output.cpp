@@ -116,6 +116,9 @@ void SdlOutput::keep() {
     closeDevice();
     hold.lock();
   }
+  // SDL keeps its error text for each thread that calls it; a thread not
+  // its own has to let it go.
+  SDL_TLSCleanup();
 }
 
 // On the output's thread, with the lock let go while an action runs; the

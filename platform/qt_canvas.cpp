@@ -70,8 +70,13 @@ void QtCanvas::perform() {
   const bool fromClear = pending_.front().kind == Call::Kind::Clear;
   if (fromClear && pending_ == drawn_) return pending_.clear();
   for (const Call& call : pending_) carryOut(call);
+  // A frame drawn on for tick after tick without a clear is let go of once
+  // it is longer than any that could be drawn again the same.
+  constexpr size_t kLongestKept = 2048;
   if (fromClear) {
     std::swap(drawn_, pending_);
+  } else if (drawn_.size() + pending_.size() > kLongestKept) {
+    drawn_.clear();
   } else if (!drawn_.empty()) {
     std::move(pending_.begin(), pending_.end(), std::back_inserter(drawn_));
   }

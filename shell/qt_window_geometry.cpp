@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/qt_frame_fitted_mark.h"
+
 namespace {
 
 constexpr float kTwipsPerPixel = 15;
@@ -83,13 +85,21 @@ bool QtWindowGeometry::showsWanted() const {
 
 // Whenever the window manager's frame differs from the one the client was
 // sized for, a client that still shows the outer size asked for is sized
-// again, so that the outer size shown is that one.
+// again, so that the outer size shown is that one. The window is marked
+// with each new client size that fits the real frame, also when the guessed
+// frame was the real one.
 void QtWindowGeometry::adoptFrame() {
   const QSize frame = realFrame();
-  if (frame.isNull() || frame == clientFrame_ || !showsWanted()) return;
-  clientFrame_ = frame;
-  window_.resize(wanted_ - frame);
-  givenClients_.insert(givenClients_.begin(), window_.size());
+  if (frame.isNull() || !showsWanted()) return;
+  if (frame != clientFrame_) {
+    clientFrame_ = frame;
+    window_.resize(wanted_ - frame);
+    givenClients_.insert(givenClients_.begin(), window_.size());
+  }
+  const QSize fitted = wanted_ - frame;
+  if (fitted == markedClient_) return;
+  markedClient_ = fitted;
+  markFrameFitted(window_, fitted);
 }
 
 // The frame margins that Qt reports follow the window system's events, which

@@ -55,6 +55,8 @@ class QtWindowGeometry : public QObject, public WindowGeometry {
   // one was set; neither of them is a size the player chose.
   std::vector<QSize> givenClients_;
   FrameExtentsWatch frameWatch_;
+  // The last client size the window was marked as fitted to its real frame.
+  QSize markedClient_;
   // The twips read for the outer size asked for, saved unchanged as long as
   // the window shows that size: a run that changes nothing saves what it
   // read, also when the screen was too small for it.

@@ -124,25 +124,32 @@ class WindowSize : public ::testing::Test {
   std::string start() {
     pid = x.spawn(gameCommand() + " >>" + dir + "/out.txt 2>&1");
     std::optional<std::string> window = x.waitForWindow("れっぽら");
-    EXPECT_TRUE(window) << "the game window did not show on " << x.display();
+    EXPECT_TRUE(window) << "the game window did not show on " << x.display() << "; "
+                        << x.whyNoWindow(pid, dir + "/out.txt", "れっぽら");
     if (!window) return "";
     EXPECT_TRUE(waitUntil([&] { return x.frame(*window).top > 0; }, 5s)) << "openbox did not frame the window";
     return *window;
   }
 
-  // The outer size shown, once it has stayed the same for a moment.
+  // The outer size shown, once the game has fitted its client to openbox's
+  // frame: it marks its window with the client size it gave for that frame,
+  // and the X server shows that size.
   WindowRect outer(const std::string& window) {
-    WindowRect last{}, now{};
-    waitUntil(
+    std::vector<int> fitted;
+    WindowRect c{};
+    const bool shown = waitUntil(
         [&] {
-          last = now;
-          WindowRect c = x.client(window);
-          FrameExtents f = x.frame(window);
-          now = {c.x - f.left, c.y - f.top, c.width + f.left + f.right, c.height + f.top + f.bottom};
-          return now.x == last.x && now.y == last.y && now.width == last.width && now.height == last.height;
+          fitted = x.cardinals(window, "_REPPORA_FRAME_FITTED");
+          c = x.client(window);
+          return fitted.size() == 2 && c.width == fitted[0] && c.height == fitted[1];
         },
-        3s);
-    return now;
+        10s);
+    EXPECT_TRUE(shown) << "the game did not show a client fitted to the frame: it marked "
+                       << (fitted.size() == 2 ? std::to_string(fitted[0]) + " x " + std::to_string(fitted[1]) : "none")
+                       << ", the client is " << c.width << " x " << c.height << "; "
+                       << x.whyNoWindow(pid, dir + "/out.txt", "れっぽら");
+    FrameExtents f = x.frame(window);
+    return {c.x - f.left, c.y - f.top, c.width + f.left + f.right, c.height + f.top + f.bottom};
   }
 
   // Closes the window as a player does, with Alt+F4 to the active window;
@@ -216,12 +223,9 @@ TEST_F(WindowSize, AResizedWindowComesBackWithTheSameClientSize) {
   ASSERT_FALSE(window.empty());
   // The game fits its client to the real frame shortly after openbox frames
   // the window; a resize before that would be taken back by it.
-  ASSERT_TRUE(waitUntil(
-      [&] {
-        WindowRect shown = outer(window);
-        return shown.width == 5145 / 15 && shown.height == 5070 / 15;
-      },
-      5s));
+  WindowRect fitted = outer(window);
+  ASSERT_EQ(fitted.width, 5145 / 15);
+  ASSERT_EQ(fitted.height, 5070 / 15);
   x.run("xdotool windowsize " + window + " 500 400");
   ASSERT_TRUE(waitUntil([&] { return x.client(window).width == 500 && x.client(window).height == 400; }, 5s));
   close(window);

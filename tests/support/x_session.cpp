@@ -1,5 +1,6 @@
 #include "support/x_session.h"
 
+#include <algorithm>
 #include <array>
 #include <csignal>
 #include <cstdio>
@@ -144,11 +145,20 @@ WindowRect XSession::client(const std::string& window) const {
 }
 
 FrameExtents XSession::frame(const std::string& window) const {
-  std::string line = property(window, "_NET_FRAME_EXTENTS");
-  FrameExtents f;
+  std::vector<int> n = cardinals(window, "_NET_FRAME_EXTENTS");
+  if (n.size() != 4) return {};
+  return {n[0], n[1], n[2], n[3]};
+}
+
+std::vector<int> XSession::cardinals(const std::string& window, const std::string& name) const {
+  std::string line = property(window, name);
   size_t eq = line.find('=');
-  if (eq != std::string::npos) std::sscanf(line.c_str() + eq + 1, "%d, %d, %d, %d", &f.left, &f.right, &f.top, &f.bottom);
-  return f;
+  if (eq == std::string::npos) return {};
+  std::replace(line.begin(), line.end(), ',', ' ');
+  std::istringstream in(line.substr(eq + 1));
+  std::vector<int> numbers;
+  for (int n; in >> n;) numbers.push_back(n);
+  return numbers;
 }
 
 bool XSession::activate(const std::string& window) const {

@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <sys/types.h>
+#include <vector>
 
 #include "support/test_folder.h"
 #include "support/waits.h"
@@ -62,6 +63,8 @@ class XSession {
   bool activate(const std::string& window) const;
   // The xprop line of a property, "" when the window has none.
   std::string property(const std::string& window, const std::string& name) const;
+  // The numbers of a CARDINAL property, none when the window has none.
+  std::vector<int> cardinals(const std::string& window, const std::string& name) const;
 
  private:
   std::unique_ptr<TestFolder> folder_;

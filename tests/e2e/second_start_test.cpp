@@ -18,8 +18,8 @@ using namespace std::chrono_literals;
 TEST(SecondStart, BringsTheRunningWindowToTheFront) {
   XSession x;
   ASSERT_EQ(x.error(), "");
-  char pattern[] = "/tmp/reppora-second-XXXXXX";
-  const std::string dir = mkdtemp(pattern);
+  TestFolder folder("reppora-second");
+  const std::string& dir = folder.path();
   makeProgramDir(dir + "/game", shippedDataFile());
   const std::string game = gameEnvironment(dir) + " QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy " +
                            std::string(GAME_EXE) + " --dir " + dir + "/game";
@@ -29,8 +29,11 @@ TEST(SecondStart, BringsTheRunningWindowToTheFront) {
     stopGroup(first);
     FAIL() << "the game's window was not mapped within 20 s";
   }
+  // The window manager minimises only a window it has taken in: one the game
+  // has fitted to the frame it was given.
+  const bool managed = waitUntil([&] { return x.cardinals(*window, "_REPPORA_FRAME_FITTED").size() == 2; }, 20s);
   x.run("xdotool windowminimize " + *window);
-  const bool minimised = waitUntil([&] { return !x.waitForWindow("れっぽら", 0ms); }, 5s);
+  const bool minimised = waitUntil([&] { return !x.waitForWindow("れっぽら", 0ms); }, 10s);
 
   pid_t second = x.spawn(game + " >" + dir + "/second.txt 2>&1");
   int status = 0;
@@ -40,12 +43,12 @@ TEST(SecondStart, BringsTheRunningWindowToTheFront) {
   const bool shown = x.waitForWindow("れっぽら", 0ms).has_value();
   stopGroup(first);
   if (!ended) stopGroup(second);
+  ASSERT_TRUE(managed) << "the game never fitted its window to the frame";
   EXPECT_TRUE(minimised) << "the window manager did not minimise the window";
   EXPECT_TRUE(ended && WIFEXITED(status) && WEXITSTATUS(status) == 0);
   EXPECT_TRUE(raised) << "the running window was not made the active one";
   EXPECT_TRUE(shown) << "the running window stayed minimised";
   EXPECT_TRUE(readLines(dir + "/second.txt").empty());
-  std::filesystem::remove_all(dir);
 }
 
 }  // namespace

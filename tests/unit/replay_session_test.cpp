@@ -249,7 +249,9 @@ TEST(ReplaySession, AReplayPlaysWithItsOwnSwitches) {
     EXPECT_EQ(window.bgm, replay.switches ? replay.switches->bgm : bgm);
     for (long t = 0; !player.finished() && t < replay.endTick + 1000; ++t) {
       player.tick();
-      if (replay.switches && t == replay.endTick - 250) EXPECT_TRUE(window.bgm && window.sound);
+      if (replay.switches && t == replay.endTick - 250) {
+        EXPECT_TRUE(window.bgm && window.sound);
+      }
     }
     EXPECT_FALSE(player.diverged());
     return window.heard;

@@ -19,12 +19,12 @@ void BM_RecorderAroundATick(benchmark::State& state) {
     GameRecorder recorder;
     s.mode = kTitle;
     keys.press(Key::Space);
-    recorder.beforeTick(s, keys, 0, date);
+    recorder.beforeTick(s, keys, {}, 0, date);
     s.mode = kPlay;
     recorder.afterTick(s);
     for (int t = 0; t < kTicks; ++t) {
       if (t % 7 == 0) keys.isDown(Key::Left) ? keys.release(Key::Left) : keys.press(Key::Left);
-      recorder.beforeTick(s, keys, t, date);
+      recorder.beforeTick(s, keys, {}, t, date);
       recorder.afterTick(s);
     }
     benchmark::DoNotOptimize(recorder.finished());

@@ -15,7 +15,8 @@ CarriedState carriedFrom(const GameState& s) {
 
 }  // namespace
 
-void GameRecorder::beforeTick(const GameState& s, const KeyState& keys, long draws, const std::string& date) {
+void GameRecorder::beforeTick(const GameState& s, const KeyState& keys, ReplaySwitches switches, long draws,
+                              const std::string& date) {
   modeBefore_ = s.mode;
   Keys now{};
   for (Key k : kKeys) now[static_cast<int>(k)] = keys.isDown(k);
@@ -28,6 +29,7 @@ void GameRecorder::beforeTick(const GameState& s, const KeyState& keys, long dra
   start_.draws = draws;
   start_.date = date;
   start_.carried = carriedFrom(s);
+  start_.switches = switches;
   start_.keys = now;
 }
 
@@ -44,9 +46,9 @@ void GameRecorder::afterTick(const GameState& s) {
   }
 }
 
-void GameRecorder::pauseClicked() {
+void GameRecorder::clicked(ReplayEvent::Kind item) {
   if (!recording_) return;
-  game_.events.push_back({gameTick_ + 1, ReplayEvent::Pause, Key::Space});
+  game_.events.push_back({gameTick_ + 1, item, Key::Space});
 }
 
 // The title tick that started the game is game tick 1; the keys it found
@@ -58,6 +60,7 @@ void GameRecorder::startGame() {
   game_.draws = start_.draws;
   game_.date = start_.date;
   game_.carried = start_.carried;
+  game_.switches = start_.switches;
   recording_ = true;
   gameTick_ = 1;
   keys_ = {};

@@ -15,7 +15,7 @@ std::optional<int16_t> parseInt16(std::string_view word) {
 }
 
 // The parts of the file in the order they must come.
-enum class Part { Version, Start, Carry, Entry, Events, Done };
+enum class Part { Version, Start, Carry, Switches, Entry, Events, Done };
 
 class Parser {
  public:
@@ -27,6 +27,7 @@ class Parser {
       case Part::Version: return version(first, rest);
       case Part::Start: return start(first, rest);
       case Part::Carry: return carry(first, rest);
+      case Part::Switches: return switches(first, rest);
       case Part::Entry: return entry(first, rest);
       case Part::Events: return event(first, rest);
       case Part::Done: return "nothing may follow the end line";
@@ -47,10 +48,11 @@ class Parser {
   std::string version(std::string_view first, std::string_view rest) {
     auto v = parseNumber(nextWord(rest));
     if (first != "reppora" || !v || !nextWord(rest).empty()) return "not a replay of this game";
-    if (*v != kReplayVersion) {
+    if (*v != kReplayVersion && *v != kReplayVersionWithoutSwitches) {
       return "made by version " + std::to_string(*v) + " of the game; this is version " +
              std::to_string(kReplayVersion);
     }
+    hasSwitches_ = *v == kReplayVersion;
     part_ = Part::Start;
     return "";
   }
@@ -80,6 +82,15 @@ class Parser {
     for (int16_t counter : {c.moveRepeat, c.turnRepeat})
       if (counter < 0 || counter > kMaxRepeatCount) return "the repeat counts are 0 to " + std::to_string(kMaxRepeatCount);
     if (!nextWord(rest).empty()) return "expected carry and six numbers";
+    part_ = hasSwitches_ ? Part::Switches : Part::Entry;
+    return "";
+  }
+
+  std::string switches(std::string_view first, std::string_view rest) {
+    std::optional<bool> bgm = parseSwitch(nextWord(rest));
+    std::optional<bool> sound = parseSwitch(nextWord(rest));
+    if (first != "switches" || !bgm || !sound || !nextWord(rest).empty()) return "expected switches and two of 0 or 1";
+    replay.switches = ReplaySwitches{*bgm, *sound};
     part_ = Part::Entry;
     return "";
   }
@@ -108,6 +119,8 @@ class Parser {
     e.tick = *tick;
     if (verb == "menu" && arg == "pause") {
       e.kind = ReplayEvent::Pause;
+    } else if (verb == "menu" && hasSwitches_ && (arg == "bgm" || arg == "sound")) {
+      e.kind = arg == "bgm" ? ReplayEvent::Bgm : ReplayEvent::Sound;
     } else if (verb == "down" || verb == "up") {
       auto key = parseKey(arg);
       if (!key) return "expected left, right, down or space";
@@ -130,7 +143,14 @@ class Parser {
     return "";
   }
 
+  static std::optional<bool> parseSwitch(std::string_view word) {
+    if (word == "1") return true;
+    if (word == "0") return false;
+    return std::nullopt;
+  }
+
   Part part_ = Part::Version;
+  bool hasSwitches_ = false;
   long lastTick_ = 0;
 };
 
@@ -167,11 +187,12 @@ ReplayParseResult parseReplay(std::string_view text) {
 
 std::string formatReplay(const Replay& r) {
   std::ostringstream out;
-  out << "reppora " << kReplayVersion << '\n';
+  out << "reppora " << (r.switches ? kReplayVersion : kReplayVersionWithoutSwitches) << '\n';
   out << "start " << r.draws << ' ' << r.date << '\n';
   const CarriedState& c = r.carried;
   out << "carry " << c.dropping << ' ' << c.removed << ' ' << c.matchOn << ' ' << c.busy << ' ' << c.moveRepeat
       << ' ' << c.turnRepeat << '\n';
+  if (r.switches) out << "switches " << r.switches->bgm << ' ' << r.switches->sound << '\n';
   out << "entry " << r.score << ' ' << oneLine(r.name) << '\n';
   for (const ReplayEvent& e : r.events) {
     out << e.tick << ' ';
@@ -179,6 +200,8 @@ std::string formatReplay(const Replay& r) {
       case ReplayEvent::Down: out << "down " << keyName(e.key); break;
       case ReplayEvent::Up: out << "up " << keyName(e.key); break;
       case ReplayEvent::Pause: out << "menu pause"; break;
+      case ReplayEvent::Bgm: out << "menu bgm"; break;
+      case ReplayEvent::Sound: out << "menu sound"; break;
     }
     out << '\n';
   }

@@ -3,33 +3,42 @@
 // to the lock that ended it, as a small UTF-8 text file close to the demo
 // format, one item a line:
 //
-//   reppora 1                      the game and the version of its rules
+//   reppora 2                      the game and the version of the format
 //   start 10236 26/12/18           draws taken from the generator since
 //                                  start-up, and the companion's date
 //   carry 1 0 0 1 0 0              dropping removed matchOn busy moveRepeat
 //                                  turnRepeat, which a game start leaves as
 //                                  the game before left them
+//   switches 1 0                   the check marks of おんがく and 音 as the
+//                                  game started (1 on, 0 off)
 //   entry 345 くぬ                 the final score and the name entered
 //   1 down space                   key pressed before game tick T runs
 //   40 up space                    key released
 //   300 menu pause                 a click on the menu item pause
+//   420 menu bgm                   a click on おんがく
+//   500 menu sound                 a click on 音
 //   6006 end                       the tick on which the game ended
 //
 // Game tick 1 is the title tick on which the space bar started the game;
 // every key is up before it. Events are in tick order, a line starting with
 // # is a comment, and the end line is the last event.
+//
+// Version 1 is the same without the switches line and the clicks on おんがく
+// and 音: such a game is watched with the switches the viewer has.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/host.h"
 
-// Raise it with any change of the rules, the random draws or the companion
-// that would make an older replay play out differently; files of another
-// version are refused rather than shown wrong.
-inline constexpr int kReplayVersion = 1;
+// Raise it with any change of the format, or of the rules, the random draws
+// or the companion that would make an older replay play out differently.
+// Files of other versions than these are refused rather than shown wrong.
+inline constexpr int kReplayVersion = 2;
+inline constexpr int kReplayVersionWithoutSwitches = 1;
 
 // Bounds on what a replay file may say, each far beyond what a game can
 // produce (a tick is 16 ms, so 2^40 ticks is over five hundred years, and a
@@ -50,17 +59,27 @@ struct CarriedState {
   int16_t turnRepeat = 0;
 };
 
+// The check marks of the menu items おんがく (bgm) and 音 (sound).
+struct ReplaySwitches {
+  bool bgm = true;
+  bool sound = true;
+};
+
 struct ReplayEvent {
-  enum Kind : int8_t { Down, Up, Pause };
+  // Down and Up name a key; the clicks on pause, おんがく and 音 do not.
+  enum Kind : int8_t { Down, Up, Pause, Bgm, Sound };
   long tick = 0;
   Kind kind = Down;
   Key key = Key::Space;
+  bool isKey() const { return kind == Down || kind == Up; }
 };
 
 struct Replay {
   long draws = 0;
   std::string date;  // yy/mm/dd
   CarriedState carried;
+  // As the game started; none in a file of version 1.
+  std::optional<ReplaySwitches> switches;
   int16_t score = 0;
   std::string name;
   std::vector<ReplayEvent> events;  // in tick order

@@ -2,9 +2,13 @@
 
 #include <cstdlib>
 
+#include "sound/sound.h"
 
 ReplayPlayer::ReplayPlayer(Replay replay, const GameState& live, Host& window, Canvas& canvas, GameLoop loop)
-    : replay_(std::move(replay)), loop_(loop), host_(window, keys_, replay_.date), game_(host_, random_, canvas) {
+    : replay_(std::move(replay)),
+      loop_(loop),
+      host_(window, keys_, replay_.date, replay_.switches),
+      game_(host_, random_, canvas) {
   GameState& s = game_.s;
   for (int i = 0; i < kRanks; ++i) {
     s.hiName[i] = live.hiName[i];
@@ -20,6 +24,24 @@ ReplayPlayer::ReplayPlayer(Replay replay, const GameState& live, Host& window, C
   s.moveRepeat = c.moveRepeat;
   s.turnRepeat = c.turnRepeat;
   random_.skip(replay_.draws);
+}
+
+ReplayPlayer::ReplayHost::ReplayHost(Host& window, const KeyState& keys, std::string date,
+                                     std::optional<ReplaySwitches> switches)
+    : window_(window), keys_(keys), date_(std::move(date)), switches_(switches) {
+  if (!switches_) return;
+  window_.setBgmChecked(switches_->bgm);
+  window_.setSoundChecked(switches_->sound);
+}
+
+void ReplayPlayer::ReplayHost::setBgmChecked(bool on) {
+  if (switches_) switches_->bgm = on;
+  window_.setBgmChecked(on);
+}
+
+void ReplayPlayer::ReplayHost::setSoundChecked(bool on) {
+  if (switches_) switches_->sound = on;
+  window_.setSoundChecked(on);
 }
 
 // The window's fatal() ends the process; the compiler cannot see that
@@ -39,6 +61,8 @@ void ReplayPlayer::tick() {
       case ReplayEvent::Pause:
         if (game_.s.mode == kPlay) loop_.clickPause(game_);
         break;
+      case ReplayEvent::Bgm: clickBgm(game_); break;
+      case ReplayEvent::Sound: clickSound(game_); break;
     }
   }
   const int16_t modeBefore = game_.s.mode;

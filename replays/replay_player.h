@@ -2,10 +2,15 @@
 // Watching a replay: the recorded game re-run on a game of its own, from a
 // fresh state that takes only the top ten and the canvas size from the live
 // session, with its own generator put where the recorded one stood, the
-// recorded date, the carried-over fields and the recorded keys and pause
-// clicks. The live session's game, generator and keys are never touched.
-// The replay's host passes pictures, music and effects on to the window's,
-// keeps the pause item hidden and never opens the name dialog.
+// recorded date, the carried-over fields and the recorded keys and clicks.
+// The live session's game, generator and keys are never touched. The
+// replay's host passes pictures, music and effects on to the window's, keeps
+// the pause item hidden and never opens the name dialog. A replay that
+// recorded the おんがく and 音 switches plays with its own, which the
+// window's check marks show meanwhile; one that did not plays with the
+// window's.
+
+#include <optional>
 
 #include "core/game.h"
 #include "core/game_loop.h"
@@ -37,14 +42,13 @@ class ReplayPlayer {
  private:
   class ReplayHost : public Host {
    public:
-    ReplayHost(Host& window, const KeyState& keys, std::string date)
-        : window_(window), keys_(keys), date_(std::move(date)) {}
+    ReplayHost(Host& window, const KeyState& keys, std::string date, std::optional<ReplaySwitches> switches);
     bool keyDown(Key key) override { return keys_.isDown(key); }
     void setPauseItem(std::string_view, bool) override { window_.setPauseItem("", false); }
-    bool bgmChecked() const override { return window_.bgmChecked(); }
-    void setBgmChecked(bool on) override { window_.setBgmChecked(on); }
-    bool soundChecked() const override { return window_.soundChecked(); }
-    void setSoundChecked(bool on) override { window_.setSoundChecked(on); }
+    bool bgmChecked() const override { return switches_ ? switches_->bgm : window_.bgmChecked(); }
+    void setBgmChecked(bool on) override;
+    bool soundChecked() const override { return switches_ ? switches_->sound : window_.soundChecked(); }
+    void setSoundChecked(bool on) override;
     void setTimer2Enabled(bool on) override { window_.setTimer2Enabled(on); }
     void showNameEntry(std::string_view) override {}
     bool nameEntryVisible() const override { return false; }
@@ -59,6 +63,7 @@ class ReplayPlayer {
     Host& window_;
     const KeyState& keys_;
     std::string date_;
+    std::optional<ReplaySwitches> switches_;
   };
 
   Replay replay_;

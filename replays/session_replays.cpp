@@ -23,9 +23,13 @@ void SessionReplays::tick(const std::string& date) {
     player_->tick();
     return;
   }
-  recorder_.beforeTick(live_.s, keys_, random_.draws(), date);
+  recorder_.beforeTick(live_.s, keys_, {window_.bgmChecked(), window_.soundChecked()}, random_.draws(), date);
   loop_.tick(live_);
   recorder_.afterTick(live_.s);
+}
+
+void SessionReplays::switchClicked(ReplayEvent::Kind item) {
+  if (!player_) recorder_.switchClicked(item);
 }
 
 Game& SessionReplays::activeGame() { return player_ ? player_->game() : live_; }
@@ -57,6 +61,7 @@ bool SessionReplays::watch(Replay replay) {
   }
   if (player_) endWatching();
   window_.setTimer2Enabled(false);
+  if (replay.switches) viewerSwitches_ = ReplaySwitches{window_.bgmChecked(), window_.soundChecked()};
   player_ = std::make_unique<ReplayPlayer>(std::move(replay), live_.s, window_, canvas_, loop_);
   return true;
 }
@@ -65,6 +70,11 @@ bool SessionReplays::endWatching() {
   if (player_->state().mode == kPlay) stopMusic(player_->game());
   bool diverged = player_->diverged();
   player_.reset();
+  if (viewerSwitches_) {
+    window_.setBgmChecked(viewerSwitches_->bgm);
+    window_.setSoundChecked(viewerSwitches_->sound);
+    viewerSwitches_.reset();
+  }
   live_.s.mode = kTitle;
   live_.s.frameCount = 0;
   return diverged;

@@ -33,6 +33,9 @@ class SessionReplays {
 
   // A click on the live game's pause item, between ticks.
   void pauseClicked() { recorder_.pauseClicked(); }
+  // A click on おんがく (Bgm) or 音 (Sound), between ticks; while a replay is
+  // watched it is the replay's, and no game's record.
+  void switchClicked(ReplayEvent::Kind item);
   // At the confirm of a name: a game that entered the top ten keeps its
   // replay under its new rank.
   void storeEntry();
@@ -49,8 +52,9 @@ class SessionReplays {
   // True once the replay being watched has played out.
   bool watchedToEnd() const { return player_ && player_->finished(); }
   // Ends the replay being watched; the live session goes on at the title, as
-  // it would after a ranking. Returns whether it played out otherwise than
-  // its record says.
+  // it would after a ranking, with the switches it had before a replay that
+  // brought its own.
+  // Returns whether it played out otherwise than its record says.
   bool endWatching();
 
  private:
@@ -63,4 +67,6 @@ class SessionReplays {
   GameLoop loop_;
   GameRecorder recorder_;
   std::unique_ptr<ReplayPlayer> player_;
+  // The live session's switches, kept while a replay plays with its own.
+  std::optional<ReplaySwitches> viewerSwitches_;
 };

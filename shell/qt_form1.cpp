@@ -9,7 +9,6 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QScreen>
-#include <QShortcut>
 #include <cstdio>
 #include <cstdlib>
 
@@ -20,6 +19,7 @@
 #include "records/top_ten.h"
 #include "replays/replay_store.h"
 #include "shell/pause.h"
+#include "shell/qt_controls_menu.h"
 #include "shell/tick.h"
 #include "shell/qt_replay_mark.h"
 #include "shell/qt_view_menu.h"
@@ -156,8 +156,14 @@ void Form1::clickMenu(const std::string& item) {
   }
   demo_.record(DemoEvent::Menu, Key::Space, item);
   if (item == "aid") viewMenu_->toggleColourAid();
-  if (item == "bgm") clickBgm(activeGame());
-  if (item == "sound") clickSound(activeGame());
+  if (item == "bgm") {
+    replays_->switchClicked(ReplayEvent::Bgm);
+    clickBgm(activeGame());
+  }
+  if (item == "sound") {
+    replays_->switchClicked(ReplayEvent::Sound);
+    clickSound(activeGame());
+  }
   if (item.starts_with("replay ")) watchEntry(std::stoi(item.substr(7)) - 1);
 }
 
@@ -380,13 +386,11 @@ void Form1::watch(Replay replay) {
   if (!replays_->watch(std::move(replay))) return;
   replayMark_->follow();
   replayMark_->show();
-  replayEscape_->setEnabled(true);
 }
 
 // Returns whether the replay played out otherwise than its record says.
 bool Form1::endReplay() {
   replayMark_->hide();
-  replayEscape_->setEnabled(false);
   return replays_->endWatching();
 }
 
@@ -397,14 +401,18 @@ void Form1::finishReplay() {
   QTimer::singleShot(0, this, [this] { showMessage("このリプレイは記録どおりに再生できませんでした。"); });
 }
 
-// Space or Escape ends a replay; the other keys do nothing meanwhile. Returns
-// true when the key press was the replay's.
+// The turn keys of the controls end a replay, as Escape does (which reaches
+// the window as a shortcut); the other game keys do nothing meanwhile.
+// Returns true when the key press was the replay's.
 bool Form1::replayKeyPress(int qtKey) {
-  if (!replays_ || !replays_->watching()) return false;
-  if (qtKey == Qt::Key_Space || qtKey == Qt::Key_Escape) {
-    demo_.record(DemoEvent::Down, Key::Space);
-    endReplay();
-  }
-  return qtKey == Qt::Key_Space || qtKey == Qt::Key_Escape || qtKey == Qt::Key_Left || qtKey == Qt::Key_Right ||
-         qtKey == Qt::Key_Down;
+  if (!replays_ || !replays_->watching() || !controlsMenu_) return false;
+  std::optional<Action> action = controlsMenu_->controls().keyAction(qtKey);
+  if (!action || !gameKey(*action)) return false;
+  if (*action == Action::Turn) endReplayByKey();
+  return true;
+}
+
+void Form1::endReplayByKey() {
+  demo_.record(DemoEvent::Down, Key::Space);
+  endReplay();
 }

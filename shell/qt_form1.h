@@ -21,7 +21,6 @@
 #include "sound/sdl_audio.h"
 
 class QAction;
-class QShortcut;
 class ControlsMenu;
 class RecordMenu;
 class QtFrameView;
@@ -110,6 +109,7 @@ class Form1 : public QMainWindow, public Host, private DemoWindow {
   bool endReplay();
   void finishReplay();
   bool replayKeyPress(int qtKey);
+  void endReplayByKey();
 
   Harness& harness_;
   QString programDir_;
@@ -133,7 +133,6 @@ class Form1 : public QMainWindow, public Host, private DemoWindow {
   QAction* pause_ = nullptr;
   RecordMenu* recordMenu_ = nullptr;
   ReplayMark* replayMark_ = nullptr;
-  QShortcut* replayEscape_ = nullptr;
   QTimer timer1_;
   QTimer timer2_;
   std::string date_;

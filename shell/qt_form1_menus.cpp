@@ -72,11 +72,6 @@ void Form1::buildRecordMenu() {
     QString file = askReplayFileToOpen(this);
     if (!file.isEmpty()) watchFile(file.toStdString());
   };
-  // Escape reaches the window as a shortcut rather than as a key press; it
-  // is the replay's only while one runs.
-  replayEscape_ = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-  replayEscape_->setEnabled(false);
-  connect(replayEscape_, &QShortcut::activated, this, [this] { replayKeyPress(Qt::Key_Escape); });
 }
 
 void Form1::saveEntryReplay(int rank) {
@@ -91,9 +86,11 @@ void Form1::saveEntryReplay(int rank) {
   if (!(out << formatReplay(*replay)) || !out.flush()) showMessage("リプレイを保存できませんでした。\n" + file);
 }
 
-// Escape, besides the pause keys of the controls, clicks the pause item,
-// which answers only while it is shown; on the other screens Escape leaves
-// fullscreen instead. A held key clicks once.
+// Escape ends a replay while one runs; else, besides the pause keys of the
+// controls, it clicks the pause item, which answers only while it is shown;
+// on the other screens it leaves fullscreen instead. It is one shortcut, as
+// two of the same key would leave Qt unable to choose and neither would
+// fire. A held key acts once.
 void Form1::buildMenuKeys() {
   auto* held = new QtHeldKeys({Qt::Key_Escape}, this);
   auto shortcut = [this, held](int key, auto action) {
@@ -104,6 +101,10 @@ void Form1::buildMenuKeys() {
     });
   };
   shortcut(Qt::Key_Escape, [this] {
+    if (replays_ && replays_->watching()) {
+      endReplayByKey();
+      return;
+    }
     if (pause_->isVisible()) {
       clickMenu("pause");
       return;
@@ -113,11 +114,17 @@ void Form1::buildMenuKeys() {
 }
 
 // A controller counts only while the window has the focus, like the
-// keyboard; its pause control is the pause item's click. In the name dialog
+// keyboard; its pause control is the pause item's click, and while a replay
+// runs its turn ends it and its other keys do nothing. In the name dialog
 // the south button presses the focused confirm button.
 void Form1::connectGamepad() {
   gamepad_.onKey = [this](Key key, bool down) {
-    if (isActiveWindow()) keyFeed_.set(key, down, KeySource::Gamepad);
+    if (!isActiveWindow()) return;
+    if (down && replays_ && replays_->watching()) {
+      if (key == Key::Space) endReplayByKey();
+      return;
+    }
+    keyFeed_.set(key, down, KeySource::Gamepad);
   };
   gamepad_.onPause = [this] {
     if (isActiveWindow()) clickMenu("pause");

@@ -38,10 +38,10 @@ class RealWindow : public ::testing::Test {
 
   // Starts the game, recording the player's input and dumping every tick,
   // and makes its window the active one.
-  void start() {
+  void start(const std::string& args = "") {
     makeProgramDir(dir / "game", shippedDataFile());
     game = x.spawn("QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy " + std::string(GAME_EXE) + " --dir " + (dir / "game") +
-                   " --record " + record + " --dump " + dump + " --dump-ticks all >" + output + " 2>&1");
+                   " --record " + record + " --dump " + dump + " --dump-ticks all" + args + " >" + output + " 2>&1");
     std::optional<std::string> shown = x.waitForWindow("れっぽら");
     ASSERT_TRUE(shown) << x.whyNoWindow(game, output, "れっぽら");
     window = *shown;
@@ -248,5 +248,47 @@ TEST_F(RealWindow, TheControlsInTheSettingsFileAreTheGamesKeys) {
   GameRun replay = runDemo(text.str(), {.dumpTicks = ""});
   EXPECT_EQ(replay.exitCode, 0) << replay.err;
 }
+
+// A replay whose game pauses on its third tick and stays in play for good:
+// only a key can end it.
+const std::string kPausedReplay =
+    "reppora 2\nstart 0 26/12/18\ncarry 0 0 0 0 0 0\nswitches 1 1\nentry 4 x\n1 down space\n2 up space\n"
+    "3 menu pause\n100000 end\n";
+
+struct ReplayEndKey {
+  const char* name;
+  const char* key;       // for xdotool
+  const char* controls;  // the settings file's [controls], if any
+};
+
+class ReplayInRealWindow : public RealWindow, public ::testing::WithParamInterface<ReplayEndKey> {};
+
+// Escape, or the turn key of the controls, ends a replay in play: the
+// session is back at the title.
+TEST_P(ReplayInRealWindow, TheKeyEndsTheReplay) {
+  const ReplayEndKey& c = GetParam();
+  if (*c.controls) {
+    const std::string config = x.folder() / "home/config/reppora";
+    std::filesystem::create_directories(config);
+    std::ofstream(config + "/reppora.ini") << "[controls]\n" << c.controls << "\n";
+  }
+  const std::string file = dir / "paused.txt";
+  std::ofstream(file) << kPausedReplay;
+  start(" --replay " + file);
+  auto mode = [&] { return lastDump().value("mode").toInteger(); };
+  ASSERT_TRUE(waitUntil([&] { return mode() == 1 && lastDump().value("paused").toInteger() != 0; }, 10s))
+      << "the replay did not start:\n" << tailOf(output);
+  xdotool(std::string("key ") + c.key);
+  EXPECT_TRUE(waitUntil([&] { return mode() == 0; }, 10s)) << c.key << " did not end the replay";
+  int status = 0;
+  closeWindow(status);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << tailOf(output);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, ReplayInRealWindow,
+                         ::testing::Values(ReplayEndKey{"Escape", "Escape", ""},
+                                           ReplayEndKey{"DefaultTurn", "space", ""},
+                                           ReplayEndKey{"BoundTurn", "z", "turnKeys=Z"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Replays end to end: a game played by a demo enters the top ten and keeps
 // its replay; watching it gives the same states, the same sound and the same
-// score tick by tick, also after other games; the records stay as they were;
+// score tick by tick, also after other games and whatever the viewer's
+// switches; the records stay as they were;
 // damaged files are refused; an entry pushed out loses its replay.
 
 #include <gtest/gtest.h>
@@ -115,6 +116,7 @@ struct PlayedGame {
   std::string demo;
   std::string dataFile;
   int rank;  // where the game enters the top ten, 1 the best
+  std::string viewerClicks = "";  // on tick 1 of the watching run, before the replay
 };
 
 PlayedGame goldenGame() { return {"a long game with chains", readText(kGolden), shippedDataFile(), 1}; }
@@ -131,9 +133,26 @@ PlayedGame shortGame() {
   return {"a short game with pauses", kShortDemo + "1400 name テスト\n1420 end\n", kShortData, 10};
 }
 
+// The short game played with 音 off from the start and おんがく and 音 clicked
+// during it, watched by a viewer who has おんがく off and 音 on.
+const std::string kSwitchedDemo =
+    "date 26/08/15\n1 menu sound\n1 down space\n2 up space\n40 down left\n55 up left\n90 down space\n"
+    "91 up space\n100 menu bgm\n120 menu pause\n150 menu pause\n180 menu sound\n200 down right\n230 up right\n"
+    "250 menu bgm\n260 down down\n300 up down\n330 down left\n345 up left\n400 down down\n401 up down\n"
+    "600 menu sound\n";
+
+PlayedGame switchedGame() {
+  return {"a short game with the switches clicked", kSwitchedDemo + "1400 name テスト\n1420 end\n", kShortData, 10,
+          "1 menu bgm\n"};
+}
+
 class ReplayOfAPlayedGame : public ::testing::TestWithParam<const char*> {
  protected:
-  static PlayedGame game() { return std::string(GetParam()) == "Long" ? goldenGame() : shortGame(); }
+  static PlayedGame game() {
+    const std::string name = GetParam();
+    if (name == "Long") return goldenGame();
+    return name == "Short" ? shortGame() : switchedGame();
+  }
 };
 
 TEST_P(ReplayOfAPlayedGame, ReproducesEveryTickAndItsSoundAndChangesNoRecord) {
@@ -150,24 +169,33 @@ TEST_P(ReplayOfAPlayedGame, ReproducesEveryTickAndItsSoundAndChangesNoRecord) {
   const long ticks = endTick + 120;  // to the game-over screen's 120th tick
   const std::string dataBefore = played.dataFile().value();
 
-  GameRun watched = runDemo("1 menu replay " + std::to_string(game.rank) + "\n" + std::to_string(ticks + 5) + " end\n",
+  // The replay starts on tick `at` of the watching run, after the viewer's
+  // clicks on tick 1.
+  const long at = game.viewerClicks.empty() ? 1 : 2;
+  GameRun watched = runDemo(game.viewerClicks + std::to_string(at) + " menu replay " + std::to_string(game.rank) +
+                                "\n" + std::to_string(at + ticks + 5) + " end\n",
                             {.programDir = played.programDir});
   ASSERT_EQ(watched.exitCode, 0) << watched.err;
 
   const Dumps p(played), w(watched);
   const long start = p.gameStart(1);
-  expectSameGame(p, start, w, 1, gameTicks(1, ticks));
-  EXPECT_EQ(w.mode(endTick - 1), 1);
-  EXPECT_EQ(w.mode(endTick), 2);
-  EXPECT_EQ(w.at(endTick).value("score"), p.at(start + endTick - 1).value("score"));
+  const std::string switches = std::string("\nswitches ") + (p.at(start).value("bgmChecked").toBool() ? "1 " : "0 ") +
+                               (p.at(start).value("soundChecked").toBool() ? "1\n" : "0\n");
+  EXPECT_NE(replayText.find(switches), std::string::npos) << replayText.substr(0, 200);
+  expectSameGame(p, start, w, at, gameTicks(1, ticks));
+  EXPECT_EQ(w.mode(at + endTick - 2), 1);
+  EXPECT_EQ(w.mode(at + endTick - 1), 2);
+  EXPECT_EQ(w.at(at + endTick - 1).value("score"), p.at(start + endTick - 1).value("score"));
   const QJsonArray top = played.dumps.back().value("hiScore").toArray();
-  EXPECT_EQ(w.at(endTick).value("score").toInteger(), top.at(game.rank - 1).toInteger());
-  EXPECT_EQ(soundOfGame(watched, 1, ticks), soundOfGame(played, start, ticks));
+  EXPECT_EQ(w.at(at + endTick - 1).value("score").toInteger(), top.at(game.rank - 1).toInteger());
+  EXPECT_EQ(soundOfGame(watched, at, ticks), soundOfGame(played, start, ticks));
 
-  // Back at the title with the live session's state; no name dialog, no
-  // change of the top ten, no file written.
-  EXPECT_EQ(w.mode(ticks + 2), 0);
-  EXPECT_EQ(w.at(ticks + 2).value("draws").toInteger(), 0);
+  // Back at the title with the live session's state and the viewer's
+  // switches; no name dialog, no change of the top ten, no file written.
+  EXPECT_EQ(w.mode(at + ticks + 1), 0);
+  EXPECT_EQ(w.at(at + ticks + 1).value("draws").toInteger(), 0);
+  EXPECT_EQ(w.at(at + ticks + 1).value("bgmChecked").toBool(), game.viewerClicks.find("bgm") == std::string::npos);
+  EXPECT_TRUE(w.at(at + ticks + 1).value("soundChecked").toBool());
   for (const QJsonObject& d : watched.dumps) {
     ASSERT_FALSE(d.value("form2Visible").toBool()) << d.value("tick").toInteger();
     ASSERT_EQ(d.value("hiScore"), played.dumps.back().value("hiScore")) << d.value("tick").toInteger();
@@ -176,7 +204,7 @@ TEST_P(ReplayOfAPlayedGame, ReproducesEveryTickAndItsSoundAndChangesNoRecord) {
   EXPECT_EQ(readText(replayFile), replayText);
 }
 
-INSTANTIATE_TEST_SUITE_P(Games, ReplayOfAPlayedGame, ::testing::Values("Long", "Short"),
+INSTANTIATE_TEST_SUITE_P(Games, ReplayOfAPlayedGame, ::testing::Values("Long", "Short", "Switched"),
                          [](const auto& info) { return std::string(info.param); });
 
 // A session that first plays a game of its own (the same short game again,
@@ -252,8 +280,8 @@ struct DamagedFile {
 // with one line that gives the reason.
 TEST(Replay, DamagedFileIsRefusedWithItsReasonAndTheTopTenUntouched) {
   const DamagedFile cases[] = {
-      {std::regex_replace(kStillGame, std::regex("reppora 1"), "reppora 2"),
-       "line 1: made by version 2 of the game; this is version 1"},
+      {std::regex_replace(kStillGame, std::regex("reppora 1"), "reppora 3"),
+       "line 1: made by version 3 of the game; this is version 2"},
       {std::regex_replace(kStillGame, std::regex("2 up space"), "2 up shift"),
        "line 6: expected left, right, down or space"},
       {kStillGame.substr(0, kStillGame.find("1018 end")), "the file ends before its end line"},
@@ -314,7 +342,8 @@ TEST(Replay, EntryPushedOutOfTheTopTenLosesItsReplay) {
   ASSERT_EQ(run.exitCode, 0) << run.err;
   EXPECT_EQ(readText(stored(10)), ninth);
   std::string now = readText(stored(9));
-  EXPECT_TRUE(now.starts_with("reppora 1\nstart 0 26/12/18\ncarry 0 0 0 0 0 0\nentry 345 くぬ\n1 down space\n"))
+  EXPECT_TRUE(now.starts_with(
+      "reppora 2\nstart 0 26/12/18\ncarry 0 0 0 0 0 0\nswitches 1 1\nentry 345 くぬ\n1 down space\n"))
       << now.substr(0, 200);
   EXPECT_TRUE(now.ends_with("\n6006 end\n"));
   EXPECT_EQ(std::distance(fs::directory_iterator(first.programDir + "/replays"), {}), 2);

@@ -3,6 +3,7 @@
 // and watching it, for a few thousand ticks at most, keeps within the rules.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -27,9 +28,14 @@ bool sameEvents(const Replay& a, const Replay& b) {
   for (size_t i = 0; i < a.events.size(); ++i) {
     const ReplayEvent& x = a.events[i];
     const ReplayEvent& y = b.events[i];
-    if (x.tick != y.tick || x.kind != y.kind || (x.kind != ReplayEvent::Pause && x.key != y.key)) return false;
+    if (x.tick != y.tick || x.kind != y.kind || (x.isKey() && x.key != y.key)) return false;
   }
   return true;
+}
+
+bool sameSwitches(const std::optional<ReplaySwitches>& a, const std::optional<ReplaySwitches>& b) {
+  if (!a || !b) return !a && !b;
+  return a->bgm == b->bgm && a->sound == b->sound;
 }
 
 bool sameReplay(const Replay& a, const Replay& b) {
@@ -37,7 +43,7 @@ bool sameReplay(const Replay& a, const Replay& b) {
   const CarriedState& d = b.carried;
   return a.draws == b.draws && a.date == b.date && c.dropping == d.dropping && c.removed == d.removed &&
          c.matchOn == d.matchOn && c.busy == d.busy && c.moveRepeat == d.moveRepeat &&
-         c.turnRepeat == d.turnRepeat && a.score == b.score && a.endTick == b.endTick && sameEvents(a, b);
+         c.turnRepeat == d.turnRepeat && sameSwitches(a.switches, b.switches) && a.score == b.score && a.endTick == b.endTick && sameEvents(a, b);
 }
 
 void watch(const Replay& replay) {

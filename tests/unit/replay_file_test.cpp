@@ -1,5 +1,6 @@
-// The replay file: what the recorder writes reads back the same, and every
-// kind of damage is refused with the line it is on.
+// The replay file: what the recorder writes reads back the same, a file of
+// the version before the switches still reads and writes back as it was, and
+// every kind of damage is refused with the line it is on.
 
 #include <gtest/gtest.h>
 
@@ -13,11 +14,14 @@ Replay sample() {
   r.draws = 10236;
   r.date = "26/07/07";
   r.carried = {1, 0, 0, 1, 3, 2};
+  r.switches = ReplaySwitches{true, false};
   r.score = 345;
   r.name = " くぬ 2";
   r.events = {{1, ReplayEvent::Down, Key::Space}, {1, ReplayEvent::Down, Key::Left}, {2, ReplayEvent::Up, Key::Space},
               {40, ReplayEvent::Pause, Key::Space}, {52, ReplayEvent::Pause, Key::Space},
-              {60, ReplayEvent::Up, Key::Left}, {61, ReplayEvent::Down, Key::Down}};
+              {52, ReplayEvent::Bgm, Key::Space},   {60, ReplayEvent::Up, Key::Left},
+              {61, ReplayEvent::Sound, Key::Space}, {61, ReplayEvent::Down, Key::Down},
+              {70, ReplayEvent::Bgm, Key::Space}};
   r.endTick = 6006;
   return r;
 }
@@ -29,13 +33,18 @@ void expectSame(const Replay& a, const Replay& b) {
   EXPECT_EQ(a.carried.busy, b.carried.busy);
   EXPECT_EQ(a.carried.moveRepeat, b.carried.moveRepeat);
   EXPECT_EQ(a.carried.turnRepeat, b.carried.turnRepeat);
+  ASSERT_EQ(a.switches.has_value(), b.switches.has_value());
+  if (a.switches) {
+    EXPECT_EQ(a.switches->bgm, b.switches->bgm);
+    EXPECT_EQ(a.switches->sound, b.switches->sound);
+  }
   EXPECT_EQ(a.score, b.score);
   EXPECT_EQ(a.name, b.name);
   ASSERT_EQ(a.events.size(), b.events.size());
   for (size_t i = 0; i < a.events.size(); ++i) {
     EXPECT_EQ(a.events[i].tick, b.events[i].tick) << i;
     EXPECT_EQ(a.events[i].kind, b.events[i].kind) << i;
-    if (a.events[i].kind != ReplayEvent::Pause) {
+    if (a.events[i].isKey()) {
       EXPECT_EQ(a.events[i].key, b.events[i].key) << i;
     }
   }
@@ -45,10 +54,26 @@ void expectSame(const Replay& a, const Replay& b) {
 TEST(ReplayFile, WrittenFileReadsBackTheSame) {
   std::string text = formatReplay(sample());
   EXPECT_EQ(text.substr(0, text.find('\n', text.find("entry"))),
-            "reppora 1\nstart 10236 26/07/07\ncarry 1 0 0 1 3 2\nentry 345  くぬ 2");
+            "reppora 2\nstart 10236 26/07/07\ncarry 1 0 0 1 3 2\nswitches 1 0\nentry 345  くぬ 2");
+  EXPECT_NE(text.find("\n52 menu bgm\n60 up left\n61 menu sound\n61 down down\n70 menu bgm\n"), std::string::npos)
+      << text;
   ReplayParseResult parsed = parseReplay(text);
   ASSERT_TRUE(parsed.ok()) << parsed.error;
   expectSame(parsed.replay, sample());
+}
+
+// A file written before the switches were recorded has none, which leaves
+// its game to the viewer's; written again it stays a file of its version.
+TEST(ReplayFile, VersionOneIsReadWithoutSwitchesAndWrittenBackAsItWas) {
+  const std::string v1 =
+      "reppora 1\nstart 10236 26/07/07\ncarry 1 0 0 1 3 2\nentry 345 くぬ\n1 down space\n2 up space\n"
+      "40 menu pause\n6006 end\n";
+  ReplayParseResult parsed = parseReplay(v1);
+  ASSERT_TRUE(parsed.ok()) << parsed.error;
+  EXPECT_FALSE(parsed.replay.switches.has_value());
+  EXPECT_EQ(parsed.replay.events.size(), 3u);
+  EXPECT_EQ(parsed.replay.endTick, 6006);
+  EXPECT_EQ(formatReplay(parsed.replay), v1);
 }
 
 TEST(ReplayFile, CommentsBlankLinesAndCrLfAreAccepted) {
@@ -90,7 +115,19 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, ReplayDamage,
     ::testing::Values(
         Damage{"Empty", "", "empty file"},
-        Damage{"OtherVersion", "reppora 2\nstart 0 26/12/18\n", "line 1: made by version 2 of the game; this is version 1"},
+        Damage{"LaterVersion", "reppora 3\nstart 0 26/12/18\n", "line 1: made by version 3 of the game; this is version 2"},
+        Damage{"VersionZero", "reppora 0\nstart 0 26/12/18\n", "line 1: made by version 0 of the game; this is version 2"},
+        Damage{"NoSwitchesInVersionTwo", "reppora 2\nstart 0 26/12/18\ncarry 0 0 0 0 0 0\nentry 4 x\n",
+               "line 4: expected switches and two of 0 or 1"},
+        Damage{"SwitchOfTwo", "reppora 2\nstart 0 26/12/18\ncarry 0 0 0 0 0 0\nswitches 1 2\n",
+               "line 4: expected switches and two of 0 or 1"},
+        Damage{"OneSwitch", "reppora 2\nstart 0 26/12/18\ncarry 0 0 0 0 0 0\nswitches 1\n",
+               "line 4: expected switches and two of 0 or 1"},
+        Damage{"SwitchesInVersionOne", "reppora 1\nstart 0 26/12/18\ncarry 0 0 0 0 0 0\nswitches 1 1\n",
+               "line 4: expected entry SCORE NAME"},
+        Damage{"SwitchClickInVersionOne", "+1 down space\n5 menu bgm\n9 end\n", "line 6: unknown event"},
+        Damage{"UnknownMenuItem", "reppora 2\nstart 0 26/12/18\ncarry 0 0 0 0 0 0\nswitches 1 1\nentry 4 x\n"
+               "1 down space\n5 menu aid\n9 end\n", "line 7: unknown event"},
         Damage{"NotAReplay", "date 26/12/18\n1 down space\n", "line 1: not a replay of this game"},
         Damage{"DateWithDashes", "reppora 1\nstart 0 26-12-18\n", "line 2: expected start DRAWS YY/MM/DD"},
         Damage{"NegativeDraws", "reppora 1\nstart -5 26/12/18\n", "line 2: expected start DRAWS YY/MM/DD"},

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -19,6 +20,7 @@
 #include "replays/replay_player.h"
 #include "replays/replay_store.h"
 #include "shell/pause.h"
+#include "sound/sound.h"
 #include "shell/tick.h"
 
 namespace {
@@ -87,7 +89,7 @@ class LiveSession {
   }
 
   void tick() {
-    recorder.beforeTick(g.s, keys, rnd.draws(), host.date);
+    recorder.beforeTick(g.s, keys, {host.bgm, host.sound}, rnd.draws(), host.date);
     runTick(g);
     recorder.afterTick(g.s);
   }
@@ -188,6 +190,81 @@ TEST(ReplaySession, RecordsKeyChangesByGameTick) {
             std::string::npos)
       << text;
   EXPECT_GT(r->endTick, 6);
+}
+
+// The switches as the title tick that started the game found them, and
+// each click on them during the game, by the tick it counts for; a click
+// before the game is no event of it.
+TEST(ReplaySession, RecordsTheSwitchesAtTheStartAndTheirClicks) {
+  LiveSession live;
+  live.host.sound = false;
+  live.recorder.switchClicked(ReplayEvent::Bgm);  // on the title: only the state counts
+  live.set(Key::Space, true);
+  live.tick();
+  live.set(Key::Space, false);
+  live.recorder.switchClicked(ReplayEvent::Sound);
+  clickSound(live.g);
+  live.tick();
+  live.tick();
+  live.recorder.switchClicked(ReplayEvent::Bgm);
+  clickBgm(live.g);
+  while (live.g.s.mode == kPlay) live.tick();
+  const Replay* r = live.recorder.finished();
+  ASSERT_NE(r, nullptr);
+  ASSERT_TRUE(r->switches.has_value());
+  EXPECT_TRUE(r->switches->bgm);
+  EXPECT_FALSE(r->switches->sound);
+  std::string text = formatReplay(*r);
+  EXPECT_TRUE(text.starts_with("reppora 2\n")) << text;
+  EXPECT_NE(text.find("\nswitches 1 0\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("\n1 down space\n2 menu sound\n2 up space\n4 menu bgm\n"), std::string::npos) << text.substr(0, 300);
+}
+
+// A window that keeps what it plays.
+struct ListeningHost : PlainHost {
+  std::vector<std::string> heard;
+  void sendMusicCommand(std::string_view command) override { heard.emplace_back(command); }
+  void playSoundFile(std::string_view file) override { heard.emplace_back(file); }
+};
+
+// A replay with switches plays with them whatever the window's are, shows
+// them on the window meanwhile and applies its clicks; one without plays
+// with the window's.
+TEST(ReplaySession, AReplayPlaysWithItsOwnSwitches) {
+  LiveSession live;
+  live.playGame(0);
+  Replay recorded = *live.recorder.finished();
+  recorded.switches = ReplaySwitches{false, true};
+  recorded.events.push_back({recorded.endTick - 300, ReplayEvent::Bgm, Key::Space});
+  recorded.events.push_back({recorded.endTick - 200, ReplayEvent::Sound, Key::Space});
+  std::stable_sort(recorded.events.begin(), recorded.events.end(),
+                   [](const ReplayEvent& a, const ReplayEvent& b) { return a.tick < b.tick; });
+
+  auto watch = [&](const Replay& replay, bool bgm, bool sound) {
+    ListeningHost window;
+    window.bgm = bgm;
+    window.sound = sound;
+    BlankCanvas canvas;
+    ReplayPlayer player(replay, live.g.s, window, canvas, kTickDriver);
+    EXPECT_EQ(window.bgm, replay.switches ? replay.switches->bgm : bgm);
+    for (long t = 0; !player.finished() && t < replay.endTick + 1000; ++t) {
+      player.tick();
+      if (replay.switches && t == replay.endTick - 250) {
+        EXPECT_TRUE(window.bgm && window.sound);
+      }
+    }
+    EXPECT_FALSE(player.diverged());
+    return window.heard;
+  };
+  const std::vector<std::string> own = watch(recorded, false, true);
+  EXPECT_FALSE(own.empty());
+  for (bool bgm : {false, true})
+    for (bool sound : {false, true}) EXPECT_EQ(watch(recorded, bgm, sound), own) << bgm << sound;
+
+  Replay withoutSwitches = recorded;
+  withoutSwitches.switches.reset();
+  std::erase_if(withoutSwitches.events, [](const ReplayEvent& e) { return !e.isKey() && e.kind != ReplayEvent::Pause; });
+  EXPECT_NE(watch(withoutSwitches, true, false), watch(withoutSwitches, true, true));
 }
 
 // The store: a new entry moves the replays below it down one, the tenth's

@@ -280,6 +280,7 @@ TEST_P(ReplayInRealWindow, TheKeyEndsTheReplay) {
       << "the replay did not start:\n" << tailOf(output);
   xdotool(std::string("key ") + c.key);
   EXPECT_TRUE(waitUntil([&] { return mode() == 0; }, 10s)) << c.key << " did not end the replay";
+  settle();  // the key's release is taken too before the window is closed
   int status = 0;
   closeWindow(status);
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << tailOf(output);

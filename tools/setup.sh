@@ -10,7 +10,7 @@ PACKAGES=(
   fonts-motoya-l-maruberi fonts-vlgothic
   libgtest-dev libbenchmark-dev
   clang libclang-rt-14-dev
-  xvfb openbox xdotool imagemagick x11-utils
+  xvfb openbox xdotool wmctrl imagemagick x11-utils
   appstream lintian dpkg-dev qt6-translations-l10n
 )
 

@@ -117,7 +117,7 @@ class RealWindow : public ::testing::Test {
   }
 
   void closeWindow(int& status) {
-    xdotool("key --clearmodifiers alt+F4");
+    x.close(window);
     bool ended = waitForExit(game, 10s, status);
     ASSERT_TRUE(ended) << "the window did not close; the game " << processState(game) << ":\n" << tailOf(output);
     game = 0;

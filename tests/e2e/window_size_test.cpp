@@ -152,17 +152,12 @@ class WindowSize : public ::testing::Test {
     return {c.x - f.left, c.y - f.top, c.width + f.left + f.right, c.height + f.top + f.bottom};
   }
 
-  // Closes the window as a player does, with Alt+F4 to the active window;
-  // tried again while the key reached no window.
+  // Closes the window as its close button does.
   void close(const std::string& window) {
     int status = 0;
-    bool ended = false;
-    for (int attempt = 0; attempt < 3 && !ended; ++attempt) {
-      x.activate(window);
-      x.run("xdotool key --clearmodifiers alt+F4");
-      ended = waitForExit(pid, 4s, status);
-    }
-    ASSERT_TRUE(ended) << "the window did not close";
+    x.close(window);
+    const bool ended = waitForExit(pid, 10s, status);
+    ASSERT_TRUE(ended) << "the window did not close; the game " << processState(pid);
     pid = 0;
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
   }

@@ -58,7 +58,7 @@ int numberAfter(const std::string& text, const std::string& label) {
 
 XSession::XSession() : folder_(std::make_unique<TestFolder>("reppora-x")) {
   for (const char* tool : {"/usr/bin/Xvfb", "/usr/bin/openbox", "/usr/bin/xdotool", "/usr/bin/xprop",
-                           "/usr/bin/xwininfo", "/usr/bin/xset"}) {
+                           "/usr/bin/xwininfo", "/usr/bin/xset", "/usr/bin/wmctrl"}) {
     if (!exists(tool)) {
       error_ = std::string(tool) + " is missing; tools/setup.sh installs it";
       return;
@@ -160,6 +160,12 @@ std::vector<int> XSession::cardinals(const std::string& window, const std::strin
   for (int n; in >> n;) numbers.push_back(n);
   return numbers;
 }
+
+// The close button's way: the window manager is asked to close the window
+// (_NET_CLOSE_WINDOW) and sends it WM_DELETE_WINDOW. A key chord such as
+// Alt+F4 goes through the window manager's key grabs instead, which a
+// loaded machine has been seen to miss.
+void XSession::close(const std::string& window) const { run("wmctrl -i -c " + window); }
 
 bool XSession::activate(const std::string& window) const {
   run("xdotool windowactivate " + window);

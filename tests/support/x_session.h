@@ -59,6 +59,8 @@ class XSession {
   // put around it (_NET_FRAME_EXTENTS; zero while it has none).
   WindowRect client(const std::string& window) const;
   FrameExtents frame(const std::string& window) const;
+  // Asks the window manager to close the window, as its close button does.
+  void close(const std::string& window) const;
   // Makes the window the active one; false when the window manager did not.
   bool activate(const std::string& window) const;
   // The xprop line of a property, "" when the window has none.

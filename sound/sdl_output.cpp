@@ -64,7 +64,7 @@ void SdlOutput::run(std::function<void()> action, bool needsDevice) {
     if (!needsDevice || state_ == State::Open) {
       // A sound started now counts as heard, so that the device is not
       // closed under it before the next buffer is written.
-      if (needsDevice) silentFrames_ = 0;
+      if (needsDevice) heard_ = true;
       return action();
     }
     if (state_ == State::Failed) return;
@@ -89,7 +89,7 @@ void SdlOutput::keep() {
         hold.lock();
         state_ = opened ? State::Open : State::Failed;
         open_ = opened;
-        silentFrames_ = 0;
+        heard_ = true;
       }
       hold.unlock();
       runWaiting();
@@ -109,10 +109,7 @@ void SdlOutput::keep() {
     }
     const auto until = Clock::now() + std::chrono::seconds(kSilentSecondsBeforeClose);
     if (wake_.wait_until(hold, until, [this] { return quit_ || !waiting_.empty(); })) continue;
-    // Silence is counted in what the device wrote, not in time: a machine too
-    // busy to write two seconds of sound in two seconds does not lose its
-    // output between two sounds.
-    if (held_ || silentFrames_ < static_cast<long>(rate_) * kSilentSecondsBeforeClose) continue;
+    if (heard_.exchange(false) || held_) continue;
     state_ = State::Closed;
     open_ = false;
     hold.unlock();
@@ -152,14 +149,10 @@ bool SdlOutput::openDevice() {
 
 void SdlOutput::closeDevice() { Mix_CloseAudio(); }
 
-// After each buffer is mixed, on SDL's audio thread: how many frames in a
-// row have held no sound at all.
+// After each buffer is mixed, on SDL's audio thread: whether it holds any
+// sound at all.
 void SdlOutput::listen(void* self, unsigned char* stream, int bytes) {
   auto* output = static_cast<SdlOutput*>(self);
-  const bool sounds = std::any_of(stream, stream + bytes, [](unsigned char b) { return b != 0; });
-  if (sounds) {
-    output->silentFrames_ = 0;
-    return;
-  }
-  output->silentFrames_ += bytes / (2 * output->channels_);
+  if (output->heard_.load(std::memory_order_relaxed)) return;
+  if (std::any_of(stream, stream + bytes, [](unsigned char b) { return b != 0; })) output->heard_ = true;
 }

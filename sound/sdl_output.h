@@ -44,8 +44,8 @@ class SdlOutput {
   // waiting are dropped.
   void shutDown();
 
-  // The seconds of sound, all silent, that the device writes before it is
-  // closed; it is looked at this often too.
+  // How long the device writes only silence before it is closed: between one
+  // and two of these.
   static constexpr int kSilentSecondsBeforeClose = 2;
 
  private:
@@ -74,6 +74,6 @@ class SdlOutput {
   bool quit_ = false;
   bool audioStarted_ = false;  // SDL's audio subsystem, on the output's thread
   std::atomic<bool> open_{false};
-  std::atomic<long> silentFrames_{0};  // written in a row with no sound in them
+  std::atomic<bool> heard_{false};  // a sound since the last look
   std::thread thread_;
 };

@@ -14,21 +14,16 @@
 // A MIDI piece plays on one synthesiser whose sound font is loaded once, in
 // the background from construction on; any other music file plays through
 // SDL_mixer's own decoders. Files are named relative to the program's
-// directory. The audio device is open only while something sounds (see
-// SdlOutput); every call returns without waiting for it. Every failure (no
-// device, a missing or unplayable file, an unknown command, an alias not
-// open) is silent: the call does nothing and the game runs on without that
-// sound. All calls come from one thread.
+// directory. The audio device is opened on first use. Every failure (no device, a missing or unplayable
+// file, an unknown command, an alias not open) is silent: the call does
+// nothing and the game runs on without that sound.
 
-#include <atomic>
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "sound/sdl_output.h"
 
 // SDL_mixer's types; declared here so that users of this header need no SDL
 // include path.
@@ -45,17 +40,17 @@ class SdlAudio {
 
   void command(std::string_view text);
   void playWav(std::string_view file);
-  // Starts SDL's audio in the background now rather than with the first
-  // sound, so that the first sound need not wait for the drivers.
-  void ready();
-  // The sound output is open: something has sounded in the last seconds.
-  bool outputOpen() const { return output_.isOpen(); }
+  // Opens the sound output now rather than with the first sound, so that
+  // no music command pays for it. False when there is no output.
+  bool ready();
   // Loudness in per cent of the full one, 0 to 100, heard at once; set
   // once per change, they cost nothing while sounds play.
   void setMusicVolume(int percent);
   void setEffectsVolume(int percent);
 
  private:
+  enum class Device { Unopened, Open, Failed };
+
   std::string pathOf(std::string_view file) const;
   void open(std::string_view file, const std::string& alias);
   bool loadMusic();
@@ -66,6 +61,7 @@ class SdlAudio {
   Mix_Chunk* effect(std::string_view file);
 
   std::string programDir_;
+  Device device_ = Device::Unopened;
   std::string alias_;            // upper case; empty while no music is open
   std::unique_ptr<SdlMidi> midi_;
   bool midiOpen_ = false;        // the open piece plays on midi_
@@ -74,8 +70,6 @@ class SdlAudio {
   bool started_ = false;  // played since the last seek to start
   bool paused_ = false;   // stopped in mid-piece; play resumes
   std::map<std::string, Mix_Chunk*, std::less<>> effects_;
-  SdlOutput output_;
-  // Read by actions on the output's thread.
-  std::atomic<int> musicVolume_{100};
-  std::atomic<int> effectsVolume_{100};
+  int musicVolume_ = 100;
+  int effectsVolume_ = 100;
 };

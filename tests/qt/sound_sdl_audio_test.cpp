@@ -4,9 +4,7 @@
 // the piece playback was: the music starts at the beginning after a seek,
 // stop silences it and keeps its place, play resumes there, a seek goes back
 // to the start. Effects sound and cut each other off; bad commands, missing
-// files and a missing device do nothing. The device is open only while
-// something sounds: it closes after a silence and opens again for the next
-// sound, music included.
+// files and a missing device do nothing.
 
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
@@ -28,7 +26,6 @@
 #include <vector>
 
 #include "sound/sdl_audio.h"
-#include "sound/sdl_audio_midi.h"
 
 namespace {
 
@@ -136,12 +133,7 @@ double correlation(const std::vector<int>& s, long a, long b, long length) {
 void wait(std::chrono::milliseconds time) {
   int rate = 0, channels = 0;
   Uint16 format = 0;
-  // The output opens on a thread of its own for the first sound.
-  const auto opening = std::chrono::steady_clock::now() + 10s;
-  while (Mix_QuerySpec(&rate, &format, &channels) == 0 && std::chrono::steady_clock::now() < opening) {
-    std::this_thread::sleep_for(5ms);
-  }
-  ASSERT_NE(Mix_QuerySpec(&rate, &format, &channels), 0) << "no device opened to play within 10 s";
+  ASSERT_NE(Mix_QuerySpec(&rate, &format, &channels), 0) << "no open device to play";
   const char* file = std::getenv("SDL_DISKAUDIOFILE");
   auto frames = [&] {
     std::error_code error;
@@ -152,13 +144,6 @@ void wait(std::chrono::milliseconds time) {
   const auto deadline = std::chrono::steady_clock::now() + 10s;
   while (frames() < until && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(5ms);
   ASSERT_GE(frames(), until) << "the device wrote no more sound within 10 s";
-}
-
-// Until `done` holds, looked at every 5 ms (the output sends no event of its
-// own); the suite's time limit ends a wait that never does.
-template <class Done>
-void waitUntil(Done done) {
-  while (!done()) std::this_thread::sleep_for(5ms);
 }
 
 class SdlAudioTest : public testing::Test {
@@ -182,24 +167,13 @@ class SdlAudioTest : public testing::Test {
     return *audio_;
   }
 
-  // What the device writes while it is open, in the synthesiser's format;
-  // the file starts afresh each time the device opens.
-  DiskOutput output() const { return DiskOutput(dir_ / "out.raw", SdlMidi::kChannels); }
-
-  // Waits for the device to open, and checks its format.
-  void expectOpen(const SdlAudio& a) const {
-    waitUntil([&] { return a.outputOpen(); });
+  // What the open device writes; its format is 16-bit samples.
+  DiskOutput output() const {
     int rate = 0, channels = 0;
     Uint16 format = 0;
-    ASSERT_NE(Mix_QuerySpec(&rate, &format, &channels), 0) << "the audio device is open";
+    EXPECT_NE(Mix_QuerySpec(&rate, &format, &channels), 0) << "the audio device is open";
     EXPECT_EQ(format, AUDIO_S16SYS);
-    EXPECT_EQ(channels, SdlMidi::kChannels);
-    EXPECT_EQ(rate, SdlMidi::kRate);
-  }
-
-  // Waits until the device has written `frames` frames since it opened.
-  void waitForFrames(const DiskOutput& out, long frames) const {
-    waitUntil([&] { return out.frames() >= frames; });
+    return DiskOutput(dir_ / "out.raw", std::max(channels, 1));
   }
 
   fs::path dir_;
@@ -369,54 +343,6 @@ TEST_F(SdlAudioTest, ANewEffectCutsOffTheOnePlaying) {
   EXPECT_TRUE(silent(out.levels(quiet, end)));
 }
 
-TEST_F(SdlAudioTest, TheOutputClosesAfterASilenceAndOpensForTheNextEffect) {
-  writeSquareWav(dir_ / "beep.wav", 22, [](int) { return 3000; });  // 50 ms
-  SdlAudio& a = audio(dir_);
-  a.ready();
-  a.playWav("beep.wav");
-  expectOpen(a);
-  DiskOutput out = output();
-  waitForFrames(out, kRate / 4);
-  EXPECT_FALSE(silent(out.levels(0, kRate / 4))) << "the effect sounds";
-  waitUntil([&] { return !a.outputOpen(); });
-
-  a.playWav("beep.wav");
-  expectOpen(a);
-  waitForFrames(out, kRate / 4);
-  std::vector<int> again = sounding(out.levels(0, kRate / 4));
-  ASSERT_FALSE(again.empty()) << "the effect after the silence sounds";
-  EXPECT_EQ(again.front(), 3000) << "from its start";
-}
-
-// The piece is stopped long enough for the device to close; play opens it
-// again and the piece goes on where it was, not from its start.
-TEST_F(SdlAudioTest, TheGameMusicResumesOnTheDeviceOpenedAgain) {
-  SdlAudio& a = audio(GAME_DIR);
-  a.command("OPEN れっぽら.mid alias BGM");
-  a.command("SEEK BGM to start");
-  a.command("play BGM");
-  expectOpen(a);
-  DiskOutput out = output();
-  waitForFrames(out, kRate / 2);
-  a.command("stop BGM");
-  const std::vector<int> first = out.samples(0, out.frames());
-  waitUntil([&] { return !a.outputOpen(); });
-
-  a.command("play BGM");
-  expectOpen(a);
-  waitForFrames(out, kRate / 2);
-  const std::vector<int> resumed = out.samples(0, kRate / 2);
-  constexpr long kCompared = kRate / 8;
-  long start = onset(first, 0), resume = onset(resumed, 0);
-  ASSERT_GE(start, 0) << "the music sounds";
-  ASSERT_GE(resume, 0) << "the music sounds again on the device opened again";
-  ASSERT_LE(resume + kCompared, static_cast<long>(resumed.size()));
-  std::vector<int> both = first;
-  both.insert(both.end(), resumed.begin(), resumed.end());
-  EXPECT_LT(correlation(both, start, static_cast<long>(first.size()) + resume, kCompared), 0.5)
-      << "play after the silence does not start over";
-}
-
 TEST_F(SdlAudioTest, TheGameEffectsSound) {
   SdlAudio& a = audio(GAME_DIR);
   a.playWav("kaiten.wav");
@@ -503,7 +429,6 @@ TEST_F(SdlAudioTest, TheEffectsVolumeScalesTheEffect) {
     a.setEffectsVolume(percent);
     long from = segments.empty() ? 0 : segments.back().second;
     a.playWav("tone.wav");
-    waitUntil([&] { return a.outputOpen(); });
     DiskOutput out = output();
     mark(out, kRate / 2);
     segments.push_back({from, out.frames()});
@@ -529,7 +454,6 @@ TEST_F(SdlAudioTest, TheMusicVolumeScalesMusicAsItPlays) {
   SdlAudio& a = audio(dir_);
   a.command("OPEN tone.wav alias BGM");
   a.command("SEEK BGM to start");
-  waitUntil([&] { return a.outputOpen(); });
   DiskOutput out = output();
   a.command("play BGM");
   std::vector<std::pair<long, int>> segments;  // start, level
@@ -557,7 +481,6 @@ TEST_F(SdlAudioTest, TheMusicVolumeScalesMusicAsItPlays) {
 TEST_F(SdlAudioTest, TheMusicVolumeScalesTheMidiMusic) {
   SdlAudio& a = audio(GAME_DIR);
   a.command("OPEN れっぽら.mid alias BGM");
-  waitUntil([&] { return a.outputOpen(); });
   DiskOutput out = output();
   constexpr long kCompared = kRate / 2;
   std::vector<std::vector<int>> starts;

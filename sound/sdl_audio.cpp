@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
-#include <dlfcn.h>
 
 #include <algorithm>
 #include <fstream>
@@ -36,90 +35,71 @@ std::vector<char> readFile(const std::string& path) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-extern "C" void ignoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
-
-// On a machine without a sound card the ALSA library prints its failures to
-// stderr while SDL probes the drivers; its error handler is replaced by one
-// that says nothing, if the library is loaded at all.
-void silenceAlsa() {
-  using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
-  void* setter = dlsym(RTLD_DEFAULT, "snd_lib_error_set_handler");
-  if (setter) reinterpret_cast<int (*)(Handler)>(setter)(ignoreAlsaError);
-}
-
-// The device keeps the format the synthesiser renders in, whatever the
-// hardware's; SDL converts when they differ.
-bool openDevice() {
-  silenceAlsa();
-  // SDL would otherwise turn SIGTERM and Ctrl+C into a quit event that nobody
-  // reads, and the game could no longer be ended by a signal.
-  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-  if (Mix_OpenAudioDevice(SdlMidi::kRate, AUDIO_S16SYS, SdlMidi::kChannels, kBufferFrames, nullptr, 0) != 0) {
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    return false;
-  }
-  Mix_AllocateChannels(1);
-  return true;
-}
-
 }  // namespace
 
 SdlAudio::SdlAudio(std::string programDir)
-    : programDir_(std::move(programDir)), midi_(std::make_unique<SdlMidi>(kSoundFont)) {}
+    : programDir_(std::move(programDir)),
+      midi_(std::make_unique<SdlMidi>(kSoundFont)),
+      output_(SdlMidi::kRate, SdlMidi::kChannels, kBufferFrames) {}
 
+// The output's thread is stopped first, so that no action runs while the
+// rest goes.
 SdlAudio::~SdlAudio() {
-  if (device_ != Device::Open) return;
-  Mix_HaltChannel(-1);
+  output_.shutDown();
   midi_.reset();
   Mix_FreeMusic(music_);
   for (auto& entry : effects_) Mix_FreeChunk(entry.second);
-  Mix_CloseAudio();
-  SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
+// Each command is parsed at once and carried out as an action of the output,
+// which keeps them in order: OPEN and play need the device (a piece is
+// loaded in its format), a seek and a stop do not. The alias is compared
+// inside the action, where the open piece is known.
 void SdlAudio::command(std::string_view text) {
   std::vector<std::string> w = words(text);
   if (w.size() < 2) return;
   std::string verb = upper(w[0]);
   if (verb == "OPEN") {
-    if (w.size() == 4 && upper(w[2]) == "ALIAS") open(w[1], upper(w[3]));
-    return;
+    if (w.size() != 4 || upper(w[2]) != "ALIAS") return;
+    return output_.run([this, file = w[1], alias = upper(w[3])] { open(file, alias); }, true);
   }
-  if (alias_.empty() || upper(w[1]) != alias_) return;
-  if (verb == "SEEK" && w.size() == 4 && upper(w[2]) == "TO" && upper(w[3]) == "START") return seekToStart();
+  std::string alias = upper(w[1]);
+  if (verb == "SEEK" && w.size() == 4 && upper(w[2]) == "TO" && upper(w[3]) == "START") {
+    return output_.run([this, alias] { if (alias == alias_) seekToStart(); }, false);
+  }
   if (w.size() != 2) return;
-  if (verb == "PLAY") return play();
-  if (verb == "STOP") return stop();
+  if (verb == "PLAY") return output_.run([this, alias] { if (alias == alias_) play(); }, true);
+  if (verb == "STOP") return output_.run([this, alias] { if (alias == alias_) stop(); }, false);
 }
 
+// A chunk started on a given channel halts the one playing there.
 void SdlAudio::playWav(std::string_view file) {
-  if (!ready()) return;
-  // A chunk started on a given channel halts the one playing there.
-  if (Mix_Chunk* chunk = effect(file)) Mix_PlayChannel(kEffectChannel, chunk, 0);
+  output_.run([this, name = std::string(file)] {
+    Mix_Chunk* chunk = effect(name);
+    if (!chunk) return;
+    applyVolumes();
+    Mix_PlayChannel(kEffectChannel, chunk, 0);
+  }, true);
 }
 
-bool SdlAudio::ready() {
-  if (device_ != Device::Unopened) return device_ == Device::Open;
-  device_ = openDevice() ? Device::Open : Device::Failed;
-  if (device_ == Device::Open) applyVolumes();
-  return device_ == Device::Open;
-}
+void SdlAudio::ready() { output_.prepare(); }
 
 void SdlAudio::setMusicVolume(int percent) {
   musicVolume_ = std::clamp(percent, 0, 100);
   midi_->setVolume(musicVolume_);
-  if (device_ == Device::Open) applyVolumes();
+  output_.run([this] { applyVolumes(); }, false);
 }
 
 void SdlAudio::setEffectsVolume(int percent) {
   effectsVolume_ = std::clamp(percent, 0, 100);
-  if (device_ == Device::Open) applyVolumes();
+  output_.run([this] { applyVolumes(); }, false);
 }
 
 // SDL_mixer's own volumes, for the effects' channel and for music it plays
-// itself; the MIDI music has the synthesiser's gain instead.
+// itself; the MIDI music has the synthesiser's gain instead. The mixer forgets
+// them when the output closes, so they are set again on every sound too.
 void SdlAudio::applyVolumes() {
+  if (!output_.isOpen()) return;
   Mix_Volume(kEffectChannel, effectsVolume_ * MIX_MAX_VOLUME / 100);
   Mix_VolumeMusic(musicVolume_ * MIX_MAX_VOLUME / 100);
 }
@@ -128,7 +108,7 @@ std::string SdlAudio::pathOf(std::string_view file) const { return programDir_ +
 
 // While an alias is open, a further OPEN fails and the open piece serves on.
 void SdlAudio::open(std::string_view file, const std::string& alias) {
-  if (!alias_.empty() || !ready()) return;
+  if (!alias_.empty()) return;
   musicFile_ = readFile(pathOf(file));
   midiOpen_ = SdlMidi::isMidi(musicFile_) && midi_->open(musicFile_);
   if (midiOpen_) musicFile_.clear();
@@ -136,6 +116,8 @@ void SdlAudio::open(std::string_view file, const std::string& alias) {
     musicFile_.clear();
     return;
   }
+  // SDL_mixer's decoders lose their place when the device closes.
+  if (!midiOpen_) output_.keepOpen();
   alias_ = alias;
   started_ = false;
   paused_ = false;
@@ -165,6 +147,7 @@ void SdlAudio::seekToStart() {
 // stop, or the end of a piece that has played out, where nothing sounds.
 void SdlAudio::play() {
   if (!midiOpen_ && !music_) return;
+  applyVolumes();
   if (paused_) {
     midiOpen_ ? midi_->resume() : Mix_ResumeMusic();
     paused_ = false;

@@ -14,16 +14,21 @@
 // A MIDI piece plays on one synthesiser whose sound font is loaded once, in
 // the background from construction on; any other music file plays through
 // SDL_mixer's own decoders. Files are named relative to the program's
-// directory. The audio device is opened on first use. Every failure (no device, a missing or unplayable
-// file, an unknown command, an alias not open) is silent: the call does
-// nothing and the game runs on without that sound.
+// directory. The audio device is open only while something sounds (see
+// SdlOutput); every call returns without waiting for it. Every failure (no
+// device, a missing or unplayable file, an unknown command, an alias not
+// open) is silent: the call does nothing and the game runs on without that
+// sound. All calls come from one thread.
 
+#include <atomic>
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "sound/sdl_output.h"
 
 // SDL_mixer's types; declared here so that users of this header need no SDL
 // include path.
@@ -40,17 +45,20 @@ class SdlAudio {
 
   void command(std::string_view text);
   void playWav(std::string_view file);
-  // Opens the sound output now rather than with the first sound, so that
-  // no music command pays for it. False when there is no output.
-  bool ready();
+  // Starts SDL's audio in the background now rather than with the first
+  // sound, so that the first sound need not wait for the drivers.
+  void ready();
+  // The sound output is open: something has sounded in the last seconds.
+  bool outputOpen() const { return output_.isOpen(); }
+  // Every call so far has been carried out: the ones that needed the device
+  // once it had opened.
+  bool caughtUp() { return output_.caughtUp(); }
   // Loudness in per cent of the full one, 0 to 100, heard at once; set
   // once per change, they cost nothing while sounds play.
   void setMusicVolume(int percent);
   void setEffectsVolume(int percent);
 
  private:
-  enum class Device { Unopened, Open, Failed };
-
   std::string pathOf(std::string_view file) const;
   void open(std::string_view file, const std::string& alias);
   bool loadMusic();
@@ -61,7 +69,6 @@ class SdlAudio {
   Mix_Chunk* effect(std::string_view file);
 
   std::string programDir_;
-  Device device_ = Device::Unopened;
   std::string alias_;            // upper case; empty while no music is open
   std::unique_ptr<SdlMidi> midi_;
   bool midiOpen_ = false;        // the open piece plays on midi_
@@ -70,6 +77,8 @@ class SdlAudio {
   bool started_ = false;  // played since the last seek to start
   bool paused_ = false;   // stopped in mid-piece; play resumes
   std::map<std::string, Mix_Chunk*, std::less<>> effects_;
-  int musicVolume_ = 100;
-  int effectsVolume_ = 100;
+  SdlOutput output_;
+  // Read by actions on the output's thread.
+  std::atomic<int> musicVolume_{100};
+  std::atomic<int> effectsVolume_{100};
 };

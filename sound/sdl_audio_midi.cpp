@@ -11,10 +11,6 @@
 
 namespace {
 
-// FluidSynth's own gain is 0.2; SDL_mixer's MIDI player sets 1.2 at full
-// volume, and the music keeps the loudness it had there.
-constexpr float kGain = 1.2f;
-
 // The synthesiser loads the sound font's samples and mixes its voices with
 // OpenMP teams as large as the machine, whose idle threads then spin for a
 // while. Each thread that calls it asks for teams of one instead, so no other
@@ -49,10 +45,16 @@ bool SdlMidi::isMidi(const std::vector<char>& bytes) {
   return bytes.size() >= 4 && std::memcmp(bytes.data(), "MThd", 4) == 0;
 }
 
-fluid_settings_t* SdlMidi::newSettings() {
+fluid_settings_t* SdlMidi::baseSettings() {
   fluid_settings_t* settings = new_fluid_settings();
   fluid_settings_setnum(settings, "synth.sample-rate", kRate);
   fluid_settings_setint(settings, "synth.cpu-cores", 1);
+  return settings;
+}
+
+fluid_settings_t* SdlMidi::newSettings() {
+  fluid_settings_t* settings = baseSettings();
+  fluid_settings_setint(settings, "synth.polyphony", kVoices);
   return settings;
 }
 
@@ -67,8 +69,7 @@ void SdlMidi::load() {
   oneOpenMpThread();
   fluid_set_log_function(FLUID_WARN, nullptr, nullptr);
   settings_ = newSettings();
-  fluid_settings_setint(settings_, "synth.polyphony", kVoices);
-  holderSettings_ = newSettings();
+  holderSettings_ = baseSettings();
   fluid_settings_setint(holderSettings_, "synth.polyphony", 1);
   fluid_settings_setint(holderSettings_, "synth.reverb.active", 0);
   fluid_settings_setint(holderSettings_, "synth.chorus.active", 0);

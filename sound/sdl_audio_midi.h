@@ -31,6 +31,12 @@ class SdlMidi {
   // The voices each playing synthesiser has (FluidSynth's default is 256, at
   // 12 KB each whether used or not); the piece sounds at most 36 at once.
   static constexpr int kVoices = 64;
+  // FluidSynth's own gain is 0.2; SDL_mixer's MIDI player sets 1.2 at full
+  // volume, and the music keeps the loudness it had there.
+  static constexpr float kGain = 1.2f;
+
+  // New settings of the synthesisers that play, for the caller to free.
+  static _fluid_hashtable_t* newSettings();
 
   explicit SdlMidi(std::string soundFont);
   ~SdlMidi();
@@ -65,7 +71,7 @@ class SdlMidi {
     _fluid_synth_t* synth = nullptr;
     _fluid_player_t* player = nullptr;
   };
-  static _fluid_hashtable_t* newSettings();
+  static _fluid_hashtable_t* baseSettings();
   _fluid_synth_t* makeSynth();
   void freeVoice(Voice voice);
 

@@ -4,7 +4,9 @@
 // the piece playback was: the music starts at the beginning after a seek,
 // stop silences it and keeps its place, play resumes there, a seek goes back
 // to the start. Effects sound and cut each other off; bad commands, missing
-// files and a missing device do nothing.
+// files and a missing device do nothing. The device is open only while
+// something sounds: it closes after a silence and opens again for the next
+// sound, music included.
 
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
@@ -26,6 +28,7 @@
 #include <vector>
 
 #include "sound/sdl_audio.h"
+#include "sound/sdl_audio_midi.h"
 
 namespace {
 
@@ -127,13 +130,30 @@ double correlation(const std::vector<int>& s, long a, long b, long length) {
   return ab / std::sqrt(aa * bb + 1e-9);
 }
 
-// Lets the open device play for `time`: waits until the disk driver has
-// written that much more sound, however slowly the machine runs it. (The
-// driver sends no event per buffer; its file is looked at every 5 ms.)
-void wait(std::chrono::milliseconds time) {
+// Until `done` holds, looked at every 5 ms (the output sends no event of its
+// own); the suite's time limit ends a wait that never does.
+template <class Done>
+void waitUntil(Done done) {
+  while (!done()) std::this_thread::sleep_for(5ms);
+}
+
+// Waits until every call made so far has been carried out (the output runs
+// those that need the device on its own thread once it has opened), and
+// checks that the device is open.
+void settle(SdlAudio& a) {
+  waitUntil([&] { return a.caughtUp(); });
+  ASSERT_TRUE(a.outputOpen()) << "no device opened to play";
+}
+
+// Lets the device play for `time` after the calls made so far: waits until
+// they have been carried out and the disk driver has written that much more
+// sound, however slowly the machine runs it. (The driver sends no event per
+// buffer; its file is looked at every 5 ms.)
+void wait(SdlAudio& a, std::chrono::milliseconds time) {
+  settle(a);
   int rate = 0, channels = 0;
   Uint16 format = 0;
-  ASSERT_NE(Mix_QuerySpec(&rate, &format, &channels), 0) << "no open device to play";
+  ASSERT_NE(Mix_QuerySpec(&rate, &format, &channels), 0) << "the device is open";
   const char* file = std::getenv("SDL_DISKAUDIOFILE");
   auto frames = [&] {
     std::error_code error;
@@ -141,9 +161,16 @@ void wait(std::chrono::milliseconds time) {
     return error ? 0L : static_cast<long>(bytes / (2 * channels));
   };
   const long until = frames() + static_cast<long>(time.count()) * rate / 1000;
-  const auto deadline = std::chrono::steady_clock::now() + 10s;
-  while (frames() < until && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(5ms);
-  ASSERT_GE(frames(), until) << "the device wrote no more sound within 10 s";
+  waitUntil([&] { return frames() >= until; });
+}
+
+// Waits until the calls made so far have been carried out and the device has
+// written `more` frames past what it has then, and returns the count it had.
+long mark(SdlAudio& a, const DiskOutput& out, long more = 0) {
+  settle(a);
+  long now = out.frames();
+  waitUntil([&] { return out.frames() >= now + more; });
+  return now;
 }
 
 class SdlAudioTest : public testing::Test {
@@ -167,13 +194,24 @@ class SdlAudioTest : public testing::Test {
     return *audio_;
   }
 
-  // What the open device writes; its format is 16-bit samples.
-  DiskOutput output() const {
+  // What the device writes while it is open, in the synthesiser's format;
+  // the file starts afresh each time the device opens.
+  DiskOutput output() const { return DiskOutput(dir_ / "out.raw", SdlMidi::kChannels); }
+
+  // Waits for the device to open, and checks its format.
+  void expectOpen(SdlAudio& a) const {
+    waitUntil([&] { return a.caughtUp(); });
     int rate = 0, channels = 0;
     Uint16 format = 0;
-    EXPECT_NE(Mix_QuerySpec(&rate, &format, &channels), 0) << "the audio device is open";
+    ASSERT_NE(Mix_QuerySpec(&rate, &format, &channels), 0) << "the audio device is open";
     EXPECT_EQ(format, AUDIO_S16SYS);
-    return DiskOutput(dir_ / "out.raw", std::max(channels, 1));
+    EXPECT_EQ(channels, SdlMidi::kChannels);
+    EXPECT_EQ(rate, SdlMidi::kRate);
+  }
+
+  // Waits until the device has written `frames` frames since it opened.
+  void waitForFrames(const DiskOutput& out, long frames) const {
+    waitUntil([&] { return out.frames() >= frames; });
   }
 
   fs::path dir_;
@@ -188,18 +226,18 @@ TEST_F(SdlAudioTest, MusicPlaysStopsInPlaceResumesAndSeeksToStart) {
   DiskOutput out = output();
   long start = out.frames();
   a.command("play BGM");
-  wait(300ms);
+  wait(a, 300ms);
   a.command("stop BGM");
-  wait(150ms);
+  wait(a, 150ms);
   long stopped = out.frames();
-  wait(200ms);
+  wait(a, 200ms);
   long resumed = out.frames();
   a.command("Play bgm");
-  wait(300ms);
+  wait(a, 300ms);
   long seeked = out.frames();
   a.command("SEEK BGM to start");
   a.command("PLAY BGM");
-  wait(300ms);
+  wait(a, 300ms);
   long end = out.frames();
 
   std::vector<int> first = sounding(out.levels(start, stopped));
@@ -231,7 +269,7 @@ TEST_F(SdlAudioTest, AFailedOpenLeavesTheAliasFreeAndASecondOpenIsIgnored) {
   DiskOutput out = output();
   long start = out.frames();
   a.command("play BGM");
-  wait(300ms);
+  wait(a, 300ms);
 
   std::vector<int> levels = sounding(out.levels(start, out.frames()));
   ASSERT_FALSE(levels.empty());
@@ -247,17 +285,17 @@ TEST_F(SdlAudioTest, APieceThatHasPlayedToItsEndStaysSilentUntilASeek) {
   DiskOutput out = output();
   long start = out.frames();
   a.command("play BGM");
-  wait(400ms);
+  wait(a, 400ms);
   long ended = out.frames();
   a.command("play BGM");
-  wait(150ms);
+  wait(a, 150ms);
   a.command("stop BGM");
   a.command("play BGM");
-  wait(150ms);
+  wait(a, 150ms);
   long replayed = out.frames();
   a.command("SEEK BGM to start");
   a.command("play BGM");
-  wait(300ms);
+  wait(a, 300ms);
 
   EXPECT_FALSE(silent(out.levels(start, ended)));
   EXPECT_TRUE(silent(out.levels(ended, replayed))) << "play at the end of the piece plays nothing";
@@ -294,11 +332,11 @@ TEST_F(SdlAudioTest, MalformedCommandsAndMissingFilesDoNothing) {
                            "れっぽら BGM"};
   for (const char* text : garbage) a.command(text);
   a.playWav("missing.wav");
-  wait(300ms);
+  wait(a, 300ms);
   long idle = out.frames();
   a.command("SEEK BGM to start");
   a.command("play BGM");
-  wait(300ms);
+  wait(a, 300ms);
 
   ASSERT_GT(idle - start, 10 * kPeriod);
   EXPECT_TRUE(silent(out.levels(start, idle)));
@@ -325,12 +363,12 @@ TEST_F(SdlAudioTest, ANewEffectCutsOffTheOnePlaying) {
   writeSquareWav(dir_ / "short.wav", 22, [](int) { return 3000; });  // 50 ms
   SdlAudio& a = audio(dir_);
   a.playWav("long.wav");
-  wait(150ms);
+  wait(a, 150ms);
   a.playWav("short.wav");
-  wait(300ms);
+  wait(a, 300ms);
   DiskOutput out = output();
   long quiet = out.frames();
-  wait(200ms);
+  wait(a, 200ms);
   long end = out.frames();
 
   std::vector<int> levels = sounding(out.levels(0, end));
@@ -343,13 +381,61 @@ TEST_F(SdlAudioTest, ANewEffectCutsOffTheOnePlaying) {
   EXPECT_TRUE(silent(out.levels(quiet, end)));
 }
 
+TEST_F(SdlAudioTest, TheOutputClosesAfterASilenceAndOpensForTheNextEffect) {
+  writeSquareWav(dir_ / "beep.wav", 22, [](int) { return 3000; });  // 50 ms
+  SdlAudio& a = audio(dir_);
+  a.ready();
+  a.playWav("beep.wav");
+  expectOpen(a);
+  DiskOutput out = output();
+  waitForFrames(out, kRate / 4);
+  EXPECT_FALSE(silent(out.levels(0, kRate / 4))) << "the effect sounds";
+  waitUntil([&] { return !a.outputOpen(); });
+
+  a.playWav("beep.wav");
+  expectOpen(a);
+  waitForFrames(out, kRate / 4);
+  std::vector<int> again = sounding(out.levels(0, kRate / 4));
+  ASSERT_FALSE(again.empty()) << "the effect after the silence sounds";
+  EXPECT_EQ(again.front(), 3000) << "from its start";
+}
+
+// The piece is stopped long enough for the device to close; play opens it
+// again and the piece goes on where it was, not from its start.
+TEST_F(SdlAudioTest, TheGameMusicResumesOnTheDeviceOpenedAgain) {
+  SdlAudio& a = audio(GAME_DIR);
+  a.command("OPEN れっぽら.mid alias BGM");
+  a.command("SEEK BGM to start");
+  a.command("play BGM");
+  expectOpen(a);
+  DiskOutput out = output();
+  mark(a, out, kRate / 2);
+  a.command("stop BGM");
+  const std::vector<int> first = out.samples(0, out.frames());
+  waitUntil([&] { return !a.outputOpen(); });
+
+  a.command("play BGM");
+  expectOpen(a);
+  mark(a, out, kRate / 2);
+  const std::vector<int> resumed = out.samples(0, out.frames());
+  constexpr long kCompared = kRate / 8;
+  long start = onset(first, 0), resume = onset(resumed, 0);
+  ASSERT_GE(start, 0) << "the music sounds";
+  ASSERT_GE(resume, 0) << "the music sounds again on the device opened again";
+  ASSERT_LE(resume + kCompared, static_cast<long>(resumed.size()));
+  std::vector<int> both = first;
+  both.insert(both.end(), resumed.begin(), resumed.end());
+  EXPECT_LT(correlation(both, start, static_cast<long>(first.size()) + resume, kCompared), 0.5)
+      << "play after the silence does not start over";
+}
+
 TEST_F(SdlAudioTest, TheGameEffectsSound) {
   SdlAudio& a = audio(GAME_DIR);
   a.playWav("kaiten.wav");
   DiskOutput out = output();
   std::vector<long> marks = {0};
   for (const char* next : {"落下.wav", "消える.wav", "20.wav", ""}) {
-    wait(200ms);
+    wait(a, 200ms);
     marks.push_back(out.frames());
     if (*next) a.playWav(next);
   }
@@ -370,20 +456,20 @@ TEST_F(SdlAudioTest, TheGameMusicPlaysResumesAndRestartsFromTheBeginning) {
   DiskOutput out = output();
   long start = out.frames();
   a.command("play BGM");
-  wait(400ms);
+  wait(a, 400ms);
   a.command("stop BGM");
-  wait(200ms);
+  wait(a, 200ms);
   long stopped = out.frames();
-  wait(150ms);
+  wait(a, 150ms);
   long resumed = out.frames();
   a.command("play BGM");
-  wait(300ms);
+  wait(a, 300ms);
   a.command("stop BGM");
-  wait(200ms);
+  wait(a, 200ms);
   long seeked = out.frames();
   a.command("SEEK BGM to start");
   a.command("play BGM");
-  wait(400ms);
+  wait(a, 400ms);
 
   std::vector<int> s = out.samples(0, out.frames());
   constexpr long kCompared = kRate / 4;
@@ -400,14 +486,6 @@ TEST_F(SdlAudioTest, TheGameMusicPlaysResumesAndRestartsFromTheBeginning) {
   int peak = 0;
   for (int v : s) peak = std::max(peak, std::abs(v));
   EXPECT_LT(peak, 32767) << "the music does not clip";
-}
-
-// Waits until the device has written `more` frames past what it has now,
-// and returns the count it had.
-long mark(const DiskOutput& out, long more = 0) {
-  long now = out.frames();
-  while (out.frames() < now + more) wait(5ms);
-  return now;
 }
 
 // The samples of [from, to) that are not silent.
@@ -429,8 +507,9 @@ TEST_F(SdlAudioTest, TheEffectsVolumeScalesTheEffect) {
     a.setEffectsVolume(percent);
     long from = segments.empty() ? 0 : segments.back().second;
     a.playWav("tone.wav");
+    settle(a);
     DiskOutput out = output();
-    mark(out, kRate / 2);
+    mark(a, out, kRate / 2);
     segments.push_back({from, out.frames()});
   }
   DiskOutput out = output();
@@ -454,15 +533,16 @@ TEST_F(SdlAudioTest, TheMusicVolumeScalesMusicAsItPlays) {
   SdlAudio& a = audio(dir_);
   a.command("OPEN tone.wav alias BGM");
   a.command("SEEK BGM to start");
+  settle(a);
   DiskOutput out = output();
   a.command("play BGM");
   std::vector<std::pair<long, int>> segments;  // start, level
   for (int percent : {100, 50, 0, 100}) {
     a.setMusicVolume(percent);
     // A change is heard within a buffer or two; the rest of 0.3 s counts.
-    long changed = mark(out, 8192);
+    long changed = mark(a, out, 8192);
     segments.push_back({changed + 8192, percent * 80});
-    mark(out, kRate * 3 / 10 - 8192);
+    mark(a, out, kRate * 3 / 10 - 8192);
   }
   long end = out.frames();
   for (size_t i = 0; i < segments.size(); ++i) {
@@ -481,17 +561,18 @@ TEST_F(SdlAudioTest, TheMusicVolumeScalesMusicAsItPlays) {
 TEST_F(SdlAudioTest, TheMusicVolumeScalesTheMidiMusic) {
   SdlAudio& a = audio(GAME_DIR);
   a.command("OPEN れっぽら.mid alias BGM");
+  settle(a);
   DiskOutput out = output();
   constexpr long kCompared = kRate / 2;
   std::vector<std::vector<int>> starts;
   for (int percent : {-1, 100, 50, 0}) {
     if (percent >= 0) a.setMusicVolume(percent);
     a.command("SEEK BGM to start");
-    long from = mark(out);
+    long from = mark(a, out);
     a.command("play BGM");
-    mark(out, kCompared + kRate / 4);
+    mark(a, out, kCompared + kRate / 4);
     a.command("stop BGM");
-    mark(out, kRate / 4);
+    mark(a, out, kRate / 4);
     std::vector<int> s = out.samples(from, out.frames());
     long at = onset(s, 0);
     if (at < 0 || at + kCompared > static_cast<long>(s.size())) at = static_cast<long>(s.size()) - kCompared;

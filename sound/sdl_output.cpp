@@ -1,0 +1,170 @@
+#include "sound/sdl_output.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+#include <dlfcn.h>
+
+#include <algorithm>
+#include <chrono>
+#include <utility>
+
+namespace {
+
+extern "C" void ignoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+// On a machine without a sound card the ALSA library prints its failures to
+// stderr while SDL probes the drivers; its error handler is replaced by one
+// that says nothing, if the library is loaded at all.
+void silenceAlsa() {
+  using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+  void* setter = dlsym(RTLD_DEFAULT, "snd_lib_error_set_handler");
+  if (setter) reinterpret_cast<int (*)(Handler)>(setter)(ignoreAlsaError);
+}
+
+bool startAudio() {
+  silenceAlsa();
+  // SDL would otherwise turn SIGTERM and Ctrl+C into a quit event that nobody
+  // reads, and the game could no longer be ended by a signal.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  return SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+}
+
+}  // namespace
+
+SdlOutput::SdlOutput(int rate, int channels, int bufferFrames)
+    : rate_(rate), channels_(channels), bufferFrames_(bufferFrames), thread_([this] { keep(); }) {}
+
+SdlOutput::~SdlOutput() { shutDown(); }
+
+void SdlOutput::shutDown() {
+  if (!thread_.joinable()) return;
+  {
+    std::lock_guard<std::mutex> hold(lock_);
+    quit_ = true;
+    waiting_.clear();
+  }
+  wake_.notify_one();
+  thread_.join();
+  if (state_ == State::Open) closeDevice();
+  if (audioStarted_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void SdlOutput::prepare() {
+  {
+    std::lock_guard<std::mutex> hold(lock_);
+    prepareWanted_ = true;
+  }
+  wake_.notify_one();
+}
+
+void SdlOutput::run(std::function<void()> action, bool needsDevice) {
+  std::unique_lock<std::mutex> hold(lock_);
+  if (quit_) return;
+  if (waiting_.empty() && !draining_) {
+    if (!needsDevice || state_ == State::Open) {
+      // A sound started now counts as heard, so that the device is not
+      // closed under it before the next buffer is written.
+      if (needsDevice) silentFrames_ = 0;
+      return action();
+    }
+    if (state_ == State::Failed) return;
+  }
+  waiting_.push_back({std::move(action), needsDevice});
+  hold.unlock();
+  wake_.notify_one();
+}
+
+void SdlOutput::keepOpen() { held_ = true; }
+
+bool SdlOutput::caughtUp() {
+  std::lock_guard<std::mutex> hold(lock_);
+  return waiting_.empty() && !draining_;
+}
+
+// Opens the device for what waits, runs it, and closes the device after a
+// whole look of kSilentSecondsBeforeClose in which it wrote only silence.
+void SdlOutput::keep() {
+  using Clock = std::chrono::steady_clock;
+  std::unique_lock<std::mutex> hold(lock_);
+  while (!quit_) {
+    if (!waiting_.empty()) {
+      if (state_ == State::Closed) {
+        hold.unlock();
+        const bool opened = openDevice();
+        hold.lock();
+        state_ = opened ? State::Open : State::Failed;
+        open_ = opened;
+        silentFrames_ = 0;
+      }
+      hold.unlock();
+      runWaiting();
+      hold.lock();
+      continue;
+    }
+    if (prepareWanted_ && !audioStarted_) {
+      hold.unlock();
+      audioStarted_ = startAudio();
+      hold.lock();
+      prepareWanted_ = false;
+      continue;
+    }
+    if (state_ != State::Open) {
+      wake_.wait(hold);
+      continue;
+    }
+    const auto until = Clock::now() + std::chrono::seconds(kSilentSecondsBeforeClose);
+    if (wake_.wait_until(hold, until, [this] { return quit_ || !waiting_.empty(); })) continue;
+    // Silence is counted in what the device wrote, not in time: a machine too
+    // busy to write two seconds of sound in two seconds does not lose its
+    // output between two sounds.
+    if (held_ || silentFrames_ < static_cast<long>(rate_) * kSilentSecondsBeforeClose) continue;
+    state_ = State::Closed;
+    open_ = false;
+    hold.unlock();
+    closeDevice();
+    hold.lock();
+  }
+  // SDL keeps its error text for each thread that calls it; a thread not
+  // its own has to let it go.
+  SDL_TLSCleanup();
+}
+
+// On the output's thread, with the lock let go while an action runs; the
+// caller meanwhile queues behind it instead of waiting.
+void SdlOutput::runWaiting() {
+  std::unique_lock<std::mutex> hold(lock_);
+  while (!waiting_.empty() && !quit_) {
+    Waiting next = std::move(waiting_.front());
+    waiting_.pop_front();
+    if (next.needsDevice && state_ != State::Open) continue;
+    draining_ = true;
+    hold.unlock();
+    next.action();
+    hold.lock();
+    draining_ = false;
+  }
+}
+
+bool SdlOutput::openDevice() {
+  if (!audioStarted_) audioStarted_ = startAudio();
+  if (!audioStarted_) return false;
+  if (Mix_OpenAudioDevice(rate_, AUDIO_S16SYS, channels_, bufferFrames_, nullptr, 0) != 0) return false;
+  // One mixing channel: each effect cuts off the one before.
+  Mix_AllocateChannels(1);
+  Mix_SetPostMix(&SdlOutput::listen, this);
+  return true;
+}
+
+void SdlOutput::closeDevice() { Mix_CloseAudio(); }
+
+// After each buffer is mixed, on SDL's audio thread: how many frames in a
+// row have held no sound at all.
+void SdlOutput::listen(void* self, unsigned char* stream, int bytes) {
+  auto* output = static_cast<SdlOutput*>(self);
+  const bool sounds = std::any_of(stream, stream + bytes, [](unsigned char b) { return b != 0; });
+  if (sounds) {
+    output->silentFrames_ = 0;
+    return;
+  }
+  output->silentFrames_ += bytes / (2 * output->channels_);
+}

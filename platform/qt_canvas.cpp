@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <utility>
 
 namespace {
@@ -42,6 +43,8 @@ QtCanvas::QtCanvas(int width, int height) : fontName_(kFontPop) { resize(width, 
 QtCanvas::~QtCanvas() = default;
 
 void QtCanvas::resize(int width, int height) {
+  pending_.clear();
+  drawn_.clear();
   painter_.reset();
   width_ = width;
   height_ = height;
@@ -53,7 +56,59 @@ void QtCanvas::resize(int width, int height) {
   changed_ = surface_.rect() & QRect(0, 0, kFrameWidth, kFrameHeight);
 }
 
-QRect QtCanvas::takeChanged() const { return std::exchange(changed_, QRect()); }
+QRect QtCanvas::takeChanged() const {
+  flush();
+  return std::exchange(changed_, QRect());
+}
+
+// Reading the frame completes the drawing asked for, which changes nothing
+// a reader can tell apart.
+void QtCanvas::flush() const { const_cast<QtCanvas*>(this)->perform(); }
+
+void QtCanvas::perform() {
+  if (pending_.empty()) return;
+  const bool fromClear = pending_.front().kind == Call::Kind::Clear;
+  if (fromClear && pending_ == drawn_) return pending_.clear();
+  for (const Call& call : pending_) carryOut(call);
+  // A frame drawn on for tick after tick without a clear is let go of once
+  // it is longer than any that could be drawn again the same.
+  constexpr size_t kLongestKept = 2048;
+  if (fromClear) {
+    std::swap(drawn_, pending_);
+  } else if (drawn_.size() + pending_.size() > kLongestKept) {
+    drawn_.clear();
+  } else if (!drawn_.empty()) {
+    std::move(pending_.begin(), pending_.end(), std::back_inserter(drawn_));
+  }
+  pending_.clear();
+}
+
+void QtCanvas::carryOut(const Call& c) {
+  const auto& a = c.args;
+  switch (c.kind) {
+    case Call::Kind::Clear:
+      return clearNow();
+    case Call::Kind::Fill:
+      return fillNow(a[0], a[1], a[2], a[3], static_cast<Colour>(a[4]));
+    case Call::Kind::FontName:
+      fontName_ = c.text;
+      return;
+    case Call::Kind::FontSize:
+      fontPoints_ = c.points;
+      return;
+    case Call::Kind::TextColour:
+      textColour_ = static_cast<Colour>(a[0]);
+      return;
+    case Call::Kind::Position:
+      printX_ = a[0];
+      printY_ = a[1];
+      return;
+    case Call::Kind::Print:
+      return printNow(c.text, a[0] != 0);
+    case Call::Kind::Blit:
+      return blitNow(a[0], a[1], a[2], a[3], static_cast<PictureId>(a[4]), a[5], a[6], static_cast<RasterOp>(a[7]));
+  }
+}
 
 void QtCanvas::mark(QRect box) {
   box &= QRect(0, 0, kFrameWidth, kFrameHeight);
@@ -65,29 +120,61 @@ QString QtCanvas::loadPictures(const QString& gameDir) { return usePictures(read
 
 QString QtCanvas::usePictures(const PictureFiles& files) {
   if (!files.error.isEmpty()) return files.error;
+  flush();
+  drawn_.clear();
   pictures_ = files.pictures;
   return {};
 }
 
+// The calls recorded so far copy from the pictures they were made with; a
+// drawing from the new ones is no longer the one on the surface.
 void QtCanvas::setPicture(PictureId id, const QImage& picture) {
+  flush();
+  drawn_.clear();
   pictures_.at(static_cast<size_t>(id)) = picture.convertToFormat(QImage::Format_RGB32);
 }
 
-QImage QtCanvas::frame() const { return surface_.copy(0, 0, kFrameWidth, kFrameHeight); }
+QImage QtCanvas::frame() const {
+  flush();
+  return surface_.copy(0, 0, kFrameWidth, kFrameHeight);
+}
 
 Colour QtCanvas::pixel(int x, int y) const {
+  flush();
   if (!surface_.valid(x, y)) return 0xFFFFFF;
   return fromQRgb(surface_.pixel(x, y));
 }
 
-void QtCanvas::clear() {
+void QtCanvas::clear() { record({Call::Kind::Clear, {}, 0, {}}); }
+
+void QtCanvas::fillBox(int x, int y, int w, int h, Colour colour) {
+  record({Call::Kind::Fill, {x, y, w, h, static_cast<int>(colour)}, 0, {}});
+}
+
+void QtCanvas::setFontName(std::string_view name) { record({Call::Kind::FontName, {}, 0, std::string(name)}); }
+
+void QtCanvas::setFontSize(double points) { record({Call::Kind::FontSize, {}, points, {}}); }
+
+void QtCanvas::setTextColour(Colour colour) { record({Call::Kind::TextColour, {static_cast<int>(colour)}, 0, {}}); }
+
+void QtCanvas::setPrintPosition(int x, int y) { record({Call::Kind::Position, {x, y}, 0, {}}); }
+
+void QtCanvas::print(std::string_view text, bool endLine) {
+  record({Call::Kind::Print, {endLine ? 1 : 0}, 0, std::string(text)});
+}
+
+void QtCanvas::blit(int x, int y, int w, int h, PictureId source, int srcX, int srcY, RasterOp op) {
+  record({Call::Kind::Blit, {x, y, w, h, static_cast<int>(source), srcX, srcY, static_cast<int>(op)}, 0, {}});
+}
+
+void QtCanvas::clearNow() {
   const QRect white = painted_;
-  fillBox(white.x(), white.y(), white.width(), white.height(), 0xFFFFFF);
+  fillNow(white.x(), white.y(), white.width(), white.height(), 0xFFFFFF);
   painted_ = QRect();
   printX_ = printY_ = 0;
 }
 
-void QtCanvas::fillBox(int x, int y, int w, int h, Colour colour) {
+void QtCanvas::fillNow(int x, int y, int w, int h, Colour colour) {
   int left = std::max(x, 0), right = std::min(x + w, surface_.width());
   int top = std::max(y, 0), bottom = std::min(y + h, surface_.height());
   if (left >= right || top >= bottom) return;
@@ -99,18 +186,7 @@ void QtCanvas::fillBox(int x, int y, int w, int h, Colour colour) {
   }
 }
 
-void QtCanvas::setFontName(std::string_view name) { fontName_ = name; }
-
-void QtCanvas::setFontSize(double points) { fontPoints_ = points; }
-
-void QtCanvas::setTextColour(Colour colour) { textColour_ = colour; }
-
-void QtCanvas::setPrintPosition(int x, int y) {
-  printX_ = x;
-  printY_ = y;
-}
-
-void QtCanvas::print(std::string_view text, bool endLine) {
+void QtCanvas::printNow(std::string_view text, bool endLine) {
   Laid& laid = laidOut(text);
   draw(laid);
   if (endLine) {
@@ -201,7 +277,7 @@ QPainter& QtCanvas::painter() {
   return *painter_;
 }
 
-void QtCanvas::blit(int x, int y, int w, int h, PictureId source, int srcX, int srcY, RasterOp op) {
+void QtCanvas::blitNow(int x, int y, int w, int h, PictureId source, int srcX, int srcY, RasterOp op) {
   const QImage& src = pictures_.at(static_cast<size_t>(source));
   int c0 = std::max({0, -x, -srcX});
   int c1 = std::min({w, surface_.width() - x, src.width() - srcX});

@@ -10,6 +10,12 @@
 // open on the surface. Each text also keeps the pixels of its last drawing,
 // the ground under it before and the result after: drawn again on the same
 // ground, the result is copied in, pixel for pixel what drawing gives.
+//
+// The drawing calls are recorded and carried out when the frame is read
+// (takeChanged, surface, frame, pixel). A frame drawn from a clear with the
+// same calls as the one on the surface is not drawn again: no pixel is
+// touched and nothing is reported changed. The lists are compared call by
+// call, which costs less than keeping a digest of every call.
 
 #include <QFont>
 #include <QImage>
@@ -17,6 +23,7 @@
 #include <QStaticText>
 #include <QString>
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -50,7 +57,10 @@ class QtCanvas : public Canvas {
   // A copy of the region (0, 0) to (300, 240): what a frame shows.
   QImage frame() const;
   // The surface itself, whose frame region a view may read without a copy.
-  const QImage& surface() const { return surface_; }
+  const QImage& surface() const {
+    flush();
+    return surface_;
+  }
   // The part of the frame region that may have changed since the last call
   // (all of it after a resize), for the one view that shows this canvas.
   QRect takeChanged() const;
@@ -76,6 +86,25 @@ class QtCanvas : public Canvas {
   void blit(int x, int y, int w, int h, PictureId source, int srcX, int srcY, RasterOp op) override;
 
  private:
+  // One drawing call, with its arguments.
+  struct Call {
+    enum class Kind : uint8_t { Clear, Fill, FontName, FontSize, TextColour, Position, Print, Blit };
+    Kind kind = Kind::Clear;
+    std::array<int, 8> args{};
+    double points = 0;
+    std::string text;
+    bool operator==(const Call&) const = default;
+  };
+  void record(Call call) { pending_.push_back(std::move(call)); }
+  // Carries out the calls recorded, unless they draw what is drawn already.
+  void flush() const;
+  void perform();
+  void carryOut(const Call& call);
+  void clearNow();
+  void fillNow(int x, int y, int w, int h, Colour colour);
+  void printNow(std::string_view text, bool endLine);
+  void blitNow(int x, int y, int w, int h, PictureId source, int srcX, int srcY, RasterOp op);
+
   // A text as it was laid out: drawn at the print position, it moves the
   // position on by its advance, or down by its line height.
   struct Laid {
@@ -115,6 +144,8 @@ class QtCanvas : public Canvas {
   std::unordered_map<std::string, Laid> laid_;
   std::string key_;  // reused for every look-up
   std::array<QImage, kPictureCount> pictures_;
+  std::vector<Call> pending_;  // recorded, not yet carried out
+  std::vector<Call> drawn_;    // carried out since the last clear, which they start with; empty when unknown
   std::string fontName_;
   double fontPoints_ = 12;
   Colour textColour_ = 0;

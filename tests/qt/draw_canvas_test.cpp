@@ -190,3 +190,40 @@ TEST(QtCanvas, AClearWhitensAllThatWasDrawnAndChangesAreReported) {
       for (int x = 0; x < 300; ++x) ASSERT_EQ(canvas.pixel(x, y), kWhite) << x << "," << y;
   }
 }
+
+// A frame is the calls from a clear. Drawn again the same, it is left on the
+// surface and reports no change; a different call, a drawing on top without
+// a clear, or new pictures under the same calls draw it again.
+TEST(QtCanvas, AFrameDrawnAgainTheSameChangesNothingAndAnyDifferenceDrawsIt) {
+  QtCanvas canvas(300, 240);
+  canvas.setPicture(PictureId::Title, numberedPicture());
+  canvas.takeChanged();  // all of it, new
+  auto frame = [&](Colour fill) {
+    canvas.clear();
+    canvas.fillBox(10, 10, 20, 20, fill);
+    canvas.blit(40, 40, 4, 3, PictureId::Title, 0, 0, RasterOp::SrcCopy);
+  };
+  frame(0x0000FF);
+  EXPECT_EQ(canvas.takeChanged(), QRect(10, 10, 34, 33));
+  frame(0x0000FF);
+  EXPECT_TRUE(canvas.takeChanged().isEmpty()) << "the same frame again";
+  EXPECT_EQ(canvas.pixel(15, 15), 0x0000FFu);
+  EXPECT_EQ(canvas.pixel(41, 40), pictureColour(numberedPicture(), 1, 0));
+
+  frame(0x00FF00);
+  EXPECT_TRUE(canvas.takeChanged().contains(QRect(10, 10, 20, 20))) << "a different fill";
+  EXPECT_EQ(canvas.pixel(15, 15), 0x00FF00u);
+
+  canvas.fillBox(0, 0, 1, 1, 0);
+  EXPECT_EQ(canvas.takeChanged(), QRect(0, 0, 1, 1)) << "a drawing on top of the frame";
+  frame(0x00FF00);
+  EXPECT_FALSE(canvas.takeChanged().isEmpty()) << "the frame without the drawing on top";
+  EXPECT_EQ(canvas.pixel(0, 0), kWhite);
+
+  QImage dark(4, 3, QImage::Format_RGB32);
+  dark.fill(Qt::black);
+  canvas.setPicture(PictureId::Title, dark);
+  frame(0x00FF00);
+  EXPECT_FALSE(canvas.takeChanged().isEmpty()) << "the same calls on new pictures";
+  EXPECT_EQ(canvas.pixel(41, 40), 0u);
+}

@@ -123,6 +123,19 @@ def audio_thread_seconds(pid):
     return total
 
 
+def thread_seconds(pid):
+    """CPU seconds of each of the process's threads, by name."""
+    out = {}
+    for task in os.listdir(f"/proc/{pid}/task"):
+        try:
+            with open(f"/proc/{pid}/task/{task}/comm") as f:
+                name = f.read().strip()
+            out[name] = out.get(name, 0.0) + cpu_seconds(f"{pid}/task/{task}")
+        except OSError:
+            pass
+    return out
+
+
 def peak_rss_mb(pid):
     with open(f"/proc/{pid}/status") as f:
         for line in f:
@@ -176,11 +189,13 @@ class Sampler:
         seconds = {key: cpu_seconds(p.pid) for key, p in self.procs.items()}
         if "reppora" in self.procs:
             seconds["audio"] = audio_thread_seconds(self.procs["reppora"].pid)
+            for thread, value in thread_seconds(self.procs["reppora"].pid).items():
+                seconds[f"thread {thread}"] = value
         self.marks[name] = (time.monotonic(), seconds)
 
     def share(self, start, end):
         (t0, c0), (t1, c1) = self.marks[start], self.marks[end]
-        return {key: 100.0 * (c1[key] - c0[key]) / (t1 - t0) for key in c0}
+        return {key: 100.0 * (c1.get(key, c0[key]) - c0[key]) / (t1 - t0) for key in c0}
 
 
 def sleep_until(start, seconds):
@@ -271,6 +286,9 @@ def play_run(display, game, probe, bare, out):
     maximised = sampler.share("c", "d")
     out["play_cpu"].append(default["reppora"])
     out["play_audio"].append(default["audio"])
+    for key, value in default.items():
+        if key.startswith("thread "):
+            out.setdefault("play_threads", {}).setdefault(key[len("thread "):], []).append(value)
     out["play_ratio"].append(default["reppora"] / max(default["flobopuyo"], 1e-9))
     out["flobopuyo_cpu"].append(default["flobopuyo"])
     out["amoebax_cpu"].append(default["amoebax"])
@@ -373,6 +391,29 @@ def idle_floor_run(display, build, out):
     out["idle_ratio"].append(ratio)
 
 
+def stretch_floor_run(display, build, out):
+    """A window doing the game's 300 x 240 stretch on a 16 ms timer and
+    nothing else: the floor under the game's picture."""
+    exe = os.path.join(build, "bench", "reppora_stretch_window")
+    if not os.path.exists(exe):
+        return
+    proc = subprocess.Popen([exe], env=display.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    cpu, ratio = quiet_share(display, proc)
+    out["stretch_cpu"].append(cpu)
+    out["stretch_ratio"].append(ratio)
+
+
+def synthesis_alone(build, game, work):
+    """The piece rendered offline at the game's settings: percent of a core
+    per second of music."""
+    exe = os.path.join(build, "bench", "reppora_music_render")
+    if not os.path.exists(exe):
+        return None
+    text = subprocess.run([exe, game.dir, os.path.join(work, "music.raw")], capture_output=True, text=True).stdout
+    found = re.search(r"\(([0-9.]+) % of a core\)", text)
+    return float(found.group(1)) if found else None
+
+
 def row(name, values, target, unit, met=None, digits=2):
     if not values:
         return f"| {name} | - | - | - | {target} | not measured |"
@@ -409,7 +450,7 @@ def main():
     out = {key: [] for key in ["golden", "title_td", "td_rss", "play_cpu", "play_ratio", "flobopuyo_cpu",
                                "amoebax_cpu", "play_audio", "title_cpu", "title_ratio", "max_cpu", "window_rss", "tick_median",
                                "tick_p99", "tick_max", "startup", "startup_floor", "idle_cpu",
-                               "idle_ratio", "idle_tick_max"]}
+                               "idle_ratio", "idle_tick_max", "stretch_cpu", "stretch_ratio", "synthesis"]}
     title40k = os.path.join(work, "title40k.demo")
     with open(title40k, "w") as f:
         f.write("date 26/12/18\n40000 end\n")
@@ -420,6 +461,9 @@ def main():
             out["golden"].append(rate)
             out["td_rss"].append(rss)
             out["title_td"].append(timedemo(game, title40k)[0])
+            synthesis = synthesis_alone(args.build, game, work)
+            if synthesis is not None:
+                out["synthesis"].append(synthesis)
         log("music commands")
         commands = {}
         for _ in range(args.runs):
@@ -436,6 +480,7 @@ def main():
                 startup_run(display, game, args.build, work, out)
                 title_run(display, game, work, out)
                 idle_floor_run(display, args.build, out)
+                stretch_floor_run(display, args.build, out)
                 play_run(display, game, probe, bare, out)
                 play_memory_run(display, game, out)
         finally:
@@ -447,6 +492,8 @@ def main():
 
     p = lambda name: present.get(name, [])  # noqa: E731
     max_size = out.pop("max_size", "?")
+    threads = out.pop("play_threads", {})
+    title_to_bare = [t / i for t, i in zip(out["title_cpu"], out["idle_cpu"]) if i > 0]
     print(f"Machine: {machine()}")
     print(f"Runs per figure: {args.runs} (start-up: {STARTUPS_PER_RUN} a run); window figures on Xvfb {args.display} "
           "(1920 x 1080) with openbox")
@@ -468,17 +515,22 @@ def main():
             None, 3),
         row("CPU, golden game in a window, default size", out["play_cpu"], "-", "%"),
         row("  ratio to flobopuyo's title", out["play_ratio"], "<= 0.6", "x", lambda v: v <= 0.6),
-        row("  of which the audio thread (music synthesis)", out["play_audio"], "-", "%"),
+        row("  of which the SDL audio threads (music synthesis)", out["play_audio"], "<= 0.6 %", "%",
+            lambda v: v <= 0.6),
+        *[row(f"  thread {name}", values, "-", "%") for name, values in sorted(threads.items())],
+        row("  floor: the piece synthesised alone, offline, at the game's settings", out["synthesis"], "-", "%"),
         row("CPU, title/ranking cycle, default size", out["title_cpu"], "-", "%"),
-        row("  ratio to flobopuyo's title", out["title_ratio"], "<= 0.2", "x", lambda v: v <= 0.2),
+        row("  ratio to flobopuyo's title", out["title_ratio"], "-", "x"),
+        row("  ratio to the bare Qt window beside it", title_to_bare, "<= 1.15", "x", lambda v: v <= 1.15),
         row("  floor: an idle Qt window on a 16 ms timer", out["idle_cpu"], "-", "%"),
+        row("  floor: a window stretching a 300 x 240 frame on a 16 ms timer", out["stretch_cpu"], "-", "%"),
         row("  floor's ratio to flobopuyo's title", out["idle_ratio"], "-", "x"),
         row("flobopuyo, title", out["flobopuyo_cpu"], "-", "%"),
         row("amoebax, title", out["amoebax_cpu"], "-", "%"),
-        row(f"CPU, play maximised (window {max_size})", out["max_cpu"], "<= 4 %", "%", lambda v: v <= 4),
+        row(f"CPU, play maximised (window {max_size})", out["max_cpu"], "<= 2.5 %", "%", lambda v: v <= 2.5),
         row("peak resident memory, golden timedemo", out["td_rss"], "<= 50 MB", "MB", lambda v: v <= 50, 1),
-        row("peak resident memory, golden game in a window", out["window_rss"], "<= 50 MB", "MB",
-            lambda v: v <= 50, 1),
+        row("peak resident memory, golden game in a window", out["window_rss"], "<= 45 MB", "MB",
+            lambda v: v <= 45, 1),
         row("tick interval over 60 s of play, median", out["tick_median"], "-", "ms"),
         row("tick interval, p99", out["tick_p99"], "-", "ms"),
         row("tick interval, max (music restarts included)", out["tick_max"], "<= 20 ms", "ms",
@@ -491,6 +543,8 @@ def main():
     for command in ["OPEN", "SEEK", "PLAY", "STOP"]:
         lines.append(row(f"longest UI-thread block by a music command: {command}", commands.get(command, []),
                          "<= 1 ms", "ms", lambda v: v <= 1, 3))
+    lines.append(row("first sound after a silence: the closed output opening", commands.get("WAKE", []), "-", "ms",
+                     None, 3))
     print("\n".join(lines))
 
 

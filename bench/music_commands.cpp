@@ -1,8 +1,10 @@
 // How long each music command keeps its caller, the UI thread, on the
 // game's own music: the first OPEN, then cycles of the commands a game sends
 // (a restart is "SEEK BGM to start" and "PLAY BGM"; a game over "stop BGM"),
-// with the music playing in between. Prints one line per command: the
-// longest and the median time in milliseconds.
+// with the music playing in between. Then the music is stopped until the
+// sound output has closed, and played again: how long that first sound
+// waits for the output to open ("wake"). Prints one line per command and
+// one for the wake: the longest and the median time in milliseconds.
 
 #include <SDL.h>
 
@@ -41,6 +43,16 @@ int main(int argc, char** argv) {
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
     timed("play BGM");
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+  for (int i = 0; i < std::max(1, cycles / 10); ++i) {
+    audio.command("stop BGM");
+    while (audio.outputOpen()) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    // SDL takes a buffer or two to let its audio thread go.
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    auto start = std::chrono::steady_clock::now();
+    timed("play BGM");
+    while (!audio.outputOpen()) std::this_thread::sleep_for(std::chrono::microseconds(100));
+    times["wake"].push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
   }
   for (auto& [command, t] : times) {
     std::sort(t.begin(), t.end());

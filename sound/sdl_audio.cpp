@@ -86,8 +86,10 @@ void SdlAudio::ready() { output_.prepare(); }
 
 void SdlAudio::setMusicVolume(int percent) {
   musicVolume_ = std::clamp(percent, 0, 100);
-  midi_->setVolume(musicVolume_);
-  output_.run([this] { applyVolumes(); }, false);
+  output_.run([this] {
+    midi_->setVolume(musicVolume_);
+    applyVolumes();
+  }, false);
 }
 
 void SdlAudio::setEffectsVolume(int percent) {

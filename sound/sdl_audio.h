@@ -15,7 +15,9 @@
 // the background from construction on; any other music file plays through
 // SDL_mixer's own decoders. Files are named relative to the program's
 // directory. The audio device is open only while something sounds (see
-// SdlOutput); every call returns without waiting for it. Every failure (no
+// SdlOutput). Every call is carried out, in order, on the output's thread and
+// returns at once: it waits neither for the device nor for the audio
+// callback that is mixing. Every failure (no
 // device, a missing or unplayable file, an unknown command, an alias not
 // open) is silent: the call does nothing and the game runs on without that
 // sound. All calls come from one thread.

@@ -58,19 +58,11 @@ void SdlOutput::prepare() {
 }
 
 void SdlOutput::run(std::function<void()> action, bool needsDevice) {
-  std::unique_lock<std::mutex> hold(lock_);
-  if (quit_) return;
-  if (waiting_.empty() && !draining_) {
-    if (!needsDevice || state_ == State::Open) {
-      // A sound started now counts as heard, so that the device is not
-      // closed under it before the next buffer is written.
-      if (needsDevice) silentFrames_ = 0;
-      return action();
-    }
-    if (state_ == State::Failed) return;
+  {
+    std::lock_guard<std::mutex> hold(lock_);
+    if (quit_ || (needsDevice && state_ == State::Failed)) return;
+    waiting_.push_back({std::move(action), needsDevice});
   }
-  waiting_.push_back({std::move(action), needsDevice});
-  hold.unlock();
   wake_.notify_one();
 }
 
@@ -81,24 +73,13 @@ bool SdlOutput::caughtUp() {
   return waiting_.empty() && !draining_;
 }
 
-// Opens the device for what waits, runs it, and closes the device after a
-// whole look of kSilentSecondsBeforeClose in which it wrote only silence.
+// Runs what waits, and closes the device after a whole look of
+// kSilentSecondsBeforeClose in which it wrote only silence.
 void SdlOutput::keep() {
-  using Clock = std::chrono::steady_clock;
   std::unique_lock<std::mutex> hold(lock_);
   while (!quit_) {
     if (!waiting_.empty()) {
-      if (state_ == State::Closed) {
-        hold.unlock();
-        const bool opened = openDevice();
-        hold.lock();
-        state_ = opened ? State::Open : State::Failed;
-        open_ = opened;
-        silentFrames_ = 0;
-      }
-      hold.unlock();
-      runWaiting();
-      hold.lock();
+      runWaiting(hold);
       continue;
     }
     if (prepareWanted_ && !audioStarted_) {
@@ -112,37 +93,48 @@ void SdlOutput::keep() {
       wake_.wait(hold);
       continue;
     }
-    const auto until = Clock::now() + std::chrono::seconds(kSilentSecondsBeforeClose);
-    if (wake_.wait_until(hold, until, [this] { return quit_ || !waiting_.empty(); })) continue;
-    // Silence is counted in what the device wrote, not in time: a machine too
-    // busy to write two seconds of sound in two seconds does not lose its
-    // output between two sounds.
-    if (held_ || silentFrames_ < static_cast<long>(rate_) * kSilentSecondsBeforeClose) continue;
-    state_ = State::Closed;
-    open_ = false;
-    hold.unlock();
-    closeDevice();
-    hold.lock();
+    closeAfterSilence(hold);
   }
   // SDL keeps its error text for each thread that calls it; a thread not
   // its own has to let it go.
   SDL_TLSCleanup();
 }
 
-// On the output's thread, with the lock let go while an action runs; the
-// caller meanwhile queues behind it instead of waiting.
-void SdlOutput::runWaiting() {
-  std::unique_lock<std::mutex> hold(lock_);
-  while (!waiting_.empty() && !quit_) {
-    Waiting next = std::move(waiting_.front());
-    waiting_.pop_front();
-    if (next.needsDevice && state_ != State::Open) continue;
-    draining_ = true;
+// The lock is let go while the device opens and while the action runs; the
+// caller meanwhile queues behind it.
+void SdlOutput::runWaiting(std::unique_lock<std::mutex>& hold) {
+  Waiting next = std::move(waiting_.front());
+  waiting_.pop_front();
+  draining_ = true;
+  if (next.needsDevice && state_ == State::Closed) {
     hold.unlock();
-    next.action();
+    const bool opened = openDevice();
     hold.lock();
-    draining_ = false;
+    state_ = opened ? State::Open : State::Failed;
+    open_ = opened;
   }
+  const bool runs = !quit_ && (!next.needsDevice || state_ == State::Open);
+  // A sound started now counts as heard, so that the device is not closed
+  // under it before the next buffer is written.
+  if (runs && next.needsDevice) silentFrames_ = 0;
+  hold.unlock();
+  if (runs) next.action();
+  hold.lock();
+  draining_ = false;
+}
+
+// Silence is counted in what the device wrote, not in time: a machine too
+// busy to write two seconds of sound in two seconds does not lose its output
+// between two sounds.
+void SdlOutput::closeAfterSilence(std::unique_lock<std::mutex>& hold) {
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(kSilentSecondsBeforeClose);
+  if (wake_.wait_until(hold, until, [this] { return quit_ || !waiting_.empty(); })) return;
+  if (held_ || silentFrames_ < static_cast<long>(rate_) * kSilentSecondsBeforeClose) return;
+  state_ = State::Closed;
+  open_ = false;
+  hold.unlock();
+  closeDevice();
+  hold.lock();
 }
 
 bool SdlOutput::openDevice() {

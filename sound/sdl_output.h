@@ -8,13 +8,12 @@
 // closing can each take longer than a tick, and the caller never waits for
 // them.
 //
-// One caller thread hands it actions, which run one at a time in the order
-// given: an action that needs the device runs at once if the device is open
-// and nothing waits before it; otherwise it waits, the device is opened for
-// it, and it runs on the output's thread. Any other action runs at once
-// unless something waits before it. The caller never waits for an action
-// that runs on the output's thread. When there is no device, the actions
-// that need one are dropped and the others run as before.
+// One caller thread hands it actions, which run one at a time, in the order
+// given, on the output's thread: the caller never waits for an action, nor
+// for the audio callback that an action may have to wait for. An action that
+// needs the device has it opened first if it is closed. When there is no
+// device, the actions that need one are dropped and the others run as
+// before.
 
 #include <atomic>
 #include <condition_variable>
@@ -60,19 +59,20 @@ class SdlOutput {
   void keep();
   bool openDevice();
   void closeDevice();
-  void runWaiting();
+  void runWaiting(std::unique_lock<std::mutex>& hold);
+  void closeAfterSilence(std::unique_lock<std::mutex>& hold);
   static void listen(void* self, unsigned char* stream, int bytes);
 
   const int rate_;
   const int channels_;
   const int bufferFrames_;
-  std::mutex lock_;  // guards what follows; held by the caller's actions
-  bool draining_ = false;  // the output's thread runs a waiting action
+  std::mutex lock_;  // guards what follows
+  bool draining_ = false;  // the output's thread runs an action
   std::condition_variable wake_;
   std::deque<Waiting> waiting_;
   State state_ = State::Closed;
   bool prepareWanted_ = false;
-  std::atomic<bool> held_{false};  // set from inside actions, which may hold lock_
+  std::atomic<bool> held_{false};  // set from inside actions
   bool quit_ = false;
   bool audioStarted_ = false;  // SDL's audio subsystem, on the output's thread
   std::atomic<bool> open_{false};

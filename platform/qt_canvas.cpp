@@ -22,17 +22,33 @@ QString fromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), 
 // the Windows font mapper does (8 pt is 11 px, 12 pt 16 px).
 int pixelSize(double points) { return std::max(1, qRound(points * 96.0 / 72.0)); }
 
+// Four pixels at once, in whatever vector registers the machine has: the
+// compiler does not vectorise these loops on its own at -O2, and the fills
+// and masked copies are most of what a frame costs to draw.
+using FourPixels = QRgb __attribute__((vector_size(4 * sizeof(QRgb))));
+
+template <class Op>
+void combinePixels(QRgb* dst, const QRgb* src, int n, Op op) {
+  int i = 0;
+  for (; i + 4 <= n; i += 4) {
+    FourPixels d, s;
+    std::memcpy(&d, dst + i, sizeof d);
+    std::memcpy(&s, src + i, sizeof s);
+    d = op(d, s);
+    std::memcpy(dst + i, &d, sizeof d);
+  }
+  for (; i < n; ++i) dst[i] = op(dst[i], src[i]);
+}
+
 void combineRow(RasterOp op, QRgb* dst, const QRgb* src, int n) {
   switch (op) {
     case RasterOp::SrcCopy:
       std::copy(src, src + n, dst);
       return;
     case RasterOp::SrcAnd:
-      for (int i = 0; i < n; ++i) dst[i] &= src[i];
-      return;
+      return combinePixels(dst, src, n, [](auto d, auto s) { return d & s; });
     case RasterOp::SrcPaint:
-      for (int i = 0; i < n; ++i) dst[i] |= src[i];
-      return;
+      return combinePixels(dst, src, n, [](auto d, auto s) { return d | s; });
   }
 }
 
@@ -179,11 +195,11 @@ void QtCanvas::fillNow(int x, int y, int w, int h, Colour colour) {
   int top = std::max(y, 0), bottom = std::min(y + h, surface_.height());
   if (left >= right || top >= bottom) return;
   mark(QRect(left, top, right - left, bottom - top));
-  QRgb value = toQRgb(colour);
-  for (int row = top; row < bottom; ++row) {
-    QRgb* line = rowAt(row);
-    std::fill(line + left, line + right, value);
-  }
+  // The first row is filled, and copied into the others.
+  QRgb* first = rowAt(top) + left;
+  std::fill(first, first + (right - left), toQRgb(colour));
+  const size_t bytes = static_cast<size_t>(right - left) * sizeof(QRgb);
+  for (int row = top + 1; row < bottom; ++row) std::memcpy(rowAt(row) + left, first, bytes);
 }
 
 void QtCanvas::printNow(std::string_view text, bool endLine) {

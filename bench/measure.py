@@ -2,7 +2,7 @@
 """Measures the game's performance figures, each over several runs, and
 prints one table with min / median / max and the target of each.
 
-Called by bench/run after the release build. Offscreen figures run on Qt's
+Called by bench/run after it has built the game. Offscreen figures run on Qt's
 offscreen platform; window figures run on one Xvfb display with openbox, where
 the peer games flobopuyo and amoebax sit on their title screens for the whole
 bench, so that every window figure and the peers' CPU are measured over the

@@ -379,28 +379,19 @@ def startup_run(display, game, build, work, out):
             out["startup_floor"].append(ms)
 
 
-def idle_floor_run(display, build, out):
-    """A Qt window doing nothing on a 16 ms timer: the floor under any
-    program that wakes up as often as the game's tick."""
-    exe = os.path.join(build, "bench", "reppora_idle_window")
+def floor_run(display, build, out, program, key):
+    """The CPU share of a floor program over the title window's seconds:
+    reppora_idle_window, a Qt window doing nothing on a 16 ms timer (the floor
+    under any program that wakes up as often as the game's tick), or
+    reppora_stretch_window, which does the game's 300 x 240 stretch on that
+    timer and nothing else (the floor under the game's picture)."""
+    exe = os.path.join(build, "bench", program)
     if not os.path.exists(exe):
         return
     proc = subprocess.Popen([exe], env=display.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     cpu, ratio = quiet_share(display, proc)
-    out["idle_cpu"].append(cpu)
-    out["idle_ratio"].append(ratio)
-
-
-def stretch_floor_run(display, build, out):
-    """A window doing the game's 300 x 240 stretch on a 16 ms timer and
-    nothing else: the floor under the game's picture."""
-    exe = os.path.join(build, "bench", "reppora_stretch_window")
-    if not os.path.exists(exe):
-        return
-    proc = subprocess.Popen([exe], env=display.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    cpu, ratio = quiet_share(display, proc)
-    out["stretch_cpu"].append(cpu)
-    out["stretch_ratio"].append(ratio)
+    out[f"{key}_cpu"].append(cpu)
+    out[f"{key}_ratio"].append(ratio)
 
 
 def synthesis_alone(build, game, work):
@@ -479,8 +470,8 @@ def main():
                 log(f"window runs, run {i + 1}")
                 startup_run(display, game, args.build, work, out)
                 title_run(display, game, work, out)
-                idle_floor_run(display, args.build, out)
-                stretch_floor_run(display, args.build, out)
+                floor_run(display, args.build, out, "reppora_idle_window", "idle")
+                floor_run(display, args.build, out, "reppora_stretch_window", "stretch")
                 play_run(display, game, probe, bare, out)
                 play_memory_run(display, game, out)
         finally:

@@ -69,11 +69,12 @@ const KeyEntry* specialKey(int key) {
   return nullptr;
 }
 
-struct PadEntry {
+// A pad control or an action: its name in the settings and its caption.
+struct NamedEntry {
   const char* name;
   const char* caption;
 };
-constexpr PadEntry kPads[kPadControlCount] = {
+constexpr NamedEntry kPads[kPadControlCount] = {
     {"left", "十字キー ←"},
     {"right", "十字キー →"},
     {"up", "十字キー ↑"},
@@ -92,11 +93,7 @@ constexpr PadEntry kPads[kPadControlCount] = {
     {"rightTrigger", "RT"},
 };
 
-struct ActionEntry {
-  const char* name;
-  const char* caption;
-};
-constexpr ActionEntry kActionEntries[kActionCount] = {
+constexpr NamedEntry kActionEntries[kActionCount] = {
     {"left", "左へうごかす"},
     {"right", "右へうごかす"},
     {"down", "はやく落とす"},

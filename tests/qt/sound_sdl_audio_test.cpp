@@ -23,12 +23,12 @@
 #include <iterator>
 #include <memory>
 #include <string>
-#include <thread>
 #include <utility>
 #include <vector>
 
 #include "sound/sdl_audio.h"
 #include "sound/sdl_audio_midi.h"
+#include "support/waits.h"
 
 namespace {
 
@@ -130,38 +130,32 @@ double correlation(const std::vector<int>& s, long a, long b, long length) {
   return ab / std::sqrt(aa * bb + 1e-9);
 }
 
-// Until `done` holds, looked at every 5 ms (the output sends no event of its
-// own); the suite's time limit ends a wait that never does.
-template <class Done>
-void waitUntil(Done done) {
-  while (!done()) std::this_thread::sleep_for(5ms);
+// Until `done` holds, by the suite's shared wait: the output and the disk
+// driver send no event of their own. A loaded machine stays well inside the
+// limit.
+void await(const std::function<bool()>& done, const char* what) {
+  ASSERT_TRUE(waitUntil(done, 60s)) << what << " did not happen within 60 s";
 }
 
 // Waits until every call made so far has been carried out (the output runs
 // those that need the device on its own thread once it has opened), and
 // checks that the device is open.
 void settle(SdlAudio& a) {
-  waitUntil([&] { return a.caughtUp(); });
+  await([&] { return a.caughtUp(); }, "the calls made were carried out");
   ASSERT_TRUE(a.outputOpen()) << "no device opened to play";
 }
 
 // Lets the device play for `time` after the calls made so far: waits until
 // they have been carried out and the disk driver has written that much more
-// sound, however slowly the machine runs it. (The driver sends no event per
-// buffer; its file is looked at every 5 ms.)
+// sound, however slowly the machine runs it.
 void wait(SdlAudio& a, std::chrono::milliseconds time) {
   settle(a);
   int rate = 0, channels = 0;
   Uint16 format = 0;
   ASSERT_NE(Mix_QuerySpec(&rate, &format, &channels), 0) << "the device is open";
-  const char* file = std::getenv("SDL_DISKAUDIOFILE");
-  auto frames = [&] {
-    std::error_code error;
-    auto bytes = fs::file_size(file, error);
-    return error ? 0L : static_cast<long>(bytes / (2 * channels));
-  };
-  const long until = frames() + static_cast<long>(time.count()) * rate / 1000;
-  waitUntil([&] { return frames() >= until; });
+  const DiskOutput out(std::getenv("SDL_DISKAUDIOFILE"), channels);
+  const long until = out.frames() + static_cast<long>(time.count()) * rate / 1000;
+  await([&] { return out.frames() >= until; }, "the device wrote the sound asked for");
 }
 
 // Waits until the calls made so far have been carried out and the device has
@@ -169,7 +163,7 @@ void wait(SdlAudio& a, std::chrono::milliseconds time) {
 long mark(SdlAudio& a, const DiskOutput& out, long more = 0) {
   settle(a);
   long now = out.frames();
-  waitUntil([&] { return out.frames() >= now + more; });
+  await([&] { return out.frames() >= now + more; }, "the device wrote the frames asked for");
   return now;
 }
 
@@ -200,7 +194,7 @@ class SdlAudioTest : public testing::Test {
 
   // Waits for the device to open, and checks its format.
   void expectOpen(SdlAudio& a) const {
-    waitUntil([&] { return a.caughtUp(); });
+    await([&] { return a.caughtUp(); }, "the calls made were carried out");
     int rate = 0, channels = 0;
     Uint16 format = 0;
     ASSERT_NE(Mix_QuerySpec(&rate, &format, &channels), 0) << "the audio device is open";
@@ -211,7 +205,7 @@ class SdlAudioTest : public testing::Test {
 
   // Waits until the device has written `frames` frames since it opened.
   void waitForFrames(const DiskOutput& out, long frames) const {
-    waitUntil([&] { return out.frames() >= frames; });
+    await([&] { return out.frames() >= frames; }, "the device wrote the frames asked for");
   }
 
   fs::path dir_;
@@ -390,7 +384,7 @@ TEST_F(SdlAudioTest, TheOutputClosesAfterASilenceAndOpensForTheNextEffect) {
   DiskOutput out = output();
   waitForFrames(out, kRate / 4);
   EXPECT_FALSE(silent(out.levels(0, kRate / 4))) << "the effect sounds";
-  waitUntil([&] { return !a.outputOpen(); });
+  await([&] { return !a.outputOpen(); }, "the output closed after the silence");
 
   a.playWav("beep.wav");
   expectOpen(a);
@@ -412,7 +406,7 @@ TEST_F(SdlAudioTest, TheGameMusicResumesOnTheDeviceOpenedAgain) {
   mark(a, out, kRate / 2);
   a.command("stop BGM");
   const std::vector<int> first = out.samples(0, out.frames());
-  waitUntil([&] { return !a.outputOpen(); });
+  await([&] { return !a.outputOpen(); }, "the output closed after the silence");
 
   a.command("play BGM");
   expectOpen(a);

@@ -530,20 +530,26 @@ TEST_F(SdlAudioTest, TheMusicVolumeScalesMusicAsItPlays) {
   settle(a);
   DiskOutput out = output();
   a.command("play BGM");
-  std::vector<std::pair<long, int>> segments;  // start, level
+  struct Segment {
+    long from, to;  // the frames that must hold the level
+    int level;
+  };
+  std::vector<Segment> segments;
   for (int percent : {100, 50, 0, 100}) {
+    // What was written before the change was mixed at the level before it.
+    if (!segments.empty()) segments.back().to = out.frames();
     a.setMusicVolume(percent);
-    // A change is heard within a buffer or two; the rest of 0.3 s counts.
+    // The change is carried out, then heard within a buffer or two; the rest
+    // of 0.3 s counts.
     long changed = mark(a, out, 8192);
-    segments.push_back({changed + 8192, percent * 80});
+    segments.push_back({changed + 8192, 0, percent * 80});
     mark(a, out, kRate * 3 / 10 - 8192);
   }
-  long end = out.frames();
+  segments.back().to = out.frames();
   for (size_t i = 0; i < segments.size(); ++i) {
-    long to = i + 1 < segments.size() ? segments[i + 1].first - 8192 : end;
-    std::vector<int> s = out.samples(segments[i].first, to);
+    std::vector<int> s = out.samples(segments[i].from, segments[i].to);
     ASSERT_GT(s.size(), 4000u);
-    int level = segments[i].second;
+    int level = segments[i].level;
     EXPECT_TRUE(std::all_of(s.begin(), s.end(), [level](int v) { return std::abs(v) == level; }))
         << "segment " << i << " plays at +-" << level;
   }

@@ -10,7 +10,7 @@ PACKAGES=(
   fonts-motoya-l-maruberi fonts-vlgothic
   libgtest-dev libbenchmark-dev
   clang libclang-rt-14-dev
-  xvfb openbox xdotool wmctrl imagemagick x11-utils
+  xvfb openbox xdotool wmctrl imagemagick x11-utils x11-xserver-utils
   appstream lintian dpkg-dev qt6-translations-l10n
 )
 
@@ -21,7 +21,16 @@ done
 
 if ((${#missing[@]})); then
   SUDO=""
-  [[ $(id -u) -ne 0 ]] && SUDO="sudo"
+  if [[ $(id -u) -ne 0 ]]; then
+    if ! command -v sudo >/dev/null; then
+      echo "tools/setup.sh: these Debian packages are missing and this machine has no sudo:" >&2
+      echo "  ${missing[*]}" >&2
+      echo "Install them as root (su -c 'apt-get install --no-install-recommends <the packages>'), or run" >&2
+      echo "this script as root; then run the command again." >&2
+      exit 1
+    fi
+    SUDO="sudo"
+  fi
   export DEBIAN_FRONTEND=noninteractive
   # Another apt run on the machine holds the lock for a while; wait for it.
   $SUDO apt-get -o DPkg::Lock::Timeout=600 update -qq

@@ -122,7 +122,7 @@ TEST_F(EdgeFiles, AReplayIsStoredOnlyWithASavedTopTen) {
 // The lock is the data folder's own: a second copy with another temporary
 // folder still ends at once, with exit 0, and leaves the first alone.
 TEST_F(EdgeFiles, TwoCopiesWithOtherTemporaryFoldersShareTheLock) {
-  writeFile("long.demo", "100000 end\n");
+  writeFile("long.demo", "200 end\n");
   writeFile("short.demo", "5 end\n");
   TestFolder firstHome("reppora-edge-first"), secondHome("reppora-edge-second");
   const pid_t first = startGame(firstHome,
@@ -133,9 +133,14 @@ TEST_F(EdgeFiles, TwoCopiesWithOtherTemporaryFoldersShareTheLock) {
   const std::string shown = dir + "/frames/000001.png";
   const bool appeared = waitUntil([&] { return fs::exists(shown); }, std::chrono::seconds(20));
   Shell second = game("--timedemo " + dir + "/short.demo --dump " + dir + "/second.jsonl", secondHome);
-  kill(first, SIGKILL);
-  waitpid(first, nullptr, 0);
+  int status = 0;
+  const bool firstEnded = waitForExit(first, gameRunLimit(), status);
+  if (!firstEnded) {
+    kill(first, SIGKILL);
+    waitpid(first, &status, 0);
+  }
   ASSERT_TRUE(appeared) << "the first copy showed no frame";
+  EXPECT_TRUE(firstEnded && WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the first copy, left alone";
   EXPECT_EQ(second.exitCode, 0);
   EXPECT_TRUE(second.err.empty());
   EXPECT_TRUE(readLines(dir + "/second.jsonl").empty()) << "the second copy ran";

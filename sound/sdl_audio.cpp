@@ -98,7 +98,7 @@ void SdlAudio::setEffectsVolume(int percent) {
 }
 
 // SDL_mixer's own volumes, for the effects' channel and for music it plays
-// itself; the MIDI music has the synthesiser's gain instead. The mixer forgets
+// itself; the MIDI music scales its rendered samples instead. The mixer forgets
 // them when the output closes, so they are set again on every sound too.
 void SdlAudio::applyVolumes() {
   if (!output_.isOpen()) return;

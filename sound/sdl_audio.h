@@ -11,8 +11,8 @@
 // playWav() plays a WAV effect asynchronously on a single channel, so a new
 // effect cuts off the one still playing.
 //
-// A MIDI piece plays on one synthesiser whose sound font is loaded once, in
-// the background from construction on; any other music file plays through
+// A MIDI piece is rendered once, off the caller's thread, and played from
+// the samples kept (see SdlMidi); any other music file plays through
 // SDL_mixer's own decoders. Files are named relative to the program's
 // directory. The audio device is open only while something sounds (see
 // SdlOutput). Every call is carried out, in order, on the output's thread and

@@ -1,0 +1,73 @@
+#include "sound/sdl_midi_render.h"
+
+#include <dlfcn.h>
+#include <fluidsynth.h>
+
+#include <filesystem>
+#include <system_error>
+#include <vector>
+
+namespace {
+
+// The synthesiser loads the sound font's samples and mixes its voices with
+// OpenMP teams as large as the machine, whose idle threads then spin for a
+// while. Each thread that calls it asks for teams of one instead, so no other
+// thread is started. The call is found at run time so that nothing else of
+// OpenMP is needed; the setting belongs to the calling thread.
+void oneOpenMpThread() {
+  thread_local bool done = false;
+  if (done) return;
+  done = true;
+  void* setter = dlsym(RTLD_DEFAULT, "omp_set_num_threads");
+  if (setter) reinterpret_cast<void (*)(int)>(setter)(1);
+}
+
+}  // namespace
+
+fluid_settings_t* MidiRender::newSettings() {
+  fluid_settings_t* settings = new_fluid_settings();
+  fluid_settings_setnum(settings, "synth.sample-rate", kRate);
+  fluid_settings_setint(settings, "synth.cpu-cores", 1);
+  fluid_settings_setint(settings, "synth.polyphony", kVoices);
+  return settings;
+}
+
+// A synthesiser made before the font is added to it warns once for each
+// channel that it has no instrument; the game reports nothing of its music.
+std::unique_ptr<MidiRender> MidiRender::make(const std::string& soundFont, const std::vector<char>& piece) {
+  std::error_code error;
+  if (!std::filesystem::exists(soundFont, error)) return nullptr;
+  oneOpenMpThread();
+  fluid_set_log_function(FLUID_WARN, nullptr, nullptr);
+  std::unique_ptr<MidiRender> render(new MidiRender);
+  render->settings_ = newSettings();
+  render->synth_ = new_fluid_synth(render->settings_);
+  if (!render->synth_ || fluid_synth_sfload(render->synth_, soundFont.c_str(), 1) == FLUID_FAILED) return nullptr;
+  fluid_synth_set_gain(render->synth_, kGain);
+  render->player_ = new_fluid_player(render->synth_);
+  if (!render->player_ || fluid_player_add_mem(render->player_, piece.data(), piece.size()) != FLUID_OK ||
+      fluid_player_play(render->player_) != FLUID_OK) {
+    return nullptr;
+  }
+  return render;
+}
+
+MidiRender::~MidiRender() {
+  if (player_) delete_fluid_player(player_);
+  if (synth_) delete_fluid_synth(synth_);
+  if (settings_) delete_fluid_settings(settings_);
+}
+
+bool MidiRender::step(int16_t* out) {
+  if (over_) return false;
+  oneOpenMpThread();
+  fluid_synth_write_s16(synth_, kStepFrames, out, 0, kChannels, out, 1, kChannels);
+  over_ = fluid_player_get_status(player_) == FLUID_PLAYER_DONE && fluid_synth_get_active_voice_count(synth_) == 0;
+  return true;
+}
+
+void MidiRender::skip(long frames) {
+  std::vector<int16_t> scratch(static_cast<size_t>(kStepFrames * kChannels));
+  for (long done = 0; done < frames && step(scratch.data()); done += kStepFrames) {
+  }
+}

@@ -82,7 +82,10 @@ void SdlAudio::playWav(std::string_view file) {
   }, true);
 }
 
-void SdlAudio::ready() { output_.prepare(); }
+void SdlAudio::ready() {
+  output_.prepare();
+  output_.run([this] { midi_->prepare(); }, false);
+}
 
 void SdlAudio::setMusicVolume(int percent) {
   musicVolume_ = std::clamp(percent, 0, 100);

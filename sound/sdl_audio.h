@@ -47,8 +47,9 @@ class SdlAudio {
 
   void command(std::string_view text);
   void playWav(std::string_view file);
-  // Starts SDL's audio in the background now rather than with the first
-  // sound, so that the first sound need not wait for the drivers.
+  // Starts SDL's audio and loads the music's sound font in the background
+  // now rather than with the first sound, so that the first sound need not
+  // wait for the drivers nor the music for its font.
   void ready();
   // The sound output is open: something has sounded in the last seconds.
   bool outputOpen() const { return output_.isOpen(); }

@@ -23,12 +23,24 @@ bool SdlMidi::isMidi(const std::vector<char>& bytes) {
   return bytes.size() >= 4 && std::memcmp(bytes.data(), "MThd", 4) == 0;
 }
 
+void SdlMidi::prepare() {
+  {
+    std::lock_guard<std::mutex> hold(lock_);
+    loadWanted_ = !hooked_ && !render_;
+  }
+  work_.notify_one();
+}
+
 bool SdlMidi::open(const std::vector<char>& bytes) {
-  if (hooked_) return false;
-  std::unique_ptr<MidiRender> render = MidiRender::make(soundFont_, bytes);
-  if (!render) return false;
-  // The worker leaves the piece alone until it is open.
   std::unique_lock<std::mutex> hold(lock_);
+  loaded_.wait(hold, [this] { return !loadWanted_ && !loading_; });
+  if (hooked_) return false;
+  // The worker leaves the synthesiser alone until the piece is open.
+  std::unique_ptr<MidiRender> render = std::move(render_);
+  hold.unlock();
+  if (!render) render = MidiRender::load(soundFont_);
+  if (!render || !render->begin(bytes)) return false;
+  hold.lock();
   piece_ = bytes;
   render_ = std::move(render);
   addBlock(hold);
@@ -109,6 +121,10 @@ bool SdlMidi::needsMore() const { return hooked_ && !complete_ && rendered_ - po
 void SdlMidi::keepAhead() {
   std::unique_lock<std::mutex> hold(lock_);
   while (!quit_) {
+    if (loadWanted_) {
+      loadFont(hold);
+      continue;
+    }
     if (freeWanted_) {
       freeWanted_ = false;
       std::unique_ptr<MidiRender> idle = std::move(render_);
@@ -123,6 +139,17 @@ void SdlMidi::keepAhead() {
     }
     renderBlocks(hold);
   }
+}
+
+void SdlMidi::loadFont(std::unique_lock<std::mutex>& hold) {
+  loadWanted_ = false;
+  loading_ = true;
+  hold.unlock();
+  std::unique_ptr<MidiRender> render = MidiRender::load(soundFont_);
+  hold.lock();
+  render_ = std::move(render);
+  loading_ = false;
+  loaded_.notify_all();
 }
 
 // Up to kAhead past the play position, or until the worker is wanted for

@@ -3,7 +3,8 @@
 // little ahead of where it plays, and played from them into SDL_mixer's
 // music stream through Mix_HookMusic.
 //
-// A worker thread renders the piece (see MidiRender) in blocks, from a
+// The sound font is loaded on a worker thread before the piece is opened.
+// The worker then renders the piece (see MidiRender) in blocks, from a
 // while before the play position needs them; what is rendered is kept, so
 // a piece that starts again, as the game's music does every few seconds,
 // plays from the samples kept and is synthesised only once. The synthesiser
@@ -47,9 +48,13 @@ class SdlMidi {
   // True when `bytes` hold a standard MIDI file.
   static bool isMidi(const std::vector<char>& bytes);
 
+  // Loads the sound font on the worker, so that the piece need not wait for
+  // it when it is opened.
+  void prepare();
   // Takes the piece, renders its first block and hooks the engine into the
-  // open audio device; false without a sound font, for a piece the
-  // synthesiser cannot read, or once a piece is open.
+  // open audio device; waits for the font if it is loading, and loads it if
+  // it is not. False without a sound font, for a piece the synthesiser cannot
+  // read, or once a piece is open.
   bool open(const std::vector<char>& bytes);
   // Playback from the start of the piece, the current position, or not at all.
   void start();
@@ -66,6 +71,7 @@ class SdlMidi {
   long copy(int16_t* out, long frames) const;
   bool needsMore() const;
   void keepAhead();
+  void loadFont(std::unique_lock<std::mutex>& hold);
   void renderBlocks(std::unique_lock<std::mutex>& hold);
   bool addBlock(std::unique_lock<std::mutex>& hold);
 
@@ -75,6 +81,9 @@ class SdlMidi {
 
   std::mutex lock_;  // guards what follows
   std::condition_variable work_;
+  std::condition_variable loaded_;
+  bool loadWanted_ = false;
+  bool loading_ = false;
   std::vector<std::unique_ptr<int16_t[]>> blocks_;  // kBlockFrames frames each
   long rendered_ = 0;      // frames in blocks_
   bool complete_ = false;  // blocks_ hold the whole piece

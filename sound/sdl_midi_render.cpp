@@ -34,7 +34,7 @@ fluid_settings_t* MidiRender::newSettings() {
 
 // A synthesiser made before the font is added to it warns once for each
 // channel that it has no instrument; the game reports nothing of its music.
-std::unique_ptr<MidiRender> MidiRender::make(const std::string& soundFont, const std::vector<char>& piece) {
+std::unique_ptr<MidiRender> MidiRender::load(const std::string& soundFont) {
   std::error_code error;
   if (!std::filesystem::exists(soundFont, error)) return nullptr;
   oneOpenMpThread();
@@ -44,12 +44,20 @@ std::unique_ptr<MidiRender> MidiRender::make(const std::string& soundFont, const
   render->synth_ = new_fluid_synth(render->settings_);
   if (!render->synth_ || fluid_synth_sfload(render->synth_, soundFont.c_str(), 1) == FLUID_FAILED) return nullptr;
   fluid_synth_set_gain(render->synth_, kGain);
-  render->player_ = new_fluid_player(render->synth_);
-  if (!render->player_ || fluid_player_add_mem(render->player_, piece.data(), piece.size()) != FLUID_OK ||
-      fluid_player_play(render->player_) != FLUID_OK) {
-    return nullptr;
-  }
   return render;
+}
+
+std::unique_ptr<MidiRender> MidiRender::make(const std::string& soundFont, const std::vector<char>& piece) {
+  std::unique_ptr<MidiRender> render = load(soundFont);
+  if (!render || !render->begin(piece)) return nullptr;
+  return render;
+}
+
+bool MidiRender::begin(const std::vector<char>& piece) {
+  if (player_) return false;
+  player_ = new_fluid_player(synth_);
+  return player_ && fluid_player_add_mem(player_, piece.data(), piece.size()) == FLUID_OK &&
+         fluid_player_play(player_) == FLUID_OK;
 }
 
 MidiRender::~MidiRender() {
@@ -59,7 +67,7 @@ MidiRender::~MidiRender() {
 }
 
 bool MidiRender::step(int16_t* out) {
-  if (over_) return false;
+  if (over_ || !player_) return false;
   oneOpenMpThread();
   fluid_synth_write_s16(synth_, kStepFrames, out, 0, kChannels, out, 1, kChannels);
   over_ = fluid_player_get_status(player_) == FLUID_PLAYER_DONE && fluid_synth_get_active_voice_count(synth_) == 0;

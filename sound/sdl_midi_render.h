@@ -37,9 +37,13 @@ class MidiRender {
   // New settings of the synthesiser, for the caller to free.
   static _fluid_hashtable_t* newSettings();
 
+  // A synthesiser with the sound font loaded, or null when it cannot be.
+  static std::unique_ptr<MidiRender> load(const std::string& soundFont);
   // A render at the start of `piece`, or null when the font or the piece
   // cannot be loaded.
   static std::unique_ptr<MidiRender> make(const std::string& soundFont, const std::vector<char>& piece);
+  // Starts `piece`, once; false when the synthesiser cannot read it.
+  bool begin(const std::vector<char>& piece);
   ~MidiRender();
   MidiRender(const MidiRender&) = delete;
   MidiRender& operator=(const MidiRender&) = delete;

@@ -628,10 +628,12 @@ TEST_F(SdlAudioTest, TheMusicVolumeScalesTheMidiMusic) {
 // The game's music through the disk driver, against the piece synthesised
 // live from its start: played, stopped and resumed, then brought back to its
 // start as the game does every few seconds, with no stop before it, and
-// played on past what the first start had rendered ahead.
+// played on past what the first start had rendered ahead. The font is
+// loaded before the piece is opened, as in the game.
 TEST_F(SdlAudioTest, TheGameMusicIsTheLiveSynthesisSampleForSample) {
   if (!fs::exists(kTestSoundFont)) GTEST_SKIP() << "no sound font " << kTestSoundFont;
   SdlAudio& a = audio(GAME_DIR);
+  a.ready();
   a.command("OPEN れっぽら.mid alias BGM");
   a.command("SEEK BGM to start");
   a.command("play BGM");

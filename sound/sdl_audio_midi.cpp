@@ -1,6 +1,7 @@
 #include "sound/sdl_audio_midi.h"
 
-#include <SDL_mixer.h>
+#include "sound/sdl_libraries.h"
+
 
 #include <algorithm>
 #include <cstring>
@@ -16,7 +17,7 @@ SdlMidi::~SdlMidi() {
   work_.notify_one();
   worker_.join();
   // Unhooking waits for a callback that is running to finish.
-  if (hooked_) Mix_HookMusic(nullptr, nullptr);
+  if (hooked_) soundLibraries()->Mix_HookMusic(nullptr, nullptr);
 }
 
 bool SdlMidi::isMidi(const std::vector<char>& bytes) {
@@ -47,7 +48,7 @@ bool SdlMidi::open(const std::vector<char>& bytes) {
   hooked_ = true;
   hold.unlock();
   work_.notify_one();
-  Mix_HookMusic(&SdlMidi::mix, this);
+  soundLibraries()->Mix_HookMusic(&SdlMidi::mix, this);
   return true;
 }
 

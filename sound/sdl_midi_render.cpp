@@ -1,7 +1,7 @@
 #include "sound/sdl_midi_render.h"
 
-#include <dlfcn.h>
-#include <fluidsynth.h>
+#include "sound/sdl_libraries.h"
+
 
 #include <filesystem>
 #include <system_error>
@@ -12,23 +12,25 @@ namespace {
 // The synthesiser loads the sound font's samples and mixes its voices with
 // OpenMP teams as large as the machine, whose idle threads then spin for a
 // while. Each thread that calls it asks for teams of one instead, so no other
-// thread is started. The call is found at run time so that nothing else of
-// OpenMP is needed; the setting belongs to the calling thread.
-void oneOpenMpThread() {
+// thread is started; the setting belongs to the calling thread.
+void oneOpenMpThread(const SoundLibraries& fluid) {
   thread_local bool done = false;
   if (done) return;
   done = true;
-  void* setter = dlsym(RTLD_DEFAULT, "omp_set_num_threads");
-  if (setter) reinterpret_cast<void (*)(int)>(setter)(1);
+  if (fluid.omp_set_num_threads) fluid.omp_set_num_threads(1);
 }
+
+// Called only once a synthesiser has been made, when the libraries are
+// there.
+const SoundLibraries& fluid() { return *soundLibraries(); }
 
 }  // namespace
 
 fluid_settings_t* MidiRender::newSettings() {
-  fluid_settings_t* settings = new_fluid_settings();
-  fluid_settings_setnum(settings, "synth.sample-rate", kRate);
-  fluid_settings_setint(settings, "synth.cpu-cores", 1);
-  fluid_settings_setint(settings, "synth.polyphony", kVoices);
+  fluid_settings_t* settings = fluid().new_fluid_settings();
+  fluid().fluid_settings_setnum(settings, "synth.sample-rate", kRate);
+  fluid().fluid_settings_setint(settings, "synth.cpu-cores", 1);
+  fluid().fluid_settings_setint(settings, "synth.polyphony", kVoices);
   return settings;
 }
 
@@ -36,14 +38,14 @@ fluid_settings_t* MidiRender::newSettings() {
 // channel that it has no instrument; the game reports nothing of its music.
 std::unique_ptr<MidiRender> MidiRender::load(const std::string& soundFont) {
   std::error_code error;
-  if (!std::filesystem::exists(soundFont, error)) return nullptr;
-  oneOpenMpThread();
-  fluid_set_log_function(FLUID_WARN, nullptr, nullptr);
+  if (!std::filesystem::exists(soundFont, error) || !soundLibraries()) return nullptr;
+  oneOpenMpThread(fluid());
+  fluid().fluid_set_log_function(FLUID_WARN, nullptr, nullptr);
   std::unique_ptr<MidiRender> render(new MidiRender);
   render->settings_ = newSettings();
-  render->synth_ = new_fluid_synth(render->settings_);
-  if (!render->synth_ || fluid_synth_sfload(render->synth_, soundFont.c_str(), 1) == FLUID_FAILED) return nullptr;
-  fluid_synth_set_gain(render->synth_, kGain);
+  render->synth_ = fluid().new_fluid_synth(render->settings_);
+  if (!render->synth_ || fluid().fluid_synth_sfload(render->synth_, soundFont.c_str(), 1) == FLUID_FAILED) return nullptr;
+  fluid().fluid_synth_set_gain(render->synth_, kGain);
   return render;
 }
 
@@ -55,22 +57,22 @@ std::unique_ptr<MidiRender> MidiRender::make(const std::string& soundFont, const
 
 bool MidiRender::begin(const std::vector<char>& piece) {
   if (player_) return false;
-  player_ = new_fluid_player(synth_);
-  return player_ && fluid_player_add_mem(player_, piece.data(), piece.size()) == FLUID_OK &&
-         fluid_player_play(player_) == FLUID_OK;
+  player_ = fluid().new_fluid_player(synth_);
+  return player_ && fluid().fluid_player_add_mem(player_, piece.data(), piece.size()) == FLUID_OK &&
+         fluid().fluid_player_play(player_) == FLUID_OK;
 }
 
 MidiRender::~MidiRender() {
-  if (player_) delete_fluid_player(player_);
-  if (synth_) delete_fluid_synth(synth_);
-  if (settings_) delete_fluid_settings(settings_);
+  if (player_) fluid().delete_fluid_player(player_);
+  if (synth_) fluid().delete_fluid_synth(synth_);
+  if (settings_) fluid().delete_fluid_settings(settings_);
 }
 
 bool MidiRender::step(int16_t* out) {
   if (over_ || !player_) return false;
-  oneOpenMpThread();
-  fluid_synth_write_s16(synth_, kStepFrames, out, 0, kChannels, out, 1, kChannels);
-  over_ = fluid_player_get_status(player_) == FLUID_PLAYER_DONE && fluid_synth_get_active_voice_count(synth_) == 0;
+  oneOpenMpThread(fluid());
+  fluid().fluid_synth_write_s16(synth_, kStepFrames, out, 0, kChannels, out, 1, kChannels);
+  over_ = fluid().fluid_player_get_status(player_) == FLUID_PLAYER_DONE && fluid().fluid_synth_get_active_voice_count(synth_) == 0;
   return true;
 }
 

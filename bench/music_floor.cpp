@@ -59,6 +59,8 @@ int main(int argc, char** argv) {
       loop.samples.insert(loop.samples.end(), step.begin(), step.end());
     render.reset();
   }
+  // Ended by SIGTERM, as the bench ends every program it starts.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   if (SDL_Init(SDL_INIT_AUDIO) != 0 ||
       Mix_OpenAudioDevice(MidiRender::kRate, AUDIO_S16SYS, MidiRender::kChannels, MidiRender::kStepFrames, nullptr, 0) != 0) {
     return 1;

@@ -38,7 +38,7 @@ class SdlMidi {
   // kAhead is.
   static constexpr long kLowWater = 2L * kRate;
   static constexpr long kAhead = 4L * kRate;
-  static constexpr long kBlockFrames = 16L * MidiRender::kStepFrames;
+  static constexpr long kBlockFrames = 4L * MidiRender::kStepFrames;
 
   explicit SdlMidi(std::string soundFont);
   ~SdlMidi();

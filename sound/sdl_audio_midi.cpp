@@ -1,11 +1,10 @@
 #include "sound/sdl_audio_midi.h"
 
-#include "sound/sdl_libraries.h"
-
-
 #include <algorithm>
 #include <cstring>
 #include <utility>
+
+#include "sound/sdl_libraries.h"
 
 SdlMidi::SdlMidi(std::string soundFont) : soundFont_(std::move(soundFont)), worker_([this] { keepAhead(); }) {}
 

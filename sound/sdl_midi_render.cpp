@@ -1,11 +1,10 @@
 #include "sound/sdl_midi_render.h"
 
-#include "sound/sdl_libraries.h"
-
-
 #include <filesystem>
 #include <system_error>
 #include <vector>
+
+#include "sound/sdl_libraries.h"
 
 namespace {
 
@@ -72,7 +71,8 @@ bool MidiRender::step(int16_t* out) {
   if (over_ || !player_) return false;
   oneOpenMpThread(fluid());
   fluid().fluid_synth_write_s16(synth_, kStepFrames, out, 0, kChannels, out, 1, kChannels);
-  over_ = fluid().fluid_player_get_status(player_) == FLUID_PLAYER_DONE && fluid().fluid_synth_get_active_voice_count(synth_) == 0;
+  over_ = fluid().fluid_player_get_status(player_) == FLUID_PLAYER_DONE &&
+          fluid().fluid_synth_get_active_voice_count(synth_) == 0;
   return true;
 }
 

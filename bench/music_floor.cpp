@@ -38,7 +38,9 @@ void playLoop(void* data, Uint8* stream, int bytes) {
   }
 }
 
-void playLive(void* data, Uint8* stream, int) { static_cast<MidiRender*>(data)->step(reinterpret_cast<int16_t*>(stream)); }
+void playLive(void* data, Uint8* stream, int) {
+  static_cast<MidiRender*>(data)->step(reinterpret_cast<int16_t*>(stream));
+}
 
 }  // namespace
 
@@ -61,8 +63,9 @@ int main(int argc, char** argv) {
   }
   // Ended by SIGTERM, as the bench ends every program it starts.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-  if (SDL_Init(SDL_INIT_AUDIO) != 0 ||
-      Mix_OpenAudioDevice(MidiRender::kRate, AUDIO_S16SYS, MidiRender::kChannels, MidiRender::kStepFrames, nullptr, 0) != 0) {
+  if (SDL_Init(SDL_INIT_AUDIO) != 0) return 1;
+  if (Mix_OpenAudioDevice(MidiRender::kRate, AUDIO_S16SYS, MidiRender::kChannels, MidiRender::kStepFrames, nullptr,
+                          0) != 0) {
     return 1;
   }
   if (mode == "pcm") {

@@ -43,7 +43,8 @@ std::unique_ptr<MidiRender> MidiRender::load(const std::string& soundFont) {
   std::unique_ptr<MidiRender> render(new MidiRender);
   render->settings_ = newSettings();
   render->synth_ = fluid().new_fluid_synth(render->settings_);
-  if (!render->synth_ || fluid().fluid_synth_sfload(render->synth_, soundFont.c_str(), 1) == FLUID_FAILED) return nullptr;
+  if (!render->synth_) return nullptr;
+  if (fluid().fluid_synth_sfload(render->synth_, soundFont.c_str(), 1) == FLUID_FAILED) return nullptr;
   fluid().fluid_synth_set_gain(render->synth_, kGain);
   return render;
 }

@@ -664,7 +664,8 @@ TEST_F(SdlAudioTest, TheGameMusicIsTheLiveSynthesisSampleForSample) {
 TEST_F(SdlAudioTest, AMidiPiecePlaysToItsEndAndAgainAfterASeek) {
   if (!fs::exists(kTestSoundFont)) GTEST_SKIP() << "no sound font " << kTestSoundFont;
   writeOneNoteMidi(dir_ / "note.mid");
-  const std::vector<int16_t> live = liveSynthesis(fileBytes((dir_ / "note.mid").string()), MidiRender::kVoices, 20L * kRate);
+  const std::vector<int16_t> live =
+      liveSynthesis(fileBytes((dir_ / "note.mid").string()), MidiRender::kVoices, 20L * kRate);
   ASSERT_LT(live.size(), static_cast<size_t>(2 * 10 * kRate)) << "the piece ends";
   SdlAudio& a = audio(dir_);
   a.command("OPEN note.mid alias BGM");

@@ -12,7 +12,12 @@ struct Game {
   GameState s;
   Host& host;
   Random& rnd;
+  // Where the pairs' colours and patterns are drawn: `rnd` itself, except in
+  // a match, where both wells deal the same pairs from generators of their
+  // own while the companion draws from `rnd`.
+  Random& pairs;
   Canvas& canvas;
 
-  Game(Host& h, Random& r, Canvas& c) : host(h), rnd(r), canvas(c) {}
+  Game(Host& h, Random& r, Canvas& c) : host(h), rnd(r), pairs(r), canvas(c) {}
+  Game(Host& h, Random& r, Random& p, Canvas& c) : host(h), rnd(r), pairs(p), canvas(c) {}
 };

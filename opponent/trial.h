@@ -1,0 +1,27 @@
+#pragma once
+// A placement tried on a copy of the well as a player pictures it: the pair
+// dropped straight down at its pose and column, its pieces and everything
+// left hanging fallen, and every wave of pieces touching their own colour
+// taken out (with the nuisance pieces beside them) until the well is still.
+
+#include <cstdint>
+
+#include "core/field.h"
+#include "opponent/sight.h"
+
+struct Placement {
+  int16_t turn = 0;
+  int16_t column = 0;
+};
+
+struct TrialResult {
+  bool reachable = false;  // the pair gets there from where it is
+  bool topOut = false;     // the pair would lock without falling a row
+  int points = 0;          // pieces of a colour taken out, each worth its wave + 1
+  int waves = 0;
+};
+
+// Plays the pair at the placement on `well` (changed in place), the pair
+// starting at (fromX, fromY) in pose fromTurn.
+TrialResult tryPlacement(Field& well, const PairSight& pair, Placement target, int16_t fromX, int16_t fromY,
+                         int16_t fromTurn);

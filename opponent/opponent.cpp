@@ -1,5 +1,7 @@
 #include "opponent/opponent.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <cstring>
 
 #include "opponent/sight.h"
@@ -18,6 +20,7 @@ void Opponent::newPair() {
   planned_ = false;
   ticks_ = 0;
   gap_ = 0;
+  holding_ = false;
   presses_ = 0;
 }
 
@@ -28,7 +31,8 @@ bool Opponent::plan(const Sight& sight) {
   const bool changed = std::memcmp(searchBoard_, sight.well.board, sizeof searchBoard_) != 0;
   if (planned_ && (presses_ > 0 || !changed)) return true;
   if (!searching_ || (changed && presses_ == 0)) {
-    search_.start(sight, skill_.beam);
+    const int firstPress = std::max(0, skill_.reactionTicks - ticks_);
+    search_.start(sight, {firstPress, skill_.pressGap, sight.ticksPerRow}, skill_.beam);
     std::memcpy(searchBoard_, sight.well.board, sizeof searchBoard_);
     searching_ = true;
     planned_ = false;
@@ -73,6 +77,12 @@ PadKeys Opponent::press(const Sight& sight) {
     keys.down = true;
     return keys;
   }
+  if (holding_ && turned) {
+    keys.left = sight.pairX > target_.column;
+    keys.right = !keys.left;
+    return keys;
+  }
+  holding_ = false;
   if (gap_ > 0) {
     --gap_;
     return keys;
@@ -82,6 +92,7 @@ PadKeys Opponent::press(const Sight& sight) {
   } else {
     keys.left = sight.pairX > target_.column;
     keys.right = !keys.left;
+    holding_ = skill_.holdsToMove && std::abs(sight.pairX - target_.column) >= 2;
   }
   ++presses_;
   gap_ = skill_.pressGap - 1;

@@ -51,4 +51,5 @@ class Opponent {
   int ticks_ = 0;  // since the pair arrived
   int gap_ = 0;    // ticks until the next press may be made
   int presses_ = 0;
+  bool holding_ = false;  // an arrow held down for a longer move
 };

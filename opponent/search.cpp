@@ -29,8 +29,9 @@ double placementValue(const TrialResult& r, const Field& after) {
   return kPointWeight * r.points + wellScore(after);
 }
 
-void Search::start(const Sight& sight, int beam) {
+void Search::start(const Sight& sight, const Approach& approach, int beam) {
   sight_ = sight;
+  approach_ = approach;
   beam_ = beam;
   stage_ = Stage::First;
   nextCandidate_ = 0;
@@ -51,7 +52,7 @@ bool Search::run(int trials) {
 bool Search::runFirst() {
   const Placement p = candidate(nextCandidate_++);
   Tried t{p, sight_.well, {}, 0, 0};
-  t.result = tryPlacement(t.after, sight_.current, p, sight_.pairX, sight_.pairY, sight_.pairTurn);
+  t.result = tryPlacement(t.after, sight_.current, p, {sight_.pairX, sight_.pairY, sight_.pairTurn}, approach_);
   if (t.result.reachable) {
     t.value = placementValue(t.result, t.after);
     t.best = t.value;
@@ -82,7 +83,7 @@ bool Search::runSecond() {
   bool counted = false;
   if (!base.result.topOut) {
     Field after = base.after;
-    TrialResult r = tryPlacement(after, sight_.next, candidate(nextCandidate_), kSpawnX, kSpawnY, 0);
+    TrialResult r = tryPlacement(after, sight_.next, candidate(nextCandidate_), {kSpawnX, kSpawnY, 0}, approach_);
     if (r.reachable) base.best = std::max(base.best, kPointWeight * base.result.points + placementValue(r, after));
     counted = r.reachable;
   } else {

@@ -18,9 +18,10 @@ struct Ranked {
 
 class Search {
  public:
-  // A new search on the well as seen, for the pair where it stands now; the
-  // `beam` best placements are looked at with the next pair (0: none).
-  void start(const Sight& sight, int beam);
+  // A new search on the well as seen, for the pair where it stands now and
+  // brought as `approach` says; the `beam` best placements are looked at
+  // with the next pair (0: none), which starts at the top.
+  void start(const Sight& sight, const Approach& approach, int beam);
   // Runs up to `trials` more trials; true once every trial has run.
   bool run(int trials);
   bool done() const { return stage_ == Stage::Done; }
@@ -44,6 +45,7 @@ class Search {
   void finish();
 
   Sight sight_;
+  Approach approach_;
   int beam_ = 0;
   Stage stage_ = Stage::Done;
   int nextCandidate_ = 0;

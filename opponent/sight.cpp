@@ -43,5 +43,7 @@ Sight see(const GameState& s) {
   v.current = {s.curPattern, {s.field.pieces[s.curIds[0]].color, s.field.pieces[s.curIds[1]].color}};
   v.next = {s.nextPattern, {s.field.pieces[s.nextIds[0]].color, s.field.pieces[s.nextIds[1]].color}};
   v.cleared = s.cleared;
+  initSpeeds(f);
+  v.ticksPerRow = f.speeds[speedIndex(s.cleared)] + 1;
   return v;
 }

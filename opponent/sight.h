@@ -33,6 +33,8 @@ struct Sight {
   PairSight current;
   PairSight next;
   int16_t cleared = 0;
+  // Ticks the pair takes to fall a row at this level, the down arrow up.
+  int ticksPerRow = 1;
 };
 
 Sight see(const GameState& s);

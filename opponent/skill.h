@@ -13,6 +13,7 @@ struct Skill {
   int pressGap;       // ticks from one press to the next: one held, the rest let go
   int errorPerMille;  // how often a worse placement is taken
   int errorSpread;    // among how many of the best
+  bool holdsToMove;   // holds an arrow for a move of two columns or more, as the key repeat allows
 };
 
 Skill skillOf(Strength strength);

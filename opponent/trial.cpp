@@ -32,17 +32,45 @@ bool pairFits(const Field& f, int16_t pattern, int16_t pose, int16_t ax, int16_t
   return true;
 }
 
-// Turned in place first, then moved along the row it is on.
-bool reachable(const Field& f, int16_t pattern, Placement target, int16_t x, int16_t y, int16_t turn) {
-  for (int16_t t = turn; t != target.turn; t = static_cast<int16_t>((t + 1) % 4)) {
-    if (!pairFits(f, pattern, static_cast<int16_t>((t + 1) % 4), x, y)) return false;
+// Turned first, then moved, one press at a time, while gravity takes the
+// pair down a row every few ticks; every place it passes must be free.
+class Path {
+ public:
+  Path(const Field& f, int16_t pattern, PairAt from, const Approach& a) : f_(f), pattern_(pattern), at_(from), a_(a) {}
+
+  bool reaches(Placement target) {
+    while (at_.turn != target.turn) {
+      if (!press(at_.x, static_cast<int16_t>((at_.turn + 1) % 4))) return false;
+    }
+    const int16_t step = target.column > at_.x ? 1 : -1;
+    while (at_.x != target.column) {
+      if (!press(static_cast<int16_t>(at_.x + step), at_.turn)) return false;
+    }
+    return true;
   }
-  const int16_t step = target.column > x ? 1 : -1;
-  for (int16_t c = x; c != target.column; c = static_cast<int16_t>(c + step)) {
-    if (!pairFits(f, pattern, target.turn, static_cast<int16_t>(c + step), y)) return false;
+
+  int16_t row() const { return at_.y; }
+
+ private:
+  bool press(int16_t x, int16_t turn) {
+    const int16_t y = static_cast<int16_t>(from_ + tick_ / a_.ticksPerRow);
+    for (; at_.y < y; ++at_.y) {
+      if (!pairFits(f_, pattern_, at_.turn, at_.x, static_cast<int16_t>(at_.y + 1))) return false;
+    }
+    if (!pairFits(f_, pattern_, turn, x, at_.y)) return false;
+    at_.x = x;
+    at_.turn = turn;
+    tick_ += a_.pressGap;
+    return true;
   }
-  return true;
-}
+
+  const Field& f_;
+  int16_t pattern_;
+  PairAt at_;
+  const Approach& a_;
+  int16_t from_ = at_.y;
+  int tick_ = a_.firstPress;
+};
 
 bool blockedBelow(const Field& f, const Piece& p) {
   return hitTest(f, p.x, static_cast<int16_t>(p.y + 1), p.shape, p.turn) != 0;
@@ -107,13 +135,13 @@ int16_t freeSlot(const Field& f) {
 
 }  // namespace
 
-TrialResult tryPlacement(Field& well, const PairSight& pair, Placement target, int16_t fromX, int16_t fromY,
-                         int16_t fromTurn) {
+TrialResult tryPlacement(Field& well, const PairSight& pair, Placement target, PairAt from, const Approach& approach) {
   TrialResult r;
   if (target.column < kFirstColumn || target.column > kLastColumn) return r;
-  if (!reachable(well, pair.pattern, target, fromX, fromY, fromTurn)) return r;
+  Path path(well, pair.pattern, from, approach);
+  if (!path.reaches(target)) return r;
   r.reachable = true;
-  int16_t y = fromY;
+  int16_t y = path.row();
   while (pairFits(well, pair.pattern, target.turn, target.column, static_cast<int16_t>(y + 1))) ++y;
   r.topOut = y == 0;
   if (r.topOut) return r;

@@ -14,6 +14,15 @@ struct Placement {
   int16_t column = 0;
 };
 
+// How the pair is brought there: the ticks before the first press, the
+// ticks from one press to the next, and the ticks the pair takes to fall a
+// row meanwhile; it is turned first, then moved.
+struct Approach {
+  int firstPress = 0;
+  int pressGap = 1;
+  int ticksPerRow = 1;
+};
+
 struct TrialResult {
   bool reachable = false;  // the pair gets there from where it is
   bool topOut = false;     // the pair would lock without falling a row
@@ -21,7 +30,13 @@ struct TrialResult {
   int waves = 0;
 };
 
-// Plays the pair at the placement on `well` (changed in place), the pair
-// starting at (fromX, fromY) in pose fromTurn.
-TrialResult tryPlacement(Field& well, const PairSight& pair, Placement target, int16_t fromX, int16_t fromY,
-                         int16_t fromTurn);
+// Where the pair stands, in which pose.
+struct PairAt {
+  int16_t x = 0;
+  int16_t y = 0;
+  int16_t turn = 0;
+};
+
+// Plays the pair at the placement on `well` (changed in place), from where
+// it stands, falling while it is brought there.
+TrialResult tryPlacement(Field& well, const PairSight& pair, Placement target, PairAt from, const Approach& approach);

@@ -12,16 +12,10 @@ constexpr int kCols = 10;
 // New pairs enter over these columns; a stack there ends the game.
 constexpr int kSpawnFirst = 3;
 constexpr int kSpawnLast = 6;
-constexpr int kSafeSpawnHeight = 10;
-
-constexpr double kHeightWeight = 0.5;
-constexpr double kHoleWeight = 3.0;
-constexpr double kBumpWeight = 1.0;
-constexpr double kDangerWeight = 6.0;
 
 }  // namespace
 
-double wellScore(const Field& well) {
+double wellScore(const Field& well, const WellWeights& w) {
   int height[kCols] = {};
   int holes = 0;
   for (int c = 0; c < kCols; ++c) {
@@ -43,6 +37,6 @@ double wellScore(const Field& well) {
     if (c > 0) bumps += std::abs(height[c] - height[c - 1]);
     if (c >= kSpawnFirst && c <= kSpawnLast) spawnHeight = std::max(spawnHeight, height[c]);
   }
-  const int over = std::max(0, spawnHeight - kSafeSpawnHeight);
-  return -kHeightWeight * total - kHoleWeight * holes - kBumpWeight * bumps - kDangerWeight * over * over;
+  const int over = std::max(0, spawnHeight - w.safeSpawnHeight);
+  return -w.height * total - w.hole * holes - w.bump * bumps - w.danger * over * over;
 }

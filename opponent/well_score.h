@@ -4,4 +4,12 @@
 
 struct Field;
 
-double wellScore(const Field& well);
+struct WellWeights {
+  double height = 0.5;  // per filled row of every column
+  double hole = 3.0;    // per empty cell under a filled one
+  double bump = 1.0;    // per row of difference between neighbouring columns
+  double danger = 6.0;  // per square of the rows the spawn columns stand above
+  int safeSpawnHeight = 10;
+};
+
+double wellScore(const Field& well, const WellWeights& w = {});

@@ -81,7 +81,8 @@ TEST_F(EdgeFiles, ARefusedReplayOnTheCommandLineEndsWithOneLine) {
 }
 
 // A data file that is a FIFO is not waited on: it is taken for a damaged
-// file, the game says so and ends, and the next start runs normally.
+// file and the game says so and ends. It is no file of the game's, so the
+// save that would mend it refuses, says why, and leaves it a FIFO.
 TEST_F(EdgeFiles, ADataFileThatIsAFifoDoesNotHang) {
   const std::string data = dir + "/game/ポルタン.dat";
   fs::remove(data);
@@ -89,10 +90,12 @@ TEST_F(EdgeFiles, ADataFileThatIsAFifoDoesNotHang) {
   writeFile("end.demo", "5 end\n");
   Shell first = game("--timedemo " + dir + "/end.demo");
   EXPECT_NE(first.exitCode, 124) << "the game hung";
-  EXPECT_NE(std::find(first.err.begin(), first.err.end(), "message: 申し訳ありません。ポルタン.datファイルを修正いたします。 "),
-            first.err.end());
-  EXPECT_TRUE(fs::is_regular_file(data));
-  EXPECT_EQ(game("--timedemo " + dir + "/end.demo").exitCode, 0);
+  EXPECT_NE(first.exitCode, 0);
+  const std::vector<std::string> said = {"message: 申し訳ありません。ポルタン.datファイルを修正いたします。 ",
+                                         "message: ポルタン.datを保存できませんでした。",
+                                         data + ": not a regular file, left as it is"};
+  EXPECT_EQ(first.err, said);
+  EXPECT_TRUE(fs::is_fifo(data));
 }
 
 // When the top ten cannot be saved, the replays stay as they were: none

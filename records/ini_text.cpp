@@ -131,21 +131,24 @@ struct Unescaped {
 Unescaped unescapedValue(std::string_view s) {
   Unescaped result;
   bool quoted = false;
+  size_t solid = 0;  // the text up to its last character that is no unquoted space
   for (size_t i = 0; i < s.size(); ++i) {
     const char c = s[i];
     if (c == '"') {
       quoted = !quoted;
+      continue;
+    }
+    if (!quoted && c == ';') break;
+    if (!quoted && c == ',') {
+      result.list = true;
     } else if (c == '\\') {
       unescapeOne(s, i, result.text);
-    } else if (!quoted && c == ';') {
-      break;
-    } else if (!quoted && c == ',') {
-      result.list = true;
     } else {
       result.text += c;
     }
+    if (quoted || !isSpace(c)) solid = result.text.size();
   }
-  if (!quoted && !result.list) result.text = std::string(trimmed(result.text));
+  result.text.resize(solid);
   return result;
 }
 
@@ -254,7 +257,8 @@ std::string withIniValues(std::string_view text, std::string_view group,
     copied = at;
   };
   for (const Line& line : lines) {
-    if (line.kind == LineKind::Key && lastLineOf.count(line.name) && lastLineOf[line.name] == &line) {
+    const bool setHere = line.kind == LineKind::Key && lastLineOf.count(line.name) && lastLineOf[line.name] == &line;
+    if (setHere && stringValue(line.value) != values.at(line.name)) {
       copyTo(line.start);
       out += line.name + "=" + iniEscaped(values.at(line.name));
       copied = line.end;

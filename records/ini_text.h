@@ -19,7 +19,7 @@ std::optional<std::string> iniValue(std::string_view text, std::string_view grou
 std::map<std::string, std::string> iniGroup(std::string_view text, std::string_view group);
 
 // The text with the keys of group set to the values: a key's last line is
-// rewritten, a new key goes after its group's last line, a new group at the
+// rewritten when it holds another value, a new key goes after its group's last line, a new group at the
 // end. Every other line stays as it was.
 std::string withIniValues(std::string_view text, std::string_view group,
                           const std::map<std::string, std::string>& values);

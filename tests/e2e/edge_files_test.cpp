@@ -116,8 +116,9 @@ TEST_F(EdgeFiles, AReplayIsStoredOnlyWithASavedTopTen) {
   EXPECT_EQ(readLines(dir + "/game/replays/10.txt"), std::vector<std::string>{"the tenth"});
 }
 
-// The lock is the data folder's own: a second copy with another temporary
-// folder still ends at once, with exit 0, and leaves the first alone.
+// The lock is the data folder's own: a second copy with other temporary and
+// runtime folders meets it too. It cannot reach the first to raise it, so
+// it says who holds the folder, fails, and leaves the first alone.
 TEST_F(EdgeFiles, TwoCopiesWithOtherTemporaryFoldersShareTheLock) {
   writeFile("long.demo", "100000 end\n");
   writeFile("short.demo", "5 end\n");
@@ -132,8 +133,10 @@ TEST_F(EdgeFiles, TwoCopiesWithOtherTemporaryFoldersShareTheLock) {
   Shell second = game("--timedemo " + dir + "/short.demo --dump " + dir + "/second.jsonl", "second");
   std::system(("kill $(cat " + dir + "/pid)").c_str());
   ASSERT_TRUE(appeared) << "the first copy showed no frame";
-  EXPECT_EQ(second.exitCode, 0);
-  EXPECT_TRUE(second.err.empty());
+  EXPECT_EQ(second.exitCode, 1);
+  ASSERT_EQ(second.err.size(), 1u);
+  EXPECT_TRUE(second.err[0].starts_with("reppora: " + dir + "/game is in use by process ")) << second.err[0];
+  EXPECT_TRUE(second.err[0].find(" (reppora) of uid ") != std::string::npos) << second.err[0];
   EXPECT_TRUE(readLines(dir + "/second.jsonl").empty()) << "the second copy ran";
   EXPECT_TRUE(fs::is_empty(dir + "/second/tmp"));
 }

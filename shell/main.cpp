@@ -122,8 +122,10 @@ int main(int argc, char** argv) {
     std::string folderError = prepareDataFolder(folders);
     if (!folderError.empty()) std::fprintf(stderr, "reppora: %s\n", folderError.c_str());
     if (!instance.acquire(qtPath(folders.data))) {
+      // The holder as it was found, before it may end during the wait.
+      const std::string holder = instance.holder();
       if (instance.askToRaise()) return 0;
-      return reportFolderInUse(argc, argv, parsed.options, folders.data, instance.holder());
+      return reportFolderInUse(argc, argv, parsed.options, folders.data, holder);
     }
   }
 

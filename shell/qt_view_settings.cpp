@@ -46,8 +46,10 @@ void saveViewSettings(SettingsFile& ini, const ViewSettings& settings) {
 }
 
 // Where QSettings keeps a user's file of the organisation and application
-// "reppora".
+// "reppora". A relative $XDG_CONFIG_HOME counts from where the game was
+// started, as it did for QSettings, before the game changes its folder.
 std::filesystem::path userSettingsPath() {
   const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
-  return std::filesystem::path(config.toStdString()) / "reppora" / "reppora.ini";
+  std::error_code noCwd;
+  return std::filesystem::absolute(std::filesystem::path(config.toStdString()) / "reppora" / "reppora.ini", noCwd);
 }

@@ -53,7 +53,9 @@ TEST_F(SettingsFileForm, ValuesReadAsQSettingsReadsThem) {
     const QVariant theirs = QSettings(qs(path), QSettings::IniFormat).value("view/fit");
     const std::optional<std::string> ours = SettingsFile(path, {}).value("view", "fit");
     ASSERT_EQ(ours.has_value(), theirs.isValid()) << text;
-    if (ours) EXPECT_EQ(qs(*ours), theirs.toString()) << text;
+    if (ours) {
+      EXPECT_EQ(qs(*ours), theirs.toString()) << text;
+    }
   }
 }
 

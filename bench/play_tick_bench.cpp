@@ -13,7 +13,7 @@
 #include "platform/blank_canvas.h"
 #include "platform/plain_host.h"
 #include "records/top_ten.h"
-#include "shell/tick.h"
+#include "game/tick.h"
 
 namespace {
 

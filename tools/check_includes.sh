@@ -15,9 +15,10 @@ declare -A allowed=(
   [records]="core"
   [sound]="core"
   [platform]="core"
+  [game]="core field rules draw companion records sound"
   [replays]="core platform records sound"           # a watched replay gets the tick driver from above
   [harness]="core sound replays"                     # the demo format reads with the replay's words
-  [shell]="core field rules draw companion records sound platform replays harness"
+  [shell]="core field rules draw companion records sound game platform replays harness"
 )
 
 status=0

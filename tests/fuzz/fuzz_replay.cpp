@@ -13,7 +13,7 @@
 #include "records/top_ten.h"
 #include "replays/replay_file.h"
 #include "replays/replay_player.h"
-#include "shell/tick.h"
+#include "game/tick.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "field/live_list.h"
 #include "field/placement.h"
 #include "field/tables.h"
-#include "shell/tick.h"
+#include "game/tick.h"
 #include "support/fake_host.h"
 #include "support/recording_canvas.h"
 

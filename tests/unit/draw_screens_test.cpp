@@ -3,7 +3,7 @@
 #include "core/game.h"
 #include "core/random.h"
 #include "draw/screens.h"
-#include "shell/tick.h"
+#include "game/tick.h"
 #include "support/fake_host.h"
 #include "support/recording_canvas.h"
 #include "support/scripted_random.h"

@@ -13,7 +13,7 @@
 #include "field/tables.h"
 #include "records/top_ten.h"
 #include "rules/pair.h"
-#include "shell/tick.h"
+#include "game/tick.h"
 #include "support/fake_host.h"
 #include "support/recording_canvas.h"
 

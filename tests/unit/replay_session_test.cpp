@@ -19,9 +19,9 @@
 #include "replays/game_recorder.h"
 #include "replays/replay_player.h"
 #include "replays/replay_store.h"
-#include "shell/pause.h"
+#include "game/pause.h"
 #include "sound/sound.h"
-#include "shell/tick.h"
+#include "game/tick.h"
 
 namespace {
 

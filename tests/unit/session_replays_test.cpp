@@ -14,7 +14,7 @@
 #include "platform/plain_host.h"
 #include "records/top_ten.h"
 #include "replays/session_replays.h"
-#include "shell/tick.h"
+#include "game/tick.h"
 
 namespace {
 

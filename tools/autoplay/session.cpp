@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "records/top_ten.h"
-#include "shell/tick.h"
+#include "game/tick.h"
 
 Session::Session() : game_(host_, rnd_, canvas_) { defaultRanking(game_.s); }
 

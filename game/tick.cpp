@@ -1,4 +1,4 @@
-#include "shell/tick.h"
+#include "game/tick.h"
 
 #include <limits>
 

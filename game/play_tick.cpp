@@ -8,7 +8,7 @@
 #include "field/live_list.h"
 #include "rules/pair.h"
 #include "rules/settle.h"
-#include "shell/tick.h"
+#include "game/tick.h"
 
 namespace {
 

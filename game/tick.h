@@ -2,7 +2,7 @@
 // The `Timer` event of `Timer1`: one step of the current screen mode.
 
 #include "core/game_loop.h"
-#include "shell/pause.h"
+#include "game/pause.h"
 
 struct Game;
 

@@ -9,11 +9,11 @@
 
 #include "core/game.h"
 #include "core/random.h"
+#include "game/tick.h"
 #include "harness/demo_script.h"
 #include "platform/blank_canvas.h"
 #include "platform/plain_host.h"
 #include "records/top_ten.h"
-#include "game/tick.h"
 
 namespace {
 

@@ -12,16 +12,16 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "game/pause.h"
+#include "game/tick.h"
 #include "platform/qt_frame_view.h"
+#include "platform/qt_replay_mark.h"
 #include "platform/qt_window_manager_hints.h"
 #include "records/data_file.h"
 #include "records/qt_form2.h"
 #include "records/top_ten.h"
 #include "replays/replay_store.h"
-#include "game/pause.h"
 #include "shell/qt_controls_menu.h"
-#include "game/tick.h"
-#include "shell/qt_replay_mark.h"
 #include "shell/qt_view_menu.h"
 #include "sound/sound.h"
 

@@ -16,8 +16,8 @@
 #include "platform/qt_canvas.h"
 #include "platform/qt_key_feed.h"
 #include "platform/sdl_gamepad.h"
+#include "records/qt_window_geometry.h"
 #include "replays/session_replays.h"
-#include "shell/qt_window_geometry.h"
 #include "sound/sdl_audio.h"
 
 class QAction;

@@ -8,12 +8,12 @@
 #include <string_view>
 
 #include "core/game_state.h"
+#include "game/tick.h"
 #include "platform/blank_canvas.h"
 #include "platform/plain_host.h"
 #include "records/top_ten.h"
 #include "replays/replay_file.h"
 #include "replays/replay_player.h"
-#include "game/tick.h"
 
 namespace {
 

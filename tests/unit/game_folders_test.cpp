@@ -9,7 +9,7 @@
 #include <sstream>
 
 #include "records/data_file.h"
-#include "shell/game_folders.h"
+#include "records/game_folders.h"
 
 namespace fs = std::filesystem;
 

@@ -11,9 +11,9 @@
 #include "core/random.h"
 #include "field/live_list.h"
 #include "field/tables.h"
+#include "game/tick.h"
 #include "records/top_ten.h"
 #include "rules/pair.h"
-#include "game/tick.h"
 #include "support/fake_host.h"
 #include "support/recording_canvas.h"
 

@@ -11,6 +11,8 @@
 #include <fstream>
 
 #include "core/random.h"
+#include "game/pause.h"
+#include "game/tick.h"
 #include "harness/state_dump.h"
 #include "platform/blank_canvas.h"
 #include "platform/key_state.h"
@@ -19,9 +21,7 @@
 #include "replays/game_recorder.h"
 #include "replays/replay_player.h"
 #include "replays/replay_store.h"
-#include "game/pause.h"
 #include "sound/sound.h"
-#include "game/tick.h"
 
 namespace {
 

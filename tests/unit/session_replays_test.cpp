@@ -8,13 +8,13 @@
 #include <filesystem>
 
 #include "core/random.h"
+#include "game/tick.h"
 #include "harness/state_dump.h"
 #include "platform/blank_canvas.h"
 #include "platform/key_state.h"
 #include "platform/plain_host.h"
 #include "records/top_ten.h"
 #include "replays/session_replays.h"
-#include "game/tick.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "records/top_ten.h"
 #include "game/tick.h"
+#include "records/top_ten.h"
 
 Session::Session() : game_(host_, rnd_, canvas_) { defaultRanking(game_.s); }
 

@@ -44,7 +44,7 @@ reppora_room(draw BELOW records field core)
 reppora_room(companion BELOW field core)
 reppora_room(rules BELOW draw sound field core)
 reppora_room(game BELOW rules companion draw records sound field core)
-reppora_room(replays BELOW platform records sound core)
+reppora_room(replays BELOW game records sound core)
 reppora_room(harness BELOW replays sound core)
 reppora_room(shell BELOW harness replays game rules companion draw records sound field platform core
              QT_BELOW reppora_replays_qt reppora_records_qt reppora_sound_qt reppora_platform_qt)

@@ -43,7 +43,6 @@ class Form1 : public QMainWindow, public Host, private DemoWindow {
   bool start(const PictureFiles& pictures);
 
   // Host
-  bool keyDown(Key key) override;
   void setPauseItem(std::string_view caption, bool visible) override;
   bool bgmChecked() const override;
   void setBgmChecked(bool on) override;

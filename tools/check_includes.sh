@@ -17,7 +17,7 @@ declare -A allowed=(
   [sound]="core"
   [platform]="core"
   [game]="core field rules draw companion records sound"
-  [replays]="core platform records sound"           # a watched replay gets the tick driver from above
+  [replays]="core game records sound"               # a watched replay runs the same tick
   [harness]="core sound replays"                     # the demo format reads with the replay's words
   [shell]="core field rules draw companion records sound game platform replays harness"
 )

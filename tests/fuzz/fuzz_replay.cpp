@@ -53,8 +53,8 @@ void watch(const Replay& replay) {
   defaultRanking(live);
   live.bufW = 308;
   live.bufH = 248;
-  ReplayPlayer player(replay, live, window, canvas, kTickDriver);
-  for (long t = 0; t < kMostTicks && !player.finished(); ++t) player.tick();
+  ReplayPlayer player(replay, live, window, canvas);
+  for (long t = 0; t < kMostTicks && !player.finished(); ++t) player.tick({});
   require(player.state().score >= 0);
 }
 

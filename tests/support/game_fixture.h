@@ -80,6 +80,6 @@ class PairFixture : public GameFixture {
     s.lockArmed = 0;
   }
 
-  void hold(Key key) { host.held.insert(key); }
+  void hold(Key key) { g.keys.set(key, true); }
   void block(int row, int col) { f.board[row][col] = 50; }
 };

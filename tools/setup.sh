@@ -23,10 +23,11 @@ if ((${#missing[@]})); then
   SUDO=""
   if [[ $(id -u) -ne 0 ]]; then
     if ! command -v sudo >/dev/null; then
-      echo "tools/setup.sh: these Debian packages are missing and this machine has no sudo:" >&2
-      echo "  ${missing[*]}" >&2
-      echo "Install them as root (su -c 'apt-get install --no-install-recommends <the packages>'), or run" >&2
-      echo "this script as root; then run the command again." >&2
+      {
+        echo "tools/setup.sh: Debian packages are missing, and without sudo it cannot install them."
+        echo "Install them as root, then run the command again:"
+        echo "  su -c 'apt-get update && apt-get install -y --no-install-recommends ${missing[*]}'"
+      } >&2
       exit 1
     fi
     SUDO="sudo"

@@ -9,10 +9,9 @@
 #include <optional>
 #include <string>
 
+#include "core/game_state.h"
 #include "core/tick_input.h"
 #include "replays/replay_file.h"
-
-struct GameState;
 
 class GameRecorder {
  public:
@@ -37,7 +36,7 @@ class GameRecorder {
     CarriedState carried;
     HeldKeys keys;
   };
-  int16_t modeBefore_ = 0;
+  Mode modeBefore_ = kTitle;
   Start start_;
   bool recording_ = false;
   long gameTick_ = 0;  // the game tick that runs next or is running

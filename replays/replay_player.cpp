@@ -63,7 +63,7 @@ void ReplayPlayer::tick(const std::vector<GameClick>& viewerClicks) {
     }
   }
   keys_ = input.keys;
-  const int16_t modeBefore = game_.s.mode;
+  const Mode modeBefore = game_.s.mode;
   runTick(game_, input);
   if (modeBefore == kPlay && game_.s.mode == kGameOver) {
     endedAt_ = tick_;

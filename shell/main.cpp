@@ -12,14 +12,14 @@
 
 #include <filesystem>
 
+#include "harness/harness.h"
+#include "harness/options.h"
 #include "platform/qt_display_check.h"
 #include "platform/qt_fonts.h"
 #include "platform/qt_japanese_texts.h"
 #include "platform/qt_picture_files.h"
 #include "platform/qt_single_instance.h"
-#include "shell/game_folders.h"
-#include "harness/harness.h"
-#include "harness/options.h"
+#include "records/game_folders.h"
 #include "shell/qt_form1.h"
 #include "shell/scratch_data_folder.h"
 #include "shell/version.h"

@@ -16,8 +16,8 @@
 #include "platform/qt_canvas.h"
 #include "platform/qt_key_feed.h"
 #include "platform/sdl_gamepad.h"
+#include "records/qt_window_geometry.h"
 #include "replays/session_replays.h"
-#include "shell/qt_window_geometry.h"
 #include "sound/sdl_audio.h"
 
 class QAction;
@@ -44,7 +44,6 @@ class Form1 : public QMainWindow, public Host, private DemoWindow {
   bool start(const PictureFiles& pictures);
 
   // Host
-  bool keyDown(Key key) override;
   void setPauseItem(std::string_view caption, bool visible) override;
   bool bgmChecked() const override;
   void setBgmChecked(bool on) override;

@@ -8,11 +8,11 @@
 #include "platform/qt_held_keys.h"
 #include "records/qt_form2.h"
 #include "records/settings_file.h"
+#include "replays/qt_replay_file_dialog.h"
 #include "shell/qt_controls_menu.h"
 #include "shell/qt_form1.h"
 #include "shell/qt_help_menu.h"
 #include "shell/qt_record_menu.h"
-#include "shell/qt_replay_file_dialog.h"
 #include "shell/qt_view_menu.h"
 #include "shell/qt_volume_menu.h"
 

@@ -6,8 +6,8 @@
 #include <QMenu>
 #include <QTimer>
 
+#include "platform/qt_colour_aid.h"
 #include "platform/qt_frame_view.h"
-#include "shell/qt_colour_aid.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include <QString>
 #include <functional>
 
+#include "records/window_snapshot.h"
 #include "shell/qt_view_settings.h"
-#include "shell/window_snapshot.h"
 
 class QAction;
 class QActionGroup;

@@ -11,7 +11,7 @@
 
 #include "support/test_folder.h"
 #include "records/data_file.h"
-#include "shell/game_folders.h"
+#include "records/game_folders.h"
 
 namespace fs = std::filesystem;
 

@@ -1,4 +1,4 @@
-#include "shell/game_folders.h"
+#include "records/game_folders.h"
 
 #include <unistd.h>
 

@@ -689,6 +689,7 @@ TEST_F(DataFileLoad, TheSizeLimitIsOneMebibyte) {
   defaultRanking(s);
   fs::resize_file(path, (1 << 20) + 1);
   std::optional<DataFileError> error = load();
+  ASSERT_TRUE(error.has_value()) << "a file one byte over the limit was read";
   expectError(error, DataFileFault::Open, 0);
   EXPECT_EQ(error->message, path.string() + ": larger than 1048576 bytes");
   EXPECT_EQ(s.hiName[0], "だよん");

@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -96,20 +97,12 @@ TEST(WindowSizeOffscreen, ASizeKeptWithinASmallerScreenIsSavedAsReadUnlessResize
 class WindowSize : public ::testing::Test {
  protected:
   XSession x;
-  std::string dir, game;
+  TestFolder folder{"reppora-size"};
+  std::string dir = folder.path(), game = dir + "/game";
   pid_t pid = 0;
 
-  void SetUp() override {
-    ASSERT_EQ(x.error(), "");
-    char pattern[] = "/tmp/reppora-size-XXXXXX";
-    dir = mkdtemp(pattern);
-    game = dir + "/game";
-  }
-
-  void TearDown() override {
-    stopGroup(pid);
-    std::system(("rm -rf " + dir).c_str());
-  }
+  void SetUp() override { ASSERT_EQ(x.error(), ""); }
+  void TearDown() override { stopGroup(pid); }
 
   // The game on this display. With no session bus given, D-Bus would start
   // one through a child process, which can hang a sanitized game before its
@@ -181,7 +174,7 @@ TEST_F(WindowSize, TheOuterSizeShownIsTheOneReadAndAnUnchangedRunSavesIt) {
     ASSERT_EQ(saved.size(), 24u);
     EXPECT_EQ(saved[21], c.width);
     EXPECT_EQ(saved[22], c.height);
-    std::system(("rm -rf " + game).c_str());
+    std::filesystem::remove_all(game);
   }
 }
 
@@ -206,7 +199,7 @@ TEST_F(WindowSize, ARunClosedOnItsFirstTicksSavesTheSizeItRead) {
         std::ifstream in(game + "/ポルタン.dat", std::ios::binary);
         const std::string saved((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         EXPECT_EQ(windowLines(saved), windowLines(file)) << mode << " closing on tick " << closeTick;
-        std::system(("rm -rf " + game).c_str());
+        std::filesystem::remove_all(game);
       }
     }
   }

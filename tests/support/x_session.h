@@ -1,6 +1,6 @@
 #pragma once
-// An X server of its own (Xvfb, 1024 x 768, the display number chosen by the
-// server among the free ones) with the openbox window manager, for tests of
+// An X server of its own (Xvfb, 1024 x 768, on the first free display from
+// :100 up) with the openbox window manager, for tests of
 // the game in real windows. Every wait has a deadline on a steady clock.
 // Everything the session starts runs in a folder of its own (its own home,
 // settings, data, runtime and temporary folders) and is killed with the test
@@ -69,6 +69,16 @@ class XSession {
   std::vector<int> cardinals(const std::string& window, const std::string& name) const;
 
  private:
+  static constexpr int kFirstDisplay = 100;
+  enum class Visibility { Shown, Any };
+
+  // The display of the server started, "" when none started.
+  std::string startServer();
+  // The game's windows whose title contains `name`.
+  std::vector<std::string> windowsNamed(const std::string& name, Visibility visibility) const;
+  // A window's _NET_WM_NAME as UTF-8, "" when it has none.
+  std::string title(const std::string& window) const;
+
   std::unique_ptr<TestFolder> folder_;
   std::string error_;
   std::string display_;

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "support/test_folder.h"
 #include "records/data_file.h"
 #include "shell/game_folders.h"
 
@@ -18,14 +19,13 @@ namespace {
 class GameFoldersTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    char pattern[] = "/tmp/reppora-folders-XXXXXX";
-    root = mkdtemp(pattern);
+    root = scratch.path();
     fs::create_directories(root / "build/game/assets");
     fs::create_directories(root / "prefix/games");
     fs::create_directories(root / "prefix/share/games/reppora/assets");
     fs::create_directories(root / "bare");
   }
-  void TearDown() override { fs::remove_all(root); }
+  TestFolder scratch{"reppora-folders"};
 
   FolderEnvironment env(const fs::path& exe, bool writable = true) {
     return {exe, "", (root / "xdg").string(), (root / "home").string(), [writable](const fs::path&) { return writable; }};

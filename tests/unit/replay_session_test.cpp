@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "support/test_folder.h"
 #include "core/random.h"
 #include "harness/state_dump.h"
 #include "platform/blank_canvas.h"
@@ -272,11 +273,10 @@ TEST(ReplaySession, AReplayPlaysWithItsOwnSwitches) {
 class ReplayStore : public ::testing::Test {
  protected:
   void SetUp() override {
-    char pattern[] = "/tmp/reppora-store-XXXXXX";
-    folder = std::filesystem::path(mkdtemp(pattern)) / "replays";
+    folder = std::filesystem::path(scratch.path()) / "replays";
     defaultRanking(s);
   }
-  void TearDown() override { std::filesystem::remove_all(folder.parent_path()); }
+  TestFolder scratch{"reppora-store"};
 
   Replay entry(int16_t score, std::string name) {
     Replay r;

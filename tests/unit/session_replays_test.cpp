@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "support/test_folder.h"
 #include "core/random.h"
 #include "harness/state_dump.h"
 #include "platform/blank_canvas.h"
@@ -28,17 +29,15 @@ class SessionReplaysTest : public ::testing::Test {
   BlankCanvas canvas;
   Game live{host, random, canvas};
   KeyState keys;
+  TestFolder scratch{"reppora-session"};
   std::unique_ptr<SessionReplays> replays;
 
   void SetUp() override {
-    char pattern[] = "/tmp/reppora-session-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    folder = fs::path(pattern) / "replays";
+    folder = fs::path(scratch.path()) / "replays";
     defaultRanking(live.s);
     for (int16_t& score : live.s.hiScore) score = 0;
     replays = std::make_unique<SessionReplays>(live, random, keys, host, canvas, folder, kTickDriver);
   }
-  void TearDown() override { fs::remove_all(folder.parent_path()); }
 
   void set(Key key, bool down) {
     if (down) {

@@ -181,6 +181,10 @@ TEST(ReplayFile, NumbersAtTheLimitsAreAccepted) {
   EXPECT_EQ(parsed.replay.endTick, kMaxReplayTick);
   EXPECT_EQ(parsed.replay.endTick, 1L << 40);
   EXPECT_EQ(parsed.replay.score, 0);
+
+  ReplayParseResult earliest = parseReplay(std::string(kHead) + "1 down space\n2 end\n");
+  ASSERT_TRUE(earliest.ok()) << earliest.error;
+  EXPECT_EQ(earliest.replay.endTick, 2) << "the game that ends on its first play tick";
 }
 
 // A replay puts a fresh generator where the recorded one stood by skipping

@@ -128,6 +128,13 @@ TEST_F(ControlsDialogTest, OneButtonBringsBackTheDefaults) {
   EXPECT_EQ(dialog.controls(), defaultControls());
   EXPECT_EQ(told.back(), defaultControls());
   EXPECT_EQ(dialog.keyButton(Action::Turn)->text(), "スペース");
+
+  // A button that waited when the defaults came back waits no more.
+  QTest::mouseClick(dialog.keyButton(Action::Left), Qt::LeftButton);
+  QTest::mouseClick(dialog.defaultsButton(), Qt::LeftButton);
+  QTest::keyClick(dialog.keyButton(Action::Left), Qt::Key_J);
+  EXPECT_EQ(dialog.controls(), defaultControls());
+  EXPECT_EQ(dialog.keyButton(Action::Left)->text(), "←");
 }
 
 class ControlsMenuTest : public ::testing::Test {

@@ -16,6 +16,7 @@
 #include "platform/qt_window_manager_hints.h"
 #include "records/data_file.h"
 #include "records/qt_form2.h"
+#include "records/settings_file.h"
 #include "records/top_ten.h"
 #include "replays/replay_store.h"
 #include "shell/pause.h"
@@ -120,18 +121,32 @@ std::string Form1::dataPath() const { return QDir(dataDir_).filePath(kDataFileNa
 bool Form1::saveRecords() {
   auto fault = saveData(dataPath(), game_->s, viewMenu_->geometryToSave(geometry_));
   if (!fault) return true;
-  QString text = "ポルタン.datを保存できませんでした。\n" + QString::fromStdString(fault->message);
+  showWhileTicking("ポルタン.datを保存できませんでした。\n" + QString::fromStdString(fault->message));
+  return false;
+}
+
+// The game goes on with the settings it has; the player learns that they
+// will not be kept, and why, without the start waiting on an answer.
+void Form1::reportSettingsFault(const std::string& why) {
+  std::fprintf(stderr, "reppora: %s\n", why.c_str());
+  auto* box = new QMessageBox(QMessageBox::NoIcon, windowTitle(),
+                              "設定をreppora.iniにのこせません。\n" + QString::fromStdString(why), QMessageBox::Ok, this);
+  box->setAttribute(Qt::WA_DeleteOnClose);
+  box->setModal(false);
+  box->show();
+}
+
+// While the game ticks, a box of its own event loop would run ticks inside
+// the handler that shows it; a non-modal box lets the game go on instead.
+void Form1::showWhileTicking(const QString& text) {
   if (harness_.playsDemo() || !timer1_.isActive()) {
     showMessage(text);
-    return false;
+    return;
   }
-  // While the game ticks, a box of its own event loop would run ticks
-  // inside this handler; a non-modal box lets the game go on instead.
   auto* box = new QMessageBox(QMessageBox::NoIcon, windowTitle(), text, QMessageBox::Ok, this);
   box->setAttribute(Qt::WA_DeleteOnClose);
   box->setModal(false);
   box->show();
-  return false;
 }
 
 // Under a demo a box is answered at once and its text goes to standard

@@ -26,6 +26,7 @@ class RecordMenu;
 class QtFrameView;
 class Form2;
 class ReplayMark;
+class SettingsFile;
 class ViewMenu;
 
 class Form1 : public QMainWindow, public Host, private DemoWindow {
@@ -93,7 +94,9 @@ class Form1 : public QMainWindow, public Host, private DemoWindow {
   Form2& nameEntry();
   bool restoreRecords();
   bool saveRecords();
+  void reportSettingsFault(const std::string& why);
   void showMessage(const QString& text);
+  void showWhileTicking(const QString& text);
   std::string dataPath() const;
   void timer1Tick();
   void runOneTick();
@@ -120,6 +123,7 @@ class Form1 : public QMainWindow, public Host, private DemoWindow {
   KeyState keys_;
   QtKeyFeed keyFeed_{keys_};
   SdlGamepad gamepad_;
+  std::unique_ptr<SettingsFile> settings_;  // none under a demo
   std::unique_ptr<QtCanvas> canvas_;
   std::unique_ptr<Game> game_;
   std::unique_ptr<SessionReplays> replays_;

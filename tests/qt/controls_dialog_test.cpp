@@ -23,6 +23,7 @@
 #include "shell/qt_controls_menu.h"
 #include "shell/qt_play_settings.h"
 #include "shell/qt_view_settings.h"
+#include "support/settings_files.h"
 
 namespace {
 
@@ -141,6 +142,7 @@ class ControlsMenuTest : public ::testing::Test {
  protected:
   QTemporaryDir dir;
   QString ini = dir.filePath("reppora.ini");
+  SettingsFiles files{ini.toStdString()};
   QMainWindow window;
   QMenu menu{"表示(&V)"};
   KeyState keys;
@@ -149,8 +151,8 @@ class ControlsMenuTest : public ::testing::Test {
 };
 
 TEST_F(ControlsMenuTest, ChangesReachTheGameAndComeBackInTheNextWindow) {
-  saveViewSettings(ini, {FrameFit::Whole, true, false});
-  auto* controls = new ControlsMenu(window, menu, feed, gamepad, ini);
+  saveViewSettings(files.fresh(), {FrameFit::Whole, true, false});
+  auto* controls = new ControlsMenu(window, menu, feed, gamepad, &files.fresh());
   controls->restore();
   QAction* item = menu.actions().back();
   EXPECT_EQ(item->text(), "キー設定…(&K)");
@@ -168,14 +170,14 @@ TEST_F(ControlsMenuTest, ChangesReachTheGameAndComeBackInTheNextWindow) {
   EXPECT_TRUE(feed.keyEvent(j));
   EXPECT_TRUE(keys.isDown(Key::Left));
   Controls expected = dialog->controls();
-  EXPECT_EQ(loadControls(ini), expected);
-  EXPECT_EQ(loadViewSettings(ini), (ViewSettings{FrameFit::Whole, true, false})) << "the view settings stay";
+  EXPECT_EQ(loadControls(files.fresh()), expected);
+  EXPECT_EQ(loadViewSettings(files.fresh()), (ViewSettings{FrameFit::Whole, true, false})) << "the view settings stay";
   EXPECT_EQ(QSettings(ini, QSettings::IniFormat).value("controls/leftKeys").toString(), "J");
 
   QMainWindow next;
   KeyState nextKeys;
   QtKeyFeed nextFeed{nextKeys};
-  auto* again = new ControlsMenu(next, menu, nextFeed, gamepad, ini);
+  auto* again = new ControlsMenu(next, menu, nextFeed, gamepad, &files.fresh());
   again->restore();
   EXPECT_EQ(again->controls(), expected);
   EXPECT_TRUE(nextFeed.keyEvent(j));
@@ -186,14 +188,14 @@ TEST_F(ControlsMenuTest, ChangesReachTheGameAndComeBackInTheNextWindow) {
 TEST_F(ControlsMenuTest, WithoutASettingsFileTheDefaultsHold) {
   Controls mine = defaultControls();
   mine.bindKey(Action::Turn, Qt::Key_Z);
-  saveControls(ini, mine);
-  auto* controls = new ControlsMenu(window, menu, feed, gamepad, "");
+  saveControls(files.fresh(), mine);
+  auto* controls = new ControlsMenu(window, menu, feed, gamepad, nullptr);
   controls->restore();
   EXPECT_EQ(controls->controls(), defaultControls());
   ControlsDialog* dialog = controls->open();
   QTest::mouseClick(dialog->keyButton(Action::Turn), Qt::LeftButton);
   QTest::keyClick(dialog->keyButton(Action::Turn), Qt::Key_X);
-  EXPECT_EQ(loadControls(ini), mine);
+  EXPECT_EQ(loadControls(files.fresh()), mine);
 }
 
 // Every key and control the file may name, written by hand as a player
@@ -294,10 +296,10 @@ TEST_F(ControlsMenuTest, NonsenseInTheFileGivesTheDefaults) {
     s.setValue("volume/music", "loud");
     s.setValue("volume/effects", 150);
   }
-  EXPECT_EQ(loadControls(ini), defaultControls());
-  EXPECT_EQ(loadVolume(ini), Volume{});
-  saveVolume(ini, {0, 35});
-  EXPECT_EQ(loadVolume(ini), (Volume{0, 35}));
+  EXPECT_EQ(loadControls(files.fresh()), defaultControls());
+  EXPECT_EQ(loadVolume(files.fresh()), Volume{});
+  saveVolume(files.fresh(), {0, 35});
+  EXPECT_EQ(loadVolume(files.fresh()), (Volume{0, 35}));
 }
 
 }  // namespace

@@ -264,7 +264,7 @@ TEST_F(ControlsMenuTest, EveryKeyAndControlNameReadsFromAHandWrittenFile) {
       file << actionName(a) << "Pad=" << padWords[int(a)] << "\n";
     }
   }
-  EXPECT_EQ(loadControls(ini), expected);
+  EXPECT_EQ(loadControls(files.fresh()), expected);
   for (const KeyRow& row : keyRows) EXPECT_EQ(keyCaption(row.key), row.caption) << row.name;
   for (const auto& row : padRows) EXPECT_EQ(padCaption(row.control), row.caption) << row.name;
 }
@@ -284,7 +284,7 @@ TEST_F(ControlsMenuTest, AWordRepeatedInAHandWrittenListCountsOnce) {
   };
   for (const auto& c : cases) {
     std::ofstream(ini.toStdString()) << c.text;
-    EXPECT_EQ(loadControls(ini), c.expected) << c.text;
+    EXPECT_EQ(loadControls(files.fresh()), c.expected) << c.text;
   }
 }
 

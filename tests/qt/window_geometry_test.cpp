@@ -12,7 +12,7 @@
 #include <QWidget>
 #include <QWindow>
 
-#include "shell/qt_window_geometry.h"
+#include "records/qt_window_geometry.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include "platform/blank_canvas.h"
 #include "platform/plain_host.h"
 #include "records/top_ten.h"
-#include "shell/tick.h"
+#include "game/tick.h"
 
 namespace {
 
@@ -31,13 +31,6 @@ struct Table {
     deal.skip(seed);
     defaultRanking(game.s);
     startGame(game);
-  }
-  void hold(const PadKeys& k) {
-    host.held.clear();
-    if (k.left) host.held.insert(Key::Left);
-    if (k.right) host.held.insert(Key::Right);
-    if (k.down) host.held.insert(Key::Down);
-    if (k.turn) host.held.insert(Key::Space);
   }
 };
 
@@ -55,12 +48,11 @@ void BM_OpponentTick(benchmark::State& state) {
       state.ResumeTiming();
     }
     const auto start = std::chrono::steady_clock::now();
-    const PadKeys keys = opponent->keysFor(table->game.s);
+    const HeldKeys keys = opponent->keysFor(table->game.s);
     micros.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
     benchmark::DoNotOptimize(keys);
     state.PauseTiming();
-    table->hold(keys);
-    runTick(table->game);
+    runTick(table->game, TickInput{keys, {}});
     state.ResumeTiming();
   }
   std::sort(micros.begin(), micros.end());

@@ -54,7 +54,7 @@ Placement Opponent::choose() {
   return ranked[pick].placement;
 }
 
-PadKeys Opponent::keysFor(const GameState& s) {
+HeldKeys Opponent::keysFor(const GameState& s) {
   const Sight sight = see(s);
   if (sight.pair == PairShown::None) {
     pairShown_ = false;
@@ -69,17 +69,17 @@ PadKeys Opponent::keysFor(const GameState& s) {
 
 // One press, then the keys up for the rest of the gap; at the place, or once
 // the presses are spent, the down arrow held until the lock.
-PadKeys Opponent::press(const Sight& sight) {
-  PadKeys keys;
+HeldKeys Opponent::press(const Sight& sight) {
+  HeldKeys keys;
   const bool turned = sight.pairTurn == target_.turn;
   const bool across = sight.pairX == target_.column;
   if ((turned && across) || presses_ >= kPressLimit || target_.column < -1) {
-    keys.down = true;
+    keys.set(Key::Down, true);
     return keys;
   }
   if (holding_ && turned) {
-    keys.left = sight.pairX > target_.column;
-    keys.right = !keys.left;
+    const bool left = sight.pairX > target_.column;
+    keys.set(left ? Key::Left : Key::Right, true);
     return keys;
   }
   holding_ = false;
@@ -88,10 +88,10 @@ PadKeys Opponent::press(const Sight& sight) {
     return keys;
   }
   if (!turned) {
-    keys.turn = true;
+    keys.set(Key::Space, true);
   } else {
-    keys.left = sight.pairX > target_.column;
-    keys.right = !keys.left;
+    const bool left = sight.pairX > target_.column;
+    keys.set(left ? Key::Left : Key::Right, true);
     holding_ = skill_.holdsToMove && std::abs(sight.pairX - target_.column) >= 2;
   }
   ++presses_;

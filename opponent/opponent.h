@@ -6,20 +6,11 @@
 
 #include <cstdint>
 
+#include "core/tick_input.h"
 #include "opponent/search.h"
 #include "opponent/skill.h"
 
 struct GameState;
-
-// The game keys held on one tick.
-struct PadKeys {
-  bool left = false;
-  bool right = false;
-  bool down = false;
-  bool turn = false;
-
-  bool operator==(const PadKeys&) const = default;
-};
 
 class Opponent {
  public:
@@ -27,7 +18,7 @@ class Opponent {
 
   // The keys to hold on the next tick, from the game as it stands after the
   // last one; asked once before every tick of play.
-  PadKeys keysFor(const GameState& s);
+  HeldKeys keysFor(const GameState& s);
 
  private:
   // A pair that does not reach its place after this many presses is
@@ -37,7 +28,7 @@ class Opponent {
   void newPair();
   bool plan(const Sight& sight);
   Placement choose();
-  PadKeys press(const Sight& sight);
+  HeldKeys press(const Sight& sight);
   uint32_t draw(uint32_t n);
 
   Skill skill_;

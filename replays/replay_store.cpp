@@ -50,9 +50,10 @@ std::optional<Replay> entryReplay(const fs::path& folder, int rank, const GameSt
 }
 
 std::string insertReplay(const fs::path& folder, int rank, const Replay& replay) {
+  if (std::string why = makePrivateFolders(folder); !why.empty()) return why;
+  for (int i = rank; i < kRanks; ++i)
+    if (std::string why = notRegularFile(replayPath(folder, i)); !why.empty()) return why;
   std::error_code ec;
-  fs::create_directories(folder, ec);
-  if (ec) return "cannot create " + folder.string();
   for (int i = kRanks - 1; i > rank; --i) {
     fs::path from = replayPath(folder, i - 1);
     fs::path to = replayPath(folder, i);
@@ -63,5 +64,5 @@ std::string insertReplay(const fs::path& folder, int rank, const Replay& replay)
     }
     if (ec) return "cannot move " + from.string();
   }
-  return replaceFile(replayPath(folder, rank), formatReplay(replay), std::nullopt).error;
+  return replaceFile(replayPath(folder, rank), formatReplay(replay), kPrivateFileMode).error;
 }

@@ -33,6 +33,7 @@ ReplayLoad readReplayFile(const std::filesystem::path& path);
 std::optional<Replay> entryReplay(const std::filesystem::path& folder, int rank, const GameState& s);
 
 // A new entry at rank: the files of the ranks below it move down one, the
-// tenth's file is removed, and the new replay is written under rank. Returns
-// an error text, or "" when all went well.
+// tenth's file is removed, and the new replay is written under rank. When
+// anything but a regular file lies at one of those names, nothing moves and
+// nothing is written. Returns an error text, or "" when all went well.
 std::string insertReplay(const std::filesystem::path& folder, int rank, const Replay& replay);

@@ -108,12 +108,12 @@ TEST(SingleInstance, ALaterCopyAsksTheRunningOneToRaise) {
   if (child == 0) {
     SingleInstance second;
     if (second.acquire(dir.path())) _exit(1);
-    second.askToRaise();
-    _exit(0);
+    _exit(second.askToRaise() ? 0 : 2);
   }
+  // The first copy answers from its event loop.
   int status = 0;
-  ASSERT_EQ(waitpid(child, &status, 0), child);
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return waitpid(child, &status, WNOHANG) == child; }, 20000));
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "no answer";
   EXPECT_TRUE(QTest::qWaitFor([&raised] { return raised == 1; }, 10000));
 
   ASSERT_EQ(::chmod(QFile::encodeName(runtime.path()).constData(), 0755), 0);

@@ -10,7 +10,7 @@
 #include "opponent/opponent.h"
 #include "platform/blank_canvas.h"
 #include "records/top_ten.h"
-#include "shell/tick.h"
+#include "game/tick.h"
 #include "support/fake_host.h"
 
 namespace {
@@ -27,20 +27,13 @@ struct Table {
     defaultRanking(game.s);
     startGame(game);
   }
-  void step(const PadKeys& k) {
-    host.held.clear();
-    if (k.left) host.held.insert(Key::Left);
-    if (k.right) host.held.insert(Key::Right);
-    if (k.down) host.held.insert(Key::Down);
-    if (k.turn) host.held.insert(Key::Space);
-    runTick(game);
-  }
+  void step(const HeldKeys& k) { runTick(game, TickInput{k, {}}); }
 };
 
-std::vector<PadKeys> play(Strength strength, uint32_t seed, long ticks) {
+std::vector<HeldKeys> play(Strength strength, uint32_t seed, long ticks) {
   Table t(seed);
   Opponent o(strength, seed);
-  std::vector<PadKeys> keys;
+  std::vector<HeldKeys> keys;
   for (long i = 0; i < ticks && t.game.s.mode == kPlay; ++i) {
     keys.push_back(o.keysFor(t.game.s));
     t.step(keys.back());
@@ -49,11 +42,11 @@ std::vector<PadKeys> play(Strength strength, uint32_t seed, long ticks) {
 }
 
 // The keys that went down on a tick after being up on the tick before.
-int pressesAt(const std::vector<PadKeys>& keys, size_t i) {
-  const PadKeys before = i == 0 ? PadKeys{} : keys[i - 1];
-  const PadKeys& now = keys[i];
-  return (now.left && !before.left) + (now.right && !before.right) + (now.turn && !before.turn) +
-         (now.down && !before.down);
+int pressesAt(const std::vector<HeldKeys>& keys, size_t i) {
+  const HeldKeys before = i == 0 ? HeldKeys{} : keys[i - 1];
+  int presses = 0;
+  for (Key k : kKeys) presses += keys[i].down(k) && !before.down(k);
+  return presses;
 }
 
 }  // namespace
@@ -63,12 +56,13 @@ TEST(Opponent, PressesOnlyWhatAPlayerCanAtAHumanRate) {
   const int mostPerSecond[] = {8, 12, 16};
   for (Strength strength : {Strength::Easy, Strength::Normal, Strength::Hard}) {
     for (uint32_t seed : {1u, 2u, 3u}) {
-      const std::vector<PadKeys> keys = play(strength, seed, 20000);
+      const std::vector<HeldKeys> keys = play(strength, seed, 20000);
       ASSERT_GT(keys.size(), 500u);
       int window = 0;
       for (size_t i = 0; i < keys.size(); ++i) {
-        EXPECT_FALSE(keys[i].left && keys[i].right) << "tick " << i;
-        EXPECT_FALSE(keys[i].turn && (keys[i].left || keys[i].right)) << "tick " << i;
+        const HeldKeys& k = keys[i];
+        EXPECT_FALSE(k.down(Key::Left) && k.down(Key::Right)) << "tick " << i;
+        EXPECT_FALSE(k.down(Key::Space) && (k.down(Key::Left) || k.down(Key::Right))) << "tick " << i;
         window += pressesAt(keys, i);
         if (i >= 63) window -= pressesAt(keys, i - 63);
         EXPECT_LE(window, mostPerSecond[static_cast<int>(strength)]) << "tick " << i;
@@ -103,7 +97,7 @@ TEST(Opponent, ReadsNothingAPlayerCannotSee) {
     for (Piece& piece : p.field.pieces) {
       if (piece.state == kFree) piece = Piece{kFree, 3, 1, 4, 5, 6, 2};
     }
-    const PadKeys k = seeing.keysFor(t.game.s);
+    const HeldKeys k = seeing.keysFor(t.game.s);
     ASSERT_EQ(poisoned.keysFor(p), k) << "tick " << i;
     t.step(k);
   }
@@ -128,7 +122,7 @@ TEST(Opponent, NeverReadsALaterPair) {
   b.deal.skip(12345);  // every pair from here on differs
   Opponent ob = o;
   while (a.game.s.phase != kSpawn) {
-    const PadKeys k = o.keysFor(a.game.s);
+    const HeldKeys k = o.keysFor(a.game.s);
     ASSERT_EQ(ob.keysFor(b.game.s), k);
     a.step(k);
     b.step(k);

@@ -14,7 +14,7 @@
 #include "field/tables.h"
 #include "platform/blank_canvas.h"
 #include "rules/pair.h"
-#include "shell/tick.h"
+#include "game/tick.h"
 #include "support/fake_host.h"
 #include "versus/match.h"
 #include "versus/nuisance.h"
@@ -80,10 +80,11 @@ struct PairSeen {
 
 std::vector<PairSeen> pairsDealt(Seat& seat, int count, bool dropKey) {
   std::vector<PairSeen> seen;
-  if (dropKey) seat.host.held.insert(Key::Down);
+  TickInput input;
+  input.keys.set(Key::Down, dropKey);
   int16_t phase = -1;
   for (int t = 0; t < 20000 && static_cast<int>(seen.size()) < count && seat.game.s.mode == kPlay; ++t) {
-    runTick(seat.game);
+    runTick(seat.game, input);
     const GameState& s = seat.game.s;
     if (s.phase == kWait && phase != kWait) {
       seen.push_back({s.curPattern, s.field.pieces[s.curIds[0]].color, s.field.pieces[s.curIds[1]].color});
@@ -200,8 +201,8 @@ TEST_F(MatchFixture, PendingPiecesFallInWhileTheNewPairWaits) {
   Game& g = right.game;
   int laidAt = -1;
   for (int t = 0; t < 400 && laidAt < 0; ++t) {
-    runTick(left.game);
-    runTick(g);
+    runTick(left.game, {});
+    runTick(g, {});
     const bool ready = readyForNuisance(g);
     match.afterTick();
     if (match.laid(Side::Right) > 0) {
@@ -214,7 +215,7 @@ TEST_F(MatchFixture, PendingPiecesFallInWhileTheNewPairWaits) {
   EXPECT_EQ(match.laid(Side::Right), 3);
   int ticksToControl = 0;
   while (g.s.phase != kControl && ticksToControl < 100) {
-    runTick(g);
+    runTick(g, {});
     ++ticksToControl;
   }
   // From above the well to the bottom row: twenty rows, one a tick.

@@ -9,7 +9,7 @@
 #include "platform/blank_canvas.h"
 #include "platform/plain_host.h"
 #include "records/top_ten.h"
-#include "shell/tick.h"
+#include "game/tick.h"
 
 namespace {
 
@@ -26,17 +26,10 @@ struct Seat {
     if (who.computer) player = std::make_unique<Opponent>(*who.computer, seed);
   }
 
-  void hold(const PadKeys& keys) {
-    host.held.clear();
-    if (keys.left) host.held.insert(Key::Left);
-    if (keys.right) host.held.insert(Key::Right);
-    if (keys.down) host.held.insert(Key::Down);
-    if (keys.turn) host.held.insert(Key::Space);
-  }
-
   void tick() {
-    if (player) hold(player->keysFor(game.s));
-    runTick(game);
+    TickInput input;
+    if (player) input.keys = player->keysFor(game.s);
+    runTick(game, input);
   }
 };
 

@@ -6,6 +6,7 @@
 // Which game is on screen, and so ticks, is decided here.
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -36,9 +37,13 @@ class SessionReplays {
   // A click on おんがく (Bgm) or 音 (Sound), between ticks; while a replay is
   // watched it is the replay's, and no game's record.
   void switchClicked(ReplayEvent::Kind item);
-  // At the confirm of a name: a game that entered the top ten keeps its
-  // replay under its new rank.
-  void storeEntry();
+  // At the confirm of a name: the top ten is saved through saveTable, which
+  // returns whether it was, and a game that entered it keeps its replay under
+  // its new rank. Returns why the replay could not be kept, or "".
+  std::string storeEntry(const std::function<bool()>& saveTable);
+  // At start-up, once the top ten is read: finishes or drops the store of a
+  // replay that an earlier run left undone. Returns an error text, or "".
+  std::string settlePending();
   // The replay of the top ten's entry at rank, when it has a sound one.
   std::optional<Replay> entry(int rank) const;
 

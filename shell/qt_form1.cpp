@@ -71,6 +71,7 @@ bool Form1::start(const PictureFiles& pictures) {
   buildViewAndHelpMenus();
   buildRecordMenu();
   if (!restoreRecords()) return false;
+  showReplayFailure(replays_->settlePending());
   game_->s.bufW = bufW;
   game_->s.bufH = bufH;
 
@@ -120,10 +121,19 @@ std::string Form1::dataPath() const { return QDir(dataDir_).filePath(kDataFileNa
 bool Form1::saveRecords() {
   auto fault = saveData(dataPath(), game_->s, viewMenu_->geometryToSave(geometry_));
   if (!fault) return true;
-  QString text = "ポルタン.datを保存できませんでした。\n" + QString::fromStdString(fault->message);
+  showSaveFailure("ポルタン.datを保存できませんでした。\n" + QString::fromStdString(fault->message));
+  return false;
+}
+
+// A replay that cannot be kept is said so as the data file's failures are.
+void Form1::showReplayFailure(const std::string& error) {
+  if (!error.empty()) showSaveFailure("リプレイを保存できませんでした。\n" + QString::fromStdString(error));
+}
+
+void Form1::showSaveFailure(const QString& text) {
   if (harness_.playsDemo() || !timer1_.isActive()) {
     showMessage(text);
-    return false;
+    return;
   }
   // While the game ticks, a box of its own event loop would run ticks
   // inside this handler; a non-modal box lets the game go on instead.
@@ -131,7 +141,6 @@ bool Form1::saveRecords() {
   box->setAttribute(Qt::WA_DeleteOnClose);
   box->setModal(false);
   box->show();
-  return false;
 }
 
 // Under a demo a box is answered at once and its text goes to standard
@@ -171,7 +180,7 @@ void Form1::confirmName(const QString& name) {
   demo_.record(DemoEvent::Name, Key::Space, name.toStdString());
   ::confirmName(*game_, name.toStdString());
   // The replays move only with a saved top ten, which is what they match.
-  if (saveRecords()) replays_->storeEntry();
+  showReplayFailure(replays_->storeEntry([this] { return saveRecords(); }));
 }
 
 // Under a demo the keyboard is not the game's input.

@@ -93,6 +93,8 @@ class Form1 : public QMainWindow, public Host, private DemoWindow {
   Form2& nameEntry();
   bool restoreRecords();
   bool saveRecords();
+  void showSaveFailure(const QString& text);
+  void showReplayFailure(const std::string& error);
   void showMessage(const QString& text);
   std::string dataPath() const;
   void timer1Tick();

@@ -19,6 +19,7 @@
 #include "replays/game_recorder.h"
 #include "replays/replay_player.h"
 #include "replays/replay_store.h"
+#include "support/store_replay.h"
 #include "shell/pause.h"
 #include "sound/sound.h"
 #include "shell/tick.h"

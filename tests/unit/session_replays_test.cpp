@@ -69,7 +69,7 @@ class SessionReplaysTest : public ::testing::Test {
       }
       if (host.nameEntry) {
         confirmName(live, "くぬ");
-        replays->storeEntry();
+        EXPECT_EQ(replays->storeEntry([] { return true; }), "");
       }
       replays->tick(host.date);
       ASSERT_LT(t, 100000) << "the game does not end";

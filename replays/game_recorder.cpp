@@ -25,6 +25,8 @@ void GameRecorder::beforeTick(const GameState& s, const KeyState& keys, ReplaySw
     noteKeys(now);
     return;
   }
+  overScreen_ = overScreen_ && s.mode == kGameOver;
+  if (overScreen_) ++gameTick_;
   if (s.mode != kTitle) return;
   start_.draws = draws;
   start_.date = date;
@@ -43,12 +45,18 @@ void GameRecorder::afterTick(const GameState& s) {
     game_.score = s.score;
     finished_ = std::move(game_);
     recording_ = false;
+    overScreen_ = true;
   }
 }
 
+// A replay shows the game-over screen too, so the switches clicked there
+// are kept with the finished game.
 void GameRecorder::clicked(ReplayEvent::Kind item) {
-  if (!recording_) return;
-  game_.events.push_back({gameTick_ + 1, item, Key::Space});
+  if (recording_) {
+    game_.events.push_back({gameTick_ + 1, item, Key::Space});
+    return;
+  }
+  if (overScreen_ && item != ReplayEvent::Pause) finished_->events.push_back({gameTick_ + 1, item, Key::Space});
 }
 
 // The title tick that started the game is game tick 1; the keys it found

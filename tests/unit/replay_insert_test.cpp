@@ -72,7 +72,8 @@ class ReplayInsertKills : public ::testing::Test {
     ASSERT_FALSE(saveData(dataPath(), before, window));
     fs::create_directories(folder);
     for (int i = 0; i < kRanks; ++i) {
-      if (oldGames[i]) ASSERT_TRUE(replaceFile(replayPath(folder, i), formatReplay(game(before, i, oldGames[i])), {}).ok());
+      if (!oldGames[i]) continue;
+      ASSERT_TRUE(replaceFile(replayPath(folder, i), formatReplay(game(before, i, oldGames[i])), {}).ok());
     }
     after = before;
     for (int i = kRanks - 1; i > kNewRank; --i) {
@@ -170,7 +171,8 @@ TEST_F(ReplayInsertKills, AFailedSaveMovesNothing) {
   storeEntryReplay(folder, kNewRank, game(after, kNewRank, kNewGame), after, [] { return false; });
   expectConsistent("the save failed");
   for (int i = 0; i < kRanks; ++i) {
-    if (oldGames[i]) EXPECT_EQ(readReplayFile(replayPath(folder, i)).replay.draws, oldGames[i]) << i;
+    if (!oldGames[i]) continue;
+    EXPECT_EQ(readReplayFile(replayPath(folder, i)).replay.draws, oldGames[i]) << i;
   }
 }
 

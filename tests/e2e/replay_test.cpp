@@ -241,6 +241,20 @@ TEST(Replay, WatchedAfterOtherGamesStillReproducesAndTheSessionGoesOn) {
   expectSameGame(a, a.gameStart(watchAt), w, w.gameStart(after), gameTicks(1, 1100));
 }
 
+// A replay that cannot be kept (here no folder can be made for it, as on a
+// full disk) is said so as a data file that cannot be saved is; the top ten
+// is saved all the same.
+TEST(Replay, ReplayThatCannotBeKeptIsSaidSo) {
+  GameRun first = runDemo("1 end\n", {.dataFile = kShortData});
+  std::ofstream(first.programDir + "/replays") << "not a folder\n";
+  GameRun run = runDemo(shortGame().demo, {.programDir = first.programDir});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_NE(run.err.find("message: リプレイを保存できませんでした。\ncannot create " + first.programDir + "/replays"),
+            std::string::npos)
+      << run.err;
+  EXPECT_NE(run.dataFile(), kShortData);
+}
+
 // A good replay of a game with no input after its start: 1018 ticks, score 4.
 const std::string kStillGame =
     "reppora 1\nstart 0 26/12/18\ncarry 0 0 0 0 0 0\nentry 4 x\n1 down space\n2 up space\n1018 end\n";

@@ -275,6 +275,17 @@ TEST(Replay, FileGivenOnTheCommandLineIsWatchedFirst) {
   EXPECT_EQ(run.err.find("記録どおり"), std::string::npos) << run.err;
 }
 
+// A replay watched before any game is played leaves the live game at the
+// title with start-up's zeros, which hold every rule that applies to them.
+TEST(Replay, WatchedBeforeAnyGameKeepsTheInvariants) {
+  GameRun probe = runDemo("1 end\n");
+  const std::string file = probe.programDir + "/../still.txt";
+  std::ofstream(file, std::ios::binary) << kStillGame;
+  GameRun run = runDemo("1300 end\n", {.dumpTicks = "1140", .extraArgs = {"--replay", file, "--check-invariants"}});
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_EQ(run.at(1140).value("mode").toInteger(), 0);
+}
+
 // A file of the same version that plays out otherwise than it says (here a
 // score the game does not reach, or a later end) is watched to its end and
 // then said to be so.

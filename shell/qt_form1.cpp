@@ -43,7 +43,7 @@ Form1::Form1(Harness& harness, QString programDir, QString dataDir)
   buildMenus();
   buildMenuKeys();
   connectGamepad();
-  keyFeed_.onChange = [this](Key key, bool down) { demo_.record(down ? DemoEvent::Down : DemoEvent::Up, key); };
+  keyFeed_.onChange = [this](Key key, bool down) { demo_.recordKey(key, down); };
   timer1_.setTimerType(Qt::PreciseTimer);
   timer1_.setInterval(DemoDriver::kTickMs);
   connect(&timer1_, &QTimer::timeout, this, &Form1::timer1Tick);

@@ -17,8 +17,6 @@ namespace {
 
 constexpr std::string_view kNoteHeader = "reppora pending 1";
 constexpr std::string_view kReplayLine = "replay";
-// The replay, and the top ten and the moves before it.
-constexpr long kMaxNoteBytes = kMaxReplayBytes + 4096;
 
 using FileId = std::optional<uint64_t>;
 
@@ -181,7 +179,7 @@ std::string settlePendingInsert(const fs::path& folder, const GameState& table, 
   const fs::path path = pendingInsertPath(folder);
   std::error_code error;
   if (!fs::exists(fs::symlink_status(path, error))) return "";
-  FileRead read = readRegularFile(path, kMaxNoteBytes);
+  FileRead read = readRegularFile(path, kMaxPendingInsertBytes);
   std::optional<PendingInsert> p = read.ok() ? parseNote(read.bytes) : std::nullopt;
   if (!p || !tableMatches(*p, table)) {
     fs::remove(path, error);

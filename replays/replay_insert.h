@@ -15,12 +15,16 @@
 #include <string>
 
 #include "replays/replay_file.h"
+#include "replays/replay_store.h"
 
 struct GameState;
 
 // Called after each step that changes a file; returning false stops the
 // sequence there, as a kill would. The game always goes on.
 using AfterStep = std::function<bool()>;
+
+// The replay, and the top ten and the moves before it.
+inline constexpr long kMaxPendingInsertBytes = kMaxReplayBytes + 4096;
 
 // The note's name in the replays' folder.
 std::filesystem::path pendingInsertPath(const std::filesystem::path& folder);

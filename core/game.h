@@ -1,8 +1,10 @@
 #pragma once
-// What every step of the game works with: the state, the world outside, the
-// random generator and the canvas. Tests build one from fakes.
+// What every step of the game works with: the state, the keys the running
+// tick found held, the world outside, the random generator and the canvas.
+// Tests build one from fakes.
 
 #include "core/game_state.h"
+#include "core/tick_input.h"
 
 class Host;
 class Random;
@@ -10,6 +12,7 @@ class Canvas;
 
 struct Game {
   GameState s;
+  HeldKeys keys;
   Host& host;
   Random& rnd;
   Canvas& canvas;

@@ -7,7 +7,9 @@
 //
 // A later copy asks the running one to bring its window to the front over a
 // local socket in the user's private runtime folder, named after the data
-// folder's device and inode.
+// folder's device and inode, and the running one says when it has.
+
+#include <sys/types.h>
 
 #include <QString>
 #include <functional>
@@ -35,8 +37,13 @@ class SingleInstance {
   bool acquire(const QString& dataDir);
 
   // For a copy that did not get the lock: asks the running one to raise its
-  // window. Never waits on it.
-  void askToRaise() const;
+  // window, and waits at most kAnswerLimit for it to say it did (it may
+  // still be starting). False when no copy of this user answered.
+  bool askToRaise() const;
+
+  // Who holds the lock, as the system tells it ("process 12 (reppora) of
+  // uid 1000"); "" when it does not say.
+  std::string holder() const;
 
   // For the copy that holds the lock: calls raise whenever a later copy asks.
   // The listener lives as long as parent; it holds at most `limits.most`
@@ -50,4 +57,6 @@ class SingleInstance {
  private:
   int fd_ = -1;
   std::string channel_;
+  dev_t folderDevice_ = 0;
+  ino_t folderInode_ = 0;
 };

@@ -37,7 +37,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/host.h"
+#include "core/tick_input.h"
 
 // Raise it with any change of the format, or of the rules, the random draws
 // or the companion that would make an older replay play out differently.

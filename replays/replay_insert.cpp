@@ -137,11 +137,21 @@ std::string moveDown(const fs::path& folder, const PendingInsert& p, const After
   return "";
 }
 
+// What lies at the names of the ranks that change and is no regular file
+// is not the game's: then nothing moves.
+std::string foreignAtRanks(const fs::path& folder, int rank) {
+  for (int i = rank; i < kRanks; ++i) {
+    if (std::string why = notRegularFile(replayPath(folder, i)); !why.empty()) return why;
+  }
+  return "";
+}
+
 std::string carryOut(const fs::path& folder, const PendingInsert& p, const AfterStep& afterStep) {
+  if (std::string why = foreignAtRanks(folder, p.rank); !why.empty()) return why;
   bool stopped = false;
   std::string error = moveDown(folder, p, afterStep, stopped);
   if (!error.empty() || stopped) return error;
-  FileWrite written = replaceFile(replayPath(folder, p.rank), p.replay, std::nullopt);
+  FileWrite written = replaceFile(replayPath(folder, p.rank), p.replay, kPrivateFileMode);
   if (!written.ok()) return written.error;
   if (!afterStep()) return "";
   std::error_code ignored;
@@ -157,15 +167,16 @@ fs::path pendingInsertPath(const fs::path& folder) { return folder / "pending.tx
 // safely against a kill.
 std::string storeEntryReplay(const fs::path& folder, int rank, const Replay& replay, const GameState& table,
                              const std::function<bool()>& saveTable, const AfterStep& afterStep) {
-  std::error_code error;
-  fs::create_directories(folder, error);
-  if (error) {
+  std::string refused = makePrivateFolders(folder);
+  if (refused.empty()) refused = foreignAtRanks(folder, rank);
+  if (!refused.empty()) {
     saveTable();
-    return "cannot create " + folder.string() + ": " + error.message();
+    return refused;
   }
   const PendingInsert p = plan(folder, rank, replay, table);
-  const FileWrite note = replaceFile(pendingInsertPath(folder), formatNote(p), std::nullopt);
+  const FileWrite note = replaceFile(pendingInsertPath(folder), formatNote(p), kPrivateFileMode);
   if (note.ok() && !afterStep()) return "";
+  std::error_code error;
   if (!saveTable()) {
     fs::remove(pendingInsertPath(folder), error);
     return "";

@@ -15,7 +15,7 @@
 #include <filesystem>
 #include <string>
 
-#include "shell/game_folders.h"
+#include "records/game_folders.h"
 
 class ScratchDataFolder {
  public:

@@ -7,6 +7,9 @@
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD="$ROOT/build-package"
+# CPack cannot read file names beyond ASCII (れっぽら.mid) in the C locale,
+# which is what a container or a CI job starts with.
+export LC_ALL=C.UTF-8
 
 # Needs what tools/setup.sh installs, and dpkg-dev for the build flags and
 # the package's dependencies.

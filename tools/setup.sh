@@ -10,7 +10,7 @@ PACKAGES=(
   fonts-motoya-l-maruberi fonts-vlgothic
   libgtest-dev libbenchmark-dev
   clang libclang-rt-14-dev
-  xvfb openbox xdotool wmctrl imagemagick x11-utils
+  xvfb openbox xdotool wmctrl imagemagick x11-utils x11-xserver-utils
   appstream lintian dpkg-dev qt6-translations-l10n
 )
 
@@ -21,7 +21,17 @@ done
 
 if ((${#missing[@]})); then
   SUDO=""
-  [[ $(id -u) -ne 0 ]] && SUDO="sudo"
+  if [[ $(id -u) -ne 0 ]]; then
+    if ! command -v sudo >/dev/null; then
+      {
+        echo "tools/setup.sh: Debian packages are missing, and without sudo it cannot install them."
+        echo "Install them as root, then run the command again:"
+        echo "  su -c 'apt-get update && apt-get install -y --no-install-recommends ${missing[*]}'"
+      } >&2
+      exit 1
+    fi
+    SUDO="sudo"
+  fi
   export DEBIAN_FRONTEND=noninteractive
   # Another apt run on the machine holds the lock for a while; wait for it.
   $SUDO apt-get -o DPkg::Lock::Timeout=600 update -qq

@@ -46,7 +46,7 @@ trap cleanup EXIT
 trap 'exit 130' INT TERM
 
 if ((load)); then
-  command -v stress-ng >/dev/null || { echo "stress-ng is missing; tools/setup.sh installs it" >&2; exit 2; }
+  command -v stress-ng >/dev/null || { echo "stress-ng is missing: it is no part of the suite, so tools/setup.sh leaves it out; apt-get install stress-ng" >&2; exit 2; }
   # One CPU worker per core, running until the script ends.
   stress-ng --cpu "$(nproc)" --cpu-method matrixprod --quiet &
   stress_pid=$!

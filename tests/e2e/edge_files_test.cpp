@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 
@@ -12,6 +13,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 
 #include "support/game_run.h"
 #include "support/waits.h"
@@ -28,28 +30,32 @@ struct Shell {
 // A working folder of its own with a game folder in it, removed at the end.
 class EdgeFiles : public ::testing::Test {
  protected:
-  void SetUp() override {
-    char pattern[] = "/tmp/reppora-edge-XXXXXX";
-    dir = mkdtemp(pattern);
-    makeProgramDir(dir + "/game", shippedDataFile());
-  }
-  void TearDown() override { fs::remove_all(dir); }
+  void SetUp() override { makeProgramDir(dir + "/game", shippedDataFile()); }
 
-  // The game with folders of its own under `env`; a guard ends a run that
-  // hangs, so that the test fails instead of the suite.
-  Shell game(const std::string& args, const std::string& env = "env") {
-    const std::string command = gameEnvironment(dir + "/" + env) +
-                                " QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy timeout -k 5 60 " +
-                                std::string(GAME_EXE) + " --dir " + dir + "/game " + args + " >/dev/null 2>" + dir +
-                                "/err.txt";
-    int status = std::system(command.c_str());
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, readLines(dir + "/err.txt")};
+  // The game with `home`'s folders; a run that hangs is killed, so that the
+  // test fails instead of the suite.
+  Shell game(const std::string& args, const TestFolder& home) {
+    std::vector<std::string> words;
+    std::istringstream in("--dir " + dir + "/game " + args);
+    for (std::string w; in >> w;) words.push_back(w);
+    const pid_t pid = startGame(home, words, {folder / "out.txt", folder / "err.txt"});
+    int status = 0;
+    if (!waitForExit(pid, gameRunLimit(), status)) {
+      kill(pid, SIGKILL);
+      waitpid(pid, &status, 0);
+      return {kHung, readLines(folder / "err.txt")};
+    }
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, readLines(folder / "err.txt")};
   }
+  Shell game(const std::string& args) { return game(args, home); }
   void writeFile(const std::string& name, const std::string& text) {
     std::ofstream(dir + "/" + name, std::ios::binary) << text;
   }
 
-  std::string dir;
+  static constexpr int kHung = 124;
+  TestFolder folder{"reppora-edge"};
+  TestFolder home{"reppora-edge-home"};
+  const std::string dir = folder.path();
 };
 
 // A replay named on the command line that cannot be watched ends the game
@@ -75,24 +81,27 @@ TEST_F(EdgeFiles, ARefusedReplayOnTheCommandLineEndsWithOneLine) {
     const std::string path = dir + "/" + c.file;
     Shell run = game("--timedemo " + dir + "/end.demo --replay " + path);
     EXPECT_NE(run.exitCode, 0) << c.file;
-    EXPECT_NE(run.exitCode, 124) << c.file << ": the game hung";
+    EXPECT_NE(run.exitCode, kHung) << c.file << ": the game hung";
     EXPECT_EQ(run.err, std::vector<std::string>{"reppora: " + path + ": " + c.why}) << c.file;
   }
 }
 
 // A data file that is a FIFO is not waited on: it is taken for a damaged
-// file, the game says so and ends, and the next start runs normally.
+// file and the game says so and ends. It is no file of the game's, so the
+// save that would mend it refuses, says why, and leaves it a FIFO.
 TEST_F(EdgeFiles, ADataFileThatIsAFifoDoesNotHang) {
   const std::string data = dir + "/game/ポルタン.dat";
   fs::remove(data);
   ASSERT_EQ(mkfifo(data.c_str(), 0600), 0);
   writeFile("end.demo", "5 end\n");
   Shell first = game("--timedemo " + dir + "/end.demo");
-  EXPECT_NE(first.exitCode, 124) << "the game hung";
-  EXPECT_NE(std::find(first.err.begin(), first.err.end(), "message: 申し訳ありません。ポルタン.datファイルを修正いたします。 "),
-            first.err.end());
-  EXPECT_TRUE(fs::is_regular_file(data));
-  EXPECT_EQ(game("--timedemo " + dir + "/end.demo").exitCode, 0);
+  EXPECT_NE(first.exitCode, kHung) << "the game hung";
+  EXPECT_NE(first.exitCode, 0);
+  const std::vector<std::string> said = {"message: 申し訳ありません。ポルタン.datファイルを修正いたします。 ",
+                                         "message: ポルタン.datを保存できませんでした。",
+                                         data + ": not a regular file, left as it is"};
+  EXPECT_EQ(first.err, said);
+  EXPECT_TRUE(fs::is_fifo(data));
 }
 
 // When the top ten cannot be saved, the replays stay as they were: none
@@ -113,26 +122,35 @@ TEST_F(EdgeFiles, AReplayIsStoredOnlyWithASavedTopTen) {
   EXPECT_EQ(readLines(dir + "/game/replays/10.txt"), std::vector<std::string>{"the tenth"});
 }
 
-// The lock is the data folder's own: a second copy with another temporary
-// folder still ends at once, with exit 0, and leaves the first alone.
+// The lock is the data folder's own: a second copy with other temporary and
+// runtime folders meets it too. It cannot reach the first to raise it, so
+// it says who holds the folder, fails, and leaves the first alone.
 TEST_F(EdgeFiles, TwoCopiesWithOtherTemporaryFoldersShareTheLock) {
-  writeFile("long.demo", "100000 end\n");
+  writeFile("long.demo", "200 end\n");
   writeFile("short.demo", "5 end\n");
-  const std::string first = gameEnvironment(dir + "/first") +
-                            " QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy exec " + std::string(GAME_EXE) +
-                            " --dir " + dir + "/game --demo " + dir + "/long.demo --frames " + dir +
-                            "/frames --frame-ticks 1 >/dev/null 2>&1 & echo $! > " + dir + "/pid";
-  std::system(first.c_str());
+  TestFolder firstHome("reppora-edge-first"), secondHome("reppora-edge-second");
+  const pid_t first = startGame(firstHome,
+                                {"--dir", dir + "/game", "--demo", dir + "/long.demo", "--frames", dir + "/frames",
+                                 "--frame-ticks", "1"},
+                                {"/dev/null", "/dev/null"});
   // The first copy holds the lock before it shows its first frame.
   const std::string shown = dir + "/frames/000001.png";
   const bool appeared = waitUntil([&] { return fs::exists(shown); }, std::chrono::seconds(20));
-  Shell second = game("--timedemo " + dir + "/short.demo --dump " + dir + "/second.jsonl", "second");
-  std::system(("kill $(cat " + dir + "/pid)").c_str());
+  Shell second = game("--timedemo " + dir + "/short.demo --dump " + dir + "/second.jsonl", secondHome);
+  int status = 0;
+  const bool firstEnded = waitForExit(first, gameRunLimit(), status);
+  if (!firstEnded) {
+    kill(first, SIGKILL);
+    waitpid(first, &status, 0);
+  }
   ASSERT_TRUE(appeared) << "the first copy showed no frame";
-  EXPECT_EQ(second.exitCode, 0);
-  EXPECT_TRUE(second.err.empty());
+  EXPECT_TRUE(firstEnded && WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the first copy, left alone";
+  EXPECT_EQ(second.exitCode, 1);
+  ASSERT_EQ(second.err.size(), 1u);
+  EXPECT_TRUE(second.err[0].starts_with("reppora: " + dir + "/game is in use by process ")) << second.err[0];
+  EXPECT_TRUE(second.err[0].find(" (reppora) of uid ") != std::string::npos) << second.err[0];
   EXPECT_TRUE(readLines(dir + "/second.jsonl").empty()) << "the second copy ran";
-  EXPECT_TRUE(fs::is_empty(dir + "/second/tmp"));
+  EXPECT_TRUE(fs::is_empty(secondHome / "tmp"));
 }
 
 // The largest window the demo format allows is kept to a size that no

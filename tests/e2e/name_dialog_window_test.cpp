@@ -55,7 +55,25 @@ class NameDialogWindow : public ::testing::Test {
     ASSERT_TRUE(waitUntil([&] { return x.frame(dialog).top > 0; }, 5s)) << "openbox did not frame the dialog";
   }
 
-  void TearDown() override { stopGroup(pid); }
+  // The game is ended as a player ends it: the dialog's button pressed (it
+  // has no other way to close) and the window closed, so that it goes
+  // through its own exit (and, in the sanitizer build, its leak check).
+  void TearDown() override {
+    if (pid == 0) return;
+    if (!dialog.empty() && dialogShown()) {
+      x.activate(dialog);
+      x.run("xdotool key Tab");
+      x.run("xdotool key space");
+      EXPECT_TRUE(waitUntil([&] { return !dialogShown(); }, 5s)) << "the dialog did not close";
+    }
+    if (!mainWindow.empty()) x.close(mainWindow);
+    int status = 0;
+    const bool ended = waitForExit(pid, 10s, status);
+    if (!ended) stopGroup(pid);
+    EXPECT_TRUE(ended && WIFEXITED(status) && WEXITSTATUS(status) == 0)
+        << "the game, closed: " << (ended ? "status " + std::to_string(status) : "still runs") << "\n"
+        << tailOf(output);
+  }
 
   bool dialogShown() const { return x.run("xwininfo -id " + dialog).find("IsViewable") != std::string::npos; }
 };

@@ -7,6 +7,9 @@
 #   package_test.sh BUILD_DIR
 set -euo pipefail
 build=$1
+# CPack cannot read file names beyond ASCII (れっぽら.mid) in the C locale,
+# which is what a container or a CI job starts with.
+export LC_ALL=C.UTF-8
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
@@ -20,5 +23,6 @@ for f in ./usr/games/reppora ./usr/share/games/reppora/ポルタン.dat ./usr/sh
   ./usr/share/doc/reppora/copyright ./usr/share/doc/reppora/changelog.Debian.gz; do
   grep -qx -- "$f" <<<"$contents" || fail "the package holds no $f"
 done
-lintian --fail-on error,warning "$deb" >"$work/lintian.txt" 2>&1 || fail "lintian: $(grep -v 'root privileges' "$work/lintian.txt")"
+# lintian leaves a file in its temporary folder at every run: this one.
+TMPDIR=$work lintian --fail-on error,warning "$deb" >"$work/lintian.txt" 2>&1 || fail "lintian: $(grep -v 'root privileges' "$work/lintian.txt")"
 echo "lintian accepts $(basename "$deb")"

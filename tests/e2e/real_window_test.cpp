@@ -116,11 +116,16 @@ class RealWindow : public ::testing::Test {
     return key;
   }
 
-  void closeWindow(int& status) {
+  // Closes the window as its close button does; the game must end cleanly,
+  // which in the sanitizer build includes its leak check.
+  void closeWindow() {
     x.close(window);
+    int status = 0;
     bool ended = waitForExit(game, 10s, status);
     ASSERT_TRUE(ended) << "the window did not close; the game " << processState(game) << ":\n" << tailOf(output);
     game = 0;
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+        << "the game ended with status " << status << ":\n" << tailOf(output);
   }
 };
 
@@ -131,9 +136,7 @@ TEST_F(RealWindow, RecordedSessionReplaysToTheSameState) {
   for (const char* key : {"Left", "space", "Right", "Down"}) hold(key);
   const long lastKeyTick = lastRecordedTick(" up down");
   ASSERT_TRUE(waitUntil([&] { return lastTick() > lastKeyTick; }, 10s));
-  int status = 0;
-  closeWindow(status);
-  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << tailOf(output);
+  closeWindow();
 
   std::stringstream session;
   session << std::ifstream(record).rdbuf();
@@ -205,8 +208,7 @@ TEST_F(RealWindow, MenuKeysPauseAndFullscreen) {
   EXPECT_TRUE(waitUntil([&] { return x.property(window, "_NET_WM_STATE").find("FULLSCREEN") != std::string::npos; },
                         10s))
       << "the window did not become fullscreen";
-  int status = 0;
-  closeWindow(status);
+  closeWindow();
 
   std::stringstream ini;
   ini << std::ifstream(x.folder() / "home/config/reppora/reppora.ini").rdbuf();
@@ -237,8 +239,7 @@ TEST_F(RealWindow, TheControlsInTheSettingsFileAreTheGamesKeys) {
   tap("p", "Right");
   tap("q", "Right");
   tap("q", "Right");
-  int status = 0;
-  closeWindow(status);
+  closeWindow();
 
   EXPECT_EQ(recorded(" down space"), 1) << "only Z is the turn";
   EXPECT_EQ(recorded(" down left"), 1) << "only J moves left";
@@ -281,9 +282,7 @@ TEST_P(ReplayInRealWindow, TheKeyEndsTheReplay) {
   xdotool(std::string("key ") + c.key);
   EXPECT_TRUE(waitUntil([&] { return mode() == 0; }, 10s)) << c.key << " did not end the replay";
   settle();  // the key's release is taken too before the window is closed
-  int status = 0;
-  closeWindow(status);
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << tailOf(output);
+  closeWindow();
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, ReplayInRealWindow,

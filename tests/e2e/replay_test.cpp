@@ -249,8 +249,7 @@ TEST(Replay, ReplayThatCannotBeKeptIsSaidSo) {
   std::ofstream(first.programDir + "/replays") << "not a folder\n";
   GameRun run = runDemo(shortGame().demo, {.programDir = first.programDir});
   ASSERT_EQ(run.exitCode, 0) << run.err;
-  EXPECT_NE(run.err.find("message: リプレイを保存できませんでした。\ncannot create " + first.programDir + "/replays"),
-            std::string::npos)
+  EXPECT_NE(run.err.find("message: リプレイを保存できませんでした。\n" + first.programDir + "/replays/"), std::string::npos)
       << run.err;
   EXPECT_NE(run.dataFile(), kShortData);
 }

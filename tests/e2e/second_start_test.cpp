@@ -41,14 +41,21 @@ TEST(SecondStart, BringsTheRunningWindowToTheFront) {
   const bool raised = waitUntil(
       [&] { return std::atol(x.run("xdotool getactivewindow").c_str()) == std::atol(window->c_str()); }, 10s);
   const bool shown = x.waitForWindow("れっぽら", 0ms).has_value();
-  stopGroup(first);
   if (!ended) stopGroup(second);
+  // The first copy is closed as a player closes it, so that it ends through
+  // its own exit (and, in the sanitizer build, its leak check).
+  x.close(*window);
+  int firstStatus = 0;
+  const bool firstEnded = waitForExit(first, 10s, firstStatus);
+  if (!firstEnded) stopGroup(first);
   ASSERT_TRUE(managed) << "the game never fitted its window to the frame";
   EXPECT_TRUE(minimised) << "the window manager did not minimise the window";
   EXPECT_TRUE(ended && WIFEXITED(status) && WEXITSTATUS(status) == 0);
   EXPECT_TRUE(raised) << "the running window was not made the active one";
   EXPECT_TRUE(shown) << "the running window stayed minimised";
   EXPECT_TRUE(readLines(dir + "/second.txt").empty());
+  EXPECT_TRUE(firstEnded && WIFEXITED(firstStatus) && WEXITSTATUS(firstStatus) == 0)
+      << "the first copy, closed: " << tailOf(dir + "/first.txt");
 }
 
 }  // namespace

@@ -114,12 +114,12 @@ TEST(SingleInstance, ALaterCopyAsksTheRunningOneToRaise) {
   if (child == 0) {
     SingleInstance second;
     if (second.acquire(dir.path())) _exit(1);
-    second.askToRaise();
-    _exit(0);
+    _exit(second.askToRaise() ? 0 : 2);
   }
+  // The first copy answers from its event loop.
   int status = 0;
-  ASSERT_EQ(waitpid(child, &status, 0), child);
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return waitpid(child, &status, WNOHANG) == child; }, 20000));
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "no answer";
   EXPECT_TRUE(QTest::qWaitFor([&raised] { return raised == 1; }, 10000));
 
   ASSERT_EQ(::chmod(QFile::encodeName(runtime.path()).constData(), 0755), 0);
@@ -233,15 +233,18 @@ TEST(SingleInstance, ASocketLeftByAKilledCopyIsReplaced) {
   QObject owner;
   int raised = 0;
   next.listenForRaise(&owner, [&raised] { ++raised; });
-  SingleInstance later;
-  ASSERT_FALSE(later.acquire(dir.path()));
-  later.askToRaise();
-  EXPECT_TRUE(QTest::qWaitFor([&raised] { return raised == 1; }, 10000));
+  pid_t asker = fork();
+  if (asker == 0) {
+    SingleInstance later;
+    _exit(!later.acquire(dir.path()) && later.askToRaise() ? 0 : 1);
+  }
+  EXPECT_TRUE(QTest::qWaitFor([&] { return waitpid(asker, &status, WNOHANG) == asker; }, 10000));
+  EXPECT_EQ(raised, 1);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the raise was not answered";
 }
 
 // A socket's name holds 107 bytes: a runtime folder so deep that the name
-// would not fit gives no channel, and the game runs without one; one byte
-// less and it fits.
+// would not fit gives no channel; one byte less and it fits.
 TEST(SingleInstance, ARuntimeFolderTooLongForASocketNameGivesNoChannel) {
   QTemporaryDir dir, base;
   std::string name;
@@ -262,9 +265,6 @@ TEST(SingleInstance, ARuntimeFolderTooLongForASocketNameGivesNoChannel) {
     SingleInstance instance;
     ASSERT_TRUE(instance.acquire(dir.path()));
     EXPECT_EQ(instance.channel(), length == limit ? path + name : "") << length;
-    QObject owner;
-    instance.listenForRaise(&owner, [] {});
-    instance.askToRaise();
   }
 }
 

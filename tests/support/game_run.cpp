@@ -27,13 +27,13 @@ std::string slurp(const std::string& path) {
   return s.str();
 }
 
-// A run that hangs is ended well before the test's own time runs out.
-constexpr int kRunLimitSeconds = 90;
-
 // The game folder the build made: the executable's own.
 std::string gameDir() { return std::filesystem::path(GAME_EXE).parent_path().string(); }
 
 }  // namespace
+
+// Three quarters of the test's own limit, which the sanitizer build raises.
+std::chrono::seconds gameRunLimit() { return std::chrono::seconds(TEST_TIMEOUT_SECONDS * 3 / 4); }
 
 void makeProgramDir(const std::string& dir, const std::optional<std::string>& dataFile) {
   namespace fs = std::filesystem;
@@ -145,7 +145,7 @@ GameRun runDemo(const std::string& demo, const RunOptions& options) {
   const pid_t pid = startGame(home, args, {dir / "out.txt", dir / "err.txt"},
                               {"SDL_AUDIODRIVER=" + options.audioDriver, "SDL_DISKAUDIOFILE=" + run.audioFile});
   int status = 0;
-  const bool timedOut = !waitForExit(pid, std::chrono::seconds(kRunLimitSeconds), status);
+  const bool timedOut = !waitForExit(pid, gameRunLimit(), status);
   if (timedOut) {
     kill(pid, SIGKILL);
     waitpid(pid, &status, 0);
@@ -153,7 +153,7 @@ GameRun runDemo(const std::string& demo, const RunOptions& options) {
   run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
   run.out = slurp(dir / "out.txt");
   run.err = slurp(dir / "err.txt");
-  if (timedOut) run.err += "\nthe game did not end within " + std::to_string(kRunLimitSeconds) + " s\n";
+  if (timedOut) run.err += "\nthe game did not end within " + std::to_string(gameRunLimit().count()) + " s\n";
   for (const std::string& line : readLines(dir / "dump.jsonl")) {
     run.dumps.push_back(QJsonDocument::fromJson(QByteArray::fromStdString(line)).object());
   }

@@ -4,6 +4,7 @@
 // sound log and the frame files.
 
 #include <QJsonObject>
+#include <chrono>
 #include <map>
 #include <memory>
 #include <optional>
@@ -53,6 +54,10 @@ struct RunOptions {
   // meet its lock; none: the run's own.
   const TestFolder* foldersOf = nullptr;
 };
+
+// How long a test lets a game run before it counts it as hung: well within
+// the test's own limit.
+std::chrono::seconds gameRunLimit();
 
 struct GameOutput {
   std::string out, err;  // files for standard output and error

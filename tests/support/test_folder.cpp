@@ -37,6 +37,9 @@ std::vector<std::string> gameEnvironmentIn(const std::string& dir) {
   }
   chmod((dir + "/runtime").c_str(), 0700);
   environment.push_back("DBUS_SESSION_BUS_ADDRESS=unix:path=" + dir + "/no-bus");
+  // The caller's locale may be C, as in a container; Qt then writes the
+  // window's WM_NAME as raw bytes.
+  environment.push_back("LC_ALL=C.UTF-8");
   return environment;
 }
 

@@ -32,7 +32,8 @@ class TestFolder {
 };
 
 // HOME, XDG_CONFIG_HOME, XDG_DATA_HOME, XDG_RUNTIME_DIR (mode 0700) and
-// TMPDIR, all made inside dir, as NAME=VALUE; and a session bus address that
+// TMPDIR, all made inside dir, as NAME=VALUE; a session bus address that
 // cannot be reached, so that no game starts a bus of its own (which can hang
-// a sanitized game before its window shows) or talks to the player's.
+// a sanitized game before its window shows) or talks to the player's; and a
+// UTF-8 locale whatever the caller's.
 std::vector<std::string> gameEnvironmentIn(const std::string& dir);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -49,6 +50,23 @@ std::string capture(const std::string& command) {
   return out;
 }
 
+// xprop writes the bytes of a string that are not printable ASCII as octal
+// escapes in the C locale; the string's own bytes again.
+std::string unescaped(const std::string& quoted) {
+  std::string bytes;
+  for (size_t i = 0; i < quoted.size(); ++i) {
+    if (quoted[i] != '\\' || i + 1 == quoted.size()) {
+      bytes += quoted[i];
+    } else if (i + 3 < quoted.size() && std::isdigit(static_cast<unsigned char>(quoted[i + 1]))) {
+      bytes += static_cast<char>(std::stoi(quoted.substr(i + 1, 3), nullptr, 8));
+      i += 3;
+    } else {
+      bytes += quoted[++i];
+    }
+  }
+  return bytes;
+}
+
 int numberAfter(const std::string& text, const std::string& label) {
   size_t at = text.find(label);
   return at == std::string::npos ? -1 : std::atoi(text.c_str() + at + label.size());
@@ -56,7 +74,7 @@ int numberAfter(const std::string& text, const std::string& label) {
 
 }  // namespace
 
-XSession::XSession() : folder_(std::make_unique<TestFolder>("reppora-x")) {
+XSession::XSession(WindowManager manager) : folder_(std::make_unique<TestFolder>("reppora-x")) {
   for (const char* tool : {"/usr/bin/Xvfb", "/usr/bin/openbox", "/usr/bin/xdotool", "/usr/bin/xprop",
                            "/usr/bin/xwininfo", "/usr/bin/xset", "/usr/bin/wmctrl"}) {
     if (!exists(tool)) {
@@ -64,34 +82,28 @@ XSession::XSession() : folder_(std::make_unique<TestFolder>("reppora-x")) {
       return;
     }
   }
-  const std::string numberFile = folder() / "display";
-  server_ = spawnShell("Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>" + numberFile + " >/dev/null 2>&1");
-  std::string number;
-  waitUntil(
-      [&] {
-        std::ifstream in(numberFile);
-        std::getline(in, number);
-        return !number.empty() && exists("/tmp/.X11-unix/X" + number);
-      },
-      10s);
-  if (number.empty()) {
-    error_ = "Xvfb did not start";
+  display_ = startServer();
+  if (display_.empty()) {
+    error_ = "Xvfb did not start on any display from :" + std::to_string(kFirstDisplay) + ": " +
+             tailOf(folder() / "xvfb.txt");
     return;
   }
-  display_ = ":" + number;
-  // openbox sets _NET_SUPPORTING_WM_CHECK early; a window mapped before it
-  // has finished starting is never managed. It runs the start-up command
-  // once it is ready.
-  const std::string ready = folder() / "openbox-ready";
-  windowManager_ = spawn("openbox --startup 'touch " + ready + "' >" + (folder() / "openbox.txt") + " 2>&1");
-  if (!waitUntil([&] { return exists(ready); }, 10s)) {
-    error_ = "openbox did not become ready on " + display_ + " (" + processState(windowManager_) + "): " +
-             tailOf(folder() / "openbox.txt");
-    return;
-  }
+  if (manager == WindowManager::Openbox) error_ = startWindowManager();
+  if (!error_.empty()) return;
   // A key held down is one press however long it is held, unless a test
   // asks for the repeat.
   setKeyRepeat(0);
+}
+
+// openbox sets _NET_SUPPORTING_WM_CHECK early; a window mapped before it has
+// finished starting is never managed. It runs the start-up command once it
+// is ready.
+std::string XSession::startWindowManager() {
+  const std::string ready = folder() / "openbox-ready";
+  windowManager_ = spawn("openbox --startup 'touch " + ready + "' >" + (folder() / "openbox.txt") + " 2>&1");
+  if (waitUntil([&] { return exists(ready); }, 10s)) return "";
+  return "openbox did not become ready on " + display_ + " (" + processState(windowManager_) + "): " +
+         tailOf(folder() / "openbox.txt");
 }
 
 XSession::~XSession() {
@@ -112,29 +124,82 @@ void XSession::setKeyRepeat(int delayMs, int perSecond) const {
                    : "xset r on r rate " + std::to_string(delayMs) + " " + std::to_string(perSecond));
 }
 
+// Displays are tried upwards from a high number, so that the suite never
+// takes a developer's own display. The server keeps what was set on it when
+// its last client goes (-noreset): a session without a window manager may
+// have none for a while. Xvfb refuses a display that another server
+// holds and exits; it writes the number to fd 3 once it accepts clients.
+std::string XSession::startServer() {
+  const int first = kFirstDisplay + static_cast<int>(getpid() % 200);
+  for (int n = first; n < first + 200; ++n) {
+    const std::string number = std::to_string(n);
+    if (exists("/tmp/.X11-unix/X" + number) || exists("/tmp/.X" + number + "-lock")) continue;
+    const std::string numberFile = folder() / "display";
+    std::remove(numberFile.c_str());
+    server_ = spawnShell("Xvfb :" + number + " -noreset -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>" + numberFile +
+                         " >" + (folder() / "xvfb.txt") + " 2>&1");
+    int status = 0;
+    bool exited = false;
+    const bool ready = waitUntil(
+        [&] {
+          std::ifstream in(numberFile);
+          std::string written;
+          if (std::getline(in, written) && written == number) return true;
+          exited = waitpid(server_, &status, WNOHANG) == server_;
+          return exited;
+        },
+        10s);
+    if (ready && !exited) return ":" + number;
+    if (!exited) stopGroup(server_);
+    server_ = 0;
+  }
+  return "";
+}
+
+// Windows are found by their class and their _NET_WM_NAME, which Qt writes as
+// UTF-8 whatever the game's locale; WM_NAME, which xdotool's --name reads,
+// depends on it.
+std::vector<std::string> XSession::windowsNamed(const std::string& name, Visibility visibility) const {
+  std::vector<std::string> named;
+  std::istringstream ids(
+      run(std::string("xdotool search ") + (visibility == Visibility::Shown ? "--onlyvisible " : "") +
+          "--class reppora"));
+  for (std::string id; ids >> id;) {
+    if (title(id).find(name) != std::string::npos) named.push_back(id);
+  }
+  return named;
+}
+
+std::string XSession::title(const std::string& window) const {
+  const std::string line = run("LC_ALL=C xprop -notype -id " + window + " _NET_WM_NAME");
+  const size_t open = line.find('"');
+  const size_t close = line.rfind('"');
+  if (open == std::string::npos || close <= open) return "";
+  return unescaped(line.substr(open + 1, close - open - 1));
+}
+
 std::optional<std::string> XSession::waitForWindow(const std::string& name, std::chrono::milliseconds limit) const {
-  std::string id;
+  std::vector<std::string> ids;
   bool found = waitUntil(
       [&] {
-        std::istringstream ids(run("xdotool search --onlyvisible --name '" + name + "'"));
-        return static_cast<bool>(ids >> id);
+        ids = windowsNamed(name, Visibility::Shown);
+        return !ids.empty();
       },
       limit);
   if (!found) return std::nullopt;
-  return id;
+  return ids.front();
 }
 
 std::string XSession::whyNoWindow(pid_t game, const std::string& outputFile, const std::string& name) const {
   std::string why = "the game " + processState(game) + "; ";
-  std::istringstream ids(run("xdotool search --name '" + name + "'"));
-  int windows = 0;
-  for (std::string id; ids >> id; ++windows) {
+  const std::vector<std::string> ids = windowsNamed(name, Visibility::Any);
+  for (const std::string& id : ids) {
     std::string info = run("xwininfo -id " + id);
     size_t at = info.find("Map State: ");
     why += "a window named " + name + " (" + id + ") is " +
            (at == std::string::npos ? "gone" : info.substr(at + 11, info.find('\n', at) - at - 11)) + "; ";
   }
-  if (windows == 0) why += "no window is named " + name + "; ";
+  if (ids.empty()) why += "no window is named " + name + "; ";
   return why + "it printed:\n" + tailOf(outputFile);
 }
 

@@ -59,7 +59,12 @@ class ReplayInsertKills : public ::testing::Test {
     root = pattern;
     folder = root / "replays";
   }
-  void TearDown() override { fs::remove_all(root); }
+  void TearDown() override {
+    fs::remove_all(root);
+    fs::remove_all(copyPath());
+  }
+  // The killed state, kept while each clean-up is tried on it.
+  fs::path copyPath() const { return root.string() + "-copy"; }
 
   // Ranks 4 to 7 are the same score and name; rank 9 has no replay.
   void startFrom() {
@@ -149,7 +154,7 @@ TEST_F(ReplayInsertKills, EveryRankKeepsItsOwnGameAfterAKillAtAnyStep) {
     }
     for (int second = 1;; ++second) {
       const std::string when = "killed after step " + std::to_string(first) + ", then after " + std::to_string(second);
-      fs::path copy = root.string() + "-copy";
+      const fs::path copy = copyPath();
       fs::copy(root, copy, fs::copy_options::recursive);
       Kill again{second};
       restart(again.hook());

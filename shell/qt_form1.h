@@ -94,6 +94,7 @@ class Form1 : public QMainWindow, public Host, private DemoWindow {
   bool restoreRecords();
   bool saveRecords();
   void reportSettingsFault(const std::string& why);
+  void showReplayFailure(const std::string& error);
   void showMessage(const QString& text);
   void showWhileTicking(const QString& text);
   std::string dataPath() const;

@@ -9,11 +9,11 @@
 
 #include "core/game.h"
 #include "core/random.h"
+#include "game/tick.h"
 #include "harness/demo_script.h"
 #include "platform/blank_canvas.h"
 #include "platform/plain_host.h"
 #include "records/top_ten.h"
-#include "shell/tick.h"
 
 namespace {
 
@@ -35,6 +35,7 @@ struct Replay {
   const DemoScript& script;
   size_t next = 0;
   long tick = 0;
+  TickInput input;
 
   explicit Replay(const DemoScript& s) : script(s) {
     defaultRanking(g.s);
@@ -45,12 +46,12 @@ struct Replay {
     ++tick;
     for (; next < script.events.size() && script.events[next].tick <= tick; ++next) {
       const DemoEvent& e = script.events[next];
-      if (e.kind == DemoEvent::Down) host.held.insert(e.key);
-      if (e.kind == DemoEvent::Up) host.held.erase(e.key);
+      if (e.kind == DemoEvent::Down) input.keys.set(e.key, true);
+      if (e.kind == DemoEvent::Up) input.keys.set(e.key, false);
       if (e.kind == DemoEvent::Name && host.nameEntry) confirmName(g, e.text);
       if (e.kind == DemoEvent::End || e.kind == DemoEvent::Close) return false;
     }
-    runTick(g);
+    runTick(g, input);
     return true;
   }
 };
@@ -64,7 +65,7 @@ void BM_PlayTickMidGame(benchmark::State& state) {
   constexpr int kTicks = 100;
   for (auto _ : state) {
     warm.g.s = snapshot;
-    for (int i = 0; i < kTicks; ++i) runTick(warm.g);
+    for (int i = 0; i < kTicks; ++i) runTick(warm.g, warm.input);
     benchmark::DoNotOptimize(warm.g.s.score);
   }
   state.SetItemsProcessed(state.iterations() * kTicks);

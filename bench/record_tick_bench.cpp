@@ -5,27 +5,26 @@
 #include <benchmark/benchmark.h>
 
 #include "core/game_state.h"
-#include "platform/key_state.h"
 #include "replays/game_recorder.h"
 
 namespace {
 
 void BM_RecorderAroundATick(benchmark::State& state) {
   GameState s;
-  KeyState keys;
+  TickInput input;
   const std::string date = "26/12/18";
   constexpr int kTicks = 1000;
   for (auto _ : state) {
     GameRecorder recorder;
     s.mode = kTitle;
-    keys.press(Key::Space);
-    recorder.beforeTick(s, keys, {}, 0, date);
+    input.keys.set(Key::Space, true);
+    recorder.beforeTick(s, input, 0, date);
     s.mode = kPlay;
-    recorder.afterTick(s);
+    recorder.afterTick(s, {});
     for (int t = 0; t < kTicks; ++t) {
-      if (t % 7 == 0) keys.isDown(Key::Left) ? keys.release(Key::Left) : keys.press(Key::Left);
-      recorder.beforeTick(s, keys, {}, t, date);
-      recorder.afterTick(s);
+      if (t % 7 == 0) input.keys.set(Key::Left, !input.keys.down(Key::Left));
+      recorder.beforeTick(s, input, t, date);
+      recorder.afterTick(s, {});
     }
     benchmark::DoNotOptimize(recorder.finished());
   }

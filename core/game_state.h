@@ -16,7 +16,7 @@ inline constexpr int kRanks = 10;
 
 struct GameState {
   // Tick driver and start-up.
-  int16_t mode = 0;
+  Mode mode = kTitle;  // the screen the tick runs
   int16_t frameCount = 0;
   int16_t paused = 0;
   int16_t bufW = 0;

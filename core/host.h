@@ -1,20 +1,15 @@
 #pragma once
-// Everything the game code asks of the world outside it: key state, the
-// window's menu items and timers, multimedia calls, the calendar date and the
+// Everything the game code asks of the world outside it besides its input
+// (core/tick_input.h): the window's menu items and timers, multimedia calls, the calendar date and the
 // fatal-error box. The game window implements it on Qt; tests implement it
 // with plain fields so that a whole game can be driven tick by tick.
 
 #include <string>
 #include <string_view>
 
-enum class Key { Left, Right, Down, Space };
-
 class Host {
  public:
   virtual ~Host() = default;
-
-  // GetKeyState: true while the key is held.
-  virtual bool keyDown(Key key) = 0;
 
   // Menu item `pause`: its caption and whether it is shown.
   virtual void setPauseItem(std::string_view caption, bool visible) = 0;

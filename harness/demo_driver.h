@@ -5,6 +5,7 @@
 // after a tick, the timedemo's clock and the end of a run. The window is
 // reached only through DemoWindow.
 
+#include <array>
 #include <chrono>
 #include <functional>
 #include <string>
@@ -63,6 +64,10 @@ class DemoDriver {
   // A player's action at the current tick, written to the --record file;
   // nothing under a demo, whose input is not the player's.
   void record(DemoEvent::Kind kind, Key key = Key::Space, std::string text = {}, int width = 0, int height = 0);
+  // A change of a game key. The keys are written as the tick they come
+  // before finds them, so a held key's release and press before it (its
+  // auto-repeat, as X may send it) leave no line.
+  void recordKey(Key key, bool down);
 
   // Runs `tick` back to back until the run ends, timing the run.
   void runTimed(const std::function<void()>& tick);
@@ -73,6 +78,8 @@ class DemoDriver {
  private:
   void advanceTimer2(Game& active);
   void apply(const DemoEvent& event);
+  void write(DemoEvent::Kind kind, long tick, Key key, std::string text = {}, int width = 0, int height = 0);
+  void flushKeys();
 
   Harness& harness_;
   DemoWindow& window_;
@@ -82,4 +89,10 @@ class DemoDriver {
   int timer2Ms_ = 0;  // under a demo, the time Timer2 has counted
   bool ending_ = false;
   std::chrono::steady_clock::time_point timedStart_;
+  // The player's game keys as last told and as last written, by Key, and
+  // the tick the changes not yet written count for.
+  std::array<bool, 4> heldKeys_{};
+  std::array<bool, 4> writtenKeys_{};
+  std::array<bool, 4> tapped_{};  // pressed and released since last written up
+  long keysTick_ = 0;
 };

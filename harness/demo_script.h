@@ -17,7 +17,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/host.h"
+#include "core/tick_input.h"
 #include "replays/script_words.h"
 
 struct DemoEvent {

@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/host.h"
+#include "core/tick_input.h"
 
 enum class Action { Left, Right, Down, Turn, Pause };
 constexpr int kActionCount = 5;

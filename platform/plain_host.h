@@ -1,10 +1,9 @@
 #pragma once
 // A Host made of plain fields, for running games without a window (the
-// autoplay tool, benchmarks, tests): keys held as a set, a fixed date, the
+// autoplay tool, benchmarks, tests): a fixed date, the
 // name dialog as a flag, music, effects and frames ignored. The check marks
 // start on, as they do in the game window.
 
-#include <set>
 #include <stdexcept>
 #include <string>
 
@@ -17,14 +16,11 @@ struct FatalError : std::runtime_error {
 
 class PlainHost : public Host {
  public:
-  std::set<Key> held;
   std::string date = "26/12/18";
   bool nameEntry = false;
   bool bgm = true;
   bool sound = true;
 
-  bool holds(Key key) const { return held.count(key) > 0; }
-  bool keyDown(Key key) override { return holds(key); }
   void setPauseItem(std::string_view, bool) override {}
   bool bgmChecked() const override { return bgm; }
   void setBgmChecked(bool on) override { bgm = on; }

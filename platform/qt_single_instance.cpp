@@ -1,6 +1,8 @@
 #include "platform/qt_single_instance.h"
 
 #include <fcntl.h>
+#include <poll.h>
+#include <sys/sysmacros.h>
 #include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -10,13 +12,69 @@
 #include <QFile>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QTimer>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <chrono>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <thread>
 
 namespace {
 
 constexpr char kRaise[] = "raise\n";
+constexpr char kRaised[] = "raised\n";
+constexpr auto kAnswerLimit = std::chrono::seconds(5);
+constexpr auto kRetryPause = std::chrono::milliseconds(50);
+
+using Clock = std::chrono::steady_clock;
+
+// One connection's request and its answer, until the deadline.
+enum class Asked { Answered, NoAnswer, NoListener };
+
+Asked askOnce(const std::string& channel, Clock::time_point deadline) {
+  const int sock = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  if (sock < 0) return Asked::NoListener;
+  sockaddr_un address {};
+  address.sun_family = AF_UNIX;
+  std::memcpy(address.sun_path, channel.c_str(), channel.size() + 1);
+  if (::connect(sock, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+    ::close(sock);
+    return Asked::NoListener;
+  }
+  // Only a copy of this user counts.
+  ucred peer {};
+  socklen_t size = sizeof peer;
+  std::string heard;
+  const bool mine = ::getsockopt(sock, SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0 && peer.uid == ::geteuid();
+  if (mine && ::send(sock, kRaise, sizeof kRaise - 1, MSG_NOSIGNAL) == static_cast<ssize_t>(sizeof kRaise - 1)) {
+    for (;;) {
+      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+      pollfd p {sock, POLLIN, 0};
+      if (left <= 0 || ::poll(&p, 1, static_cast<int>(left)) <= 0) break;
+      char buffer[64];
+      const ssize_t got = ::recv(sock, buffer, sizeof buffer, 0);
+      if (got <= 0) break;
+      heard.append(buffer, static_cast<size_t>(got));
+      if (heard.find(kRaised) != std::string::npos) break;
+    }
+  }
+  ::close(sock);
+  return heard.find(kRaised) != std::string::npos ? Asked::Answered : Asked::NoAnswer;
+}
+
+// The first number of a "Name:" line of /proc/PID/status.
+std::string statusNumber(const std::string& pid, const std::string& name) {
+  std::ifstream status("/proc/" + pid + "/status");
+  std::string key, value;
+  while (status >> key >> value) {
+    if (key == name) return value;
+    std::getline(status, key);
+  }
+  return "";
+}
 
 // $XDG_RUNTIME_DIR when it is the user's own and no one else's to enter.
 std::string privateRuntimeFolder() {
@@ -49,7 +107,11 @@ bool SingleInstance::acquire(const QString& dataDir) {
   const int fd = ::open(path.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return true;
   struct stat st {};
-  if (::fstat(fd, &st) == 0) channel_ = channelFor(st);
+  if (::fstat(fd, &st) == 0) {
+    channel_ = channelFor(st);
+    folderDevice_ = st.st_dev;
+    folderInode_ = st.st_ino;
+  }
   int result = 0;
   do {
     result = ::flock(fd, LOCK_EX | LOCK_NB);
@@ -63,21 +125,49 @@ bool SingleInstance::acquire(const QString& dataDir) {
   return !heldElsewhere;
 }
 
-void SingleInstance::askToRaise() const {
-  if (channel_.empty()) return;
-  const int sock = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
-  if (sock < 0) return;
-  sockaddr_un address {};
-  address.sun_family = AF_UNIX;
-  std::memcpy(address.sun_path, channel_.c_str(), channel_.size() + 1);
-  if (::connect(sock, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0)
-    (void)!::send(sock, kRaise, sizeof kRaise - 1, MSG_NOSIGNAL);
-  ::close(sock);
+// A copy that holds the lock but is still starting has no listener yet, so
+// the connection is tried again until the deadline.
+bool SingleInstance::askToRaise() const {
+  if (channel_.empty()) return false;
+  const Clock::time_point deadline = Clock::now() + kAnswerLimit;
+  for (;;) {
+    const Asked asked = askOnce(channel_, deadline);
+    if (asked != Asked::NoListener) return asked == Asked::Answered;
+    if (Clock::now() + kRetryPause >= deadline) return false;
+    std::this_thread::sleep_for(kRetryPause);
+  }
+}
+
+// The kernel lists each flock(2) lock in /proc/locks with its holder's pid
+// and the locked file as major:minor:inode, the numbers of the device in hex.
+std::string SingleInstance::holder() const {
+  char folder[64];
+  std::snprintf(folder, sizeof folder, "%02x:%02x:%llu", major(folderDevice_), minor(folderDevice_),
+                static_cast<unsigned long long>(folderInode_));
+  std::ifstream locks("/proc/locks");
+  std::string line;
+  while (std::getline(locks, line)) {
+    std::istringstream words(line);
+    std::string number, kind, advisory, access, pid, file;
+    words >> number >> kind;
+    if (kind == "->") words >> kind;  // a waiter
+    words >> advisory >> access >> pid >> file;
+    if (kind != "FLOCK" || file != folder) continue;
+    std::ifstream comm("/proc/" + pid + "/comm");
+    std::string name;
+    std::getline(comm, name);
+    const std::string uid = statusNumber(pid, "Uid:");
+    std::string who = "process " + pid;
+    if (!name.empty()) who += " (" + name + ")";
+    if (!uid.empty()) who += " of uid " + uid;
+    return who;
+  }
+  return "";
 }
 
 // The lock is held, so a socket left at the name by a copy that was killed
 // is no one's and is replaced.
-void SingleInstance::listenForRaise(QObject* parent, std::function<void()> raise) const {
+void SingleInstance::listenForRaise(QObject* parent, std::function<void()> raise, RaiseConnections limits) const {
   if (channel_.empty()) return;
   auto* server = new QLocalServer(parent);
   server->setSocketOptions(QLocalServer::UserAccessOption);
@@ -87,11 +177,26 @@ void SingleInstance::listenForRaise(QObject* parent, std::function<void()> raise
     delete server;
     return;
   }
-  QObject::connect(server, &QLocalServer::newConnection, server, [server, raise] {
+  auto open = std::make_shared<int>(0);
+  QObject::connect(server, &QLocalServer::newConnection, server, [server, raise, open, limits] {
     while (QLocalSocket* socket = server->nextPendingConnection()) {
+      if (*open >= limits.most) {
+        socket->abort();
+        socket->deleteLater();
+        continue;
+      }
+      ++*open;
+      QObject::connect(socket, &QObject::destroyed, server, [open] { --*open; });
+      QTimer::singleShot(limits.idleMs, socket, [socket] {
+        socket->abort();
+        socket->deleteLater();
+      });
       QObject::connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
       QObject::connect(socket, &QLocalSocket::readyRead, socket, [socket, raise] {
-        if (socket->readAll().contains(kRaise)) raise();
+        if (socket->readAll().contains(kRaise)) {
+          raise();
+          socket->write(kRaised, sizeof kRaised - 1);
+        }
         socket->disconnectFromServer();
       });
     }

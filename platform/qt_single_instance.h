@@ -7,13 +7,23 @@
 //
 // A later copy asks the running one to bring its window to the front over a
 // local socket in the user's private runtime folder, named after the data
-// folder's device and inode.
+// folder's device and inode, and the running one says when it has.
+
+#include <sys/types.h>
 
 #include <QString>
 #include <functional>
 #include <string>
 
 class QObject;
+
+// A later copy connects, writes one line and is done: a few connections at a
+// time are room enough, and one that says nothing is let go soon, so idle
+// connections hold neither the game's files nor its time.
+struct RaiseConnections {
+  int most = 4;
+  int idleMs = 2000;
+};
 
 class SingleInstance {
  public:
@@ -27,12 +37,18 @@ class SingleInstance {
   bool acquire(const QString& dataDir);
 
   // For a copy that did not get the lock: asks the running one to raise its
-  // window. Never waits on it.
-  void askToRaise() const;
+  // window, and waits at most kAnswerLimit for it to say it did (it may
+  // still be starting). False when no copy of this user answered.
+  bool askToRaise() const;
+
+  // Who holds the lock, as the system tells it ("process 12 (reppora) of
+  // uid 1000"); "" when it does not say.
+  std::string holder() const;
 
   // For the copy that holds the lock: calls raise whenever a later copy asks.
-  // The listener lives as long as parent.
-  void listenForRaise(QObject* parent, std::function<void()> raise) const;
+  // The listener lives as long as parent; it holds at most `limits.most`
+  // connections, each for at most `limits.idleMs`.
+  void listenForRaise(QObject* parent, std::function<void()> raise, RaiseConnections limits = {}) const;
 
   // The socket through which copies of the folder's game talk; empty when
   // the user has no private runtime folder.
@@ -41,4 +57,6 @@ class SingleInstance {
  private:
   int fd_ = -1;
   std::string channel_;
+  dev_t folderDevice_ = 0;
+  ino_t folderInode_ = 0;
 };

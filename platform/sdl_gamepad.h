@@ -11,7 +11,7 @@
 #include <functional>
 #include <map>
 
-#include "core/host.h"
+#include "core/tick_input.h"
 #include "platform/controls.h"
 
 struct _SDL_GameController;

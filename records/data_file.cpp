@@ -19,10 +19,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Far more than 24 lines of any names the game writes; a larger file is
-// not the game's.
-constexpr long kMaxDataFileBytes = 1L << 20;
-
 // A name goes on one line: a CR would end it early and shift every later line.
 std::string nameLine(const ShiftJis& sjis, std::string_view name) {
   std::string text(name);
@@ -144,22 +140,15 @@ std::optional<DataFileError> writeInPlace(const fs::path& path, std::string_view
   return error;
 }
 
-// A data file the player links to is saved where the link points, in the
-// target's own folder, and the link stays.
-fs::path linkTarget(const fs::path& path) {
-  std::error_code ec;
-  if (!fs::is_symlink(fs::symlink_status(path, ec))) return path;
-  fs::path target = fs::weakly_canonical(path, ec);
-  return ec ? path : target;
-}
-
 // The file's write bits count for every user: root may write any file, but
 // a file made read-only stays as it is.
 bool mayWrite(const fs::path& path, const struct stat& st) {
   return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0 && ::access(path.c_str(), W_OK) == 0;
 }
 
-// A file the player made read-only is never replaced: that save fails.
+// A data file the player links to is saved where the link points, in the
+// target's own folder, and the link stays. A file the player made read-only
+// is never replaced: that save fails.
 std::optional<DataFileError> writeFile(const fs::path& link, std::string_view bytes) {
   const fs::path path = linkTarget(link);
   struct stat st {};
@@ -168,9 +157,7 @@ std::optional<DataFileError> writeFile(const fs::path& link, std::string_view by
     errno = EACCES;
     return fileError(DataFileFault::Write, path);
   }
-  std::optional<mode_t> oldMode;
-  if (exists) oldMode = st.st_mode & 07777;
-  FileWrite written = replaceFile(path, bytes, oldMode);
+  FileWrite written = replaceFile(path, bytes, fileMode(path));
   if (written.ok()) return std::nullopt;
   const int why = written.createErrno;
   const bool folderRefused = why == EACCES || why == EPERM || why == EROFS;

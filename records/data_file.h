@@ -18,6 +18,10 @@ struct GameState;
 // The file's name in the program's directory (UTF-8).
 inline constexpr const char* kDataFileName = "ポルタン.dat";
 
+// Far more than 24 lines of any names the game writes; a larger file is
+// not the game's, and is refused before it is read.
+inline constexpr long kMaxDataFileBytes = 1L << 20;
+
 enum WindowState : int16_t { kWindowNormal = 0, kWindowMinimised = 1, kWindowMaximised = 2 };
 
 // The main window's values that the file carries, in twips. loadData sets
@@ -57,9 +61,12 @@ std::optional<DataFileError> loadData(const std::filesystem::path& path, GameSta
 
 // Writes the whole file from the top ten and the window's current values. The
 // text goes to a new temporary file beside it that then replaces it, keeping
-// the old file's mode, so a failed write leaves the old file as it was; a
-// leftover temporary file of any kind is never in the way. A data file that
-// is a link is saved where it points, and stays a link. In a folder where no
+// the old file's mode (a new file is the player's alone, 0600), so a failed
+// write leaves the old file as it was; a leftover temporary file of any kind
+// is never in the way. A data file that is a link is saved where it points,
+// and stays a link. Only a regular file is ever replaced: a FIFO, device,
+// socket or folder at the name or where a link points stays as it is, and
+// the save fails. In a folder where no
 // temporary file can be made, a file the player can write is written in
 // place instead. A file without write permission is never replaced, whoever
 // runs the game: that save fails. Characters that Shift_JIS cannot hold are

@@ -61,11 +61,13 @@ bool writeSynced(int fd, std::string_view bytes) { return writeAll(fd, bytes) &&
 
 int openRegularFile(const fs::path& path, long maxBytes, std::string& why) {
   int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  struct stat st {};
   if (fd < 0) {
-    why = failure("cannot open", errno);
+    // A socket cannot be opened at all.
+    const int error = errno;
+    why = ::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode) ? "not a regular file" : failure("cannot open", error);
     return -1;
   }
-  struct stat st {};
   if (::fstat(fd, &st) != 0) {
     why = failure("cannot read", errno);
   } else if (!S_ISREG(st.st_mode)) {
@@ -107,6 +109,8 @@ FileRead readRegularFile(const fs::path& path, long maxBytes) {
 
 FileWrite replaceFile(const fs::path& path, std::string_view bytes, std::optional<mode_t> mode) {
   FileWrite result;
+  result.error = notRegularFile(path);
+  if (!result.ok()) return result;
   fs::path temp;
   int fd = createTemporary(path, temp);
   if (fd < 0) {
@@ -123,4 +127,31 @@ FileWrite replaceFile(const fs::path& path, std::string_view bytes, std::optiona
   }
   syncFolder(path);
   return result;
+}
+
+std::string notRegularFile(const fs::path& path) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0 || S_ISREG(st.st_mode)) return {};
+  return path.string() + ": not a regular file, left as it is";
+}
+
+mode_t fileMode(const fs::path& path) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode)) return st.st_mode & 07777;
+  return kPrivateFileMode;
+}
+
+fs::path linkTarget(const fs::path& path) {
+  std::error_code ec;
+  if (!fs::is_symlink(fs::symlink_status(path, ec))) return path;
+  fs::path target = fs::weakly_canonical(path, ec);
+  return ec ? path : target;
+}
+
+std::string makePrivateFolders(const fs::path& folder) {
+  std::error_code ec;
+  if (folder.empty() || fs::is_directory(folder, ec)) return {};
+  if (std::string why = makePrivateFolders(folder.parent_path()); !why.empty()) return why;
+  if (::mkdir(folder.c_str(), kPrivateFolderMode) == 0 || errno == EEXIST) return {};
+  return failure(folder, "cannot create", errno);
 }

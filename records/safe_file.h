@@ -30,9 +30,30 @@ struct FileWrite {
   bool ok() const { return error.empty(); }
 };
 // Writes bytes to a temporary file in path's folder and renames it over
-// path. The new file gets `mode` when given, else the usual mode under the
-// umask. A temporary file that failed is removed.
+// path, when nothing is at path or a regular file (reached through links).
+// Whatever else is there, a FIFO, a device, a socket or a folder, is not the
+// game's: it stays exactly as it is, and the save fails. The new file gets
+// `mode` when given, else the usual mode under the umask. A temporary file
+// that failed is removed.
 FileWrite replaceFile(const std::filesystem::path& path, std::string_view bytes, std::optional<mode_t> mode);
+
+// "" when nothing is at path or a regular file (reached through links), else
+// the path and why a save may not replace it.
+std::string notRegularFile(const std::filesystem::path& path);
+
+// The player's own files are theirs alone.
+inline constexpr mode_t kPrivateFileMode = 0600;
+inline constexpr mode_t kPrivateFolderMode = 0700;
+
+// The mode a save keeps: the regular file's at path, else kPrivateFileMode.
+mode_t fileMode(const std::filesystem::path& path);
+
+// Where a save over path writes: a link's target, so that the link stays.
+std::filesystem::path linkTarget(const std::filesystem::path& path);
+
+// Creates the folder and each missing folder above it, kPrivateFolderMode
+// each. Returns "" or what failed.
+std::string makePrivateFolders(const std::filesystem::path& folder);
 
 // Writes the bytes and waits until they are on the disk.
 bool writeSynced(int fd, std::string_view bytes);

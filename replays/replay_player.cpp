@@ -2,12 +2,11 @@
 
 #include <cstdlib>
 
-#include "sound/sound.h"
+#include "game/tick.h"
 
-ReplayPlayer::ReplayPlayer(Replay replay, const GameState& live, Host& window, Canvas& canvas, GameLoop loop)
+ReplayPlayer::ReplayPlayer(Replay replay, const GameState& live, Host& window, Canvas& canvas)
     : replay_(std::move(replay)),
-      loop_(loop),
-      host_(window, keys_, replay_.date, replay_.switches),
+      host_(window, replay_.date, replay_.switches),
       game_(host_, random_, canvas) {
   GameState& s = game_.s;
   for (int i = 0; i < kRanks; ++i) {
@@ -26,9 +25,8 @@ ReplayPlayer::ReplayPlayer(Replay replay, const GameState& live, Host& window, C
   random_.skip(replay_.draws);
 }
 
-ReplayPlayer::ReplayHost::ReplayHost(Host& window, const KeyState& keys, std::string date,
-                                     std::optional<ReplaySwitches> switches)
-    : window_(window), keys_(keys), date_(std::move(date)), switches_(switches) {
+ReplayPlayer::ReplayHost::ReplayHost(Host& window, std::string date, std::optional<ReplaySwitches> switches)
+    : window_(window), date_(std::move(date)), switches_(switches) {
   if (!switches_) return;
   window_.setBgmChecked(switches_->bgm);
   window_.setSoundChecked(switches_->sound);
@@ -51,22 +49,22 @@ void ReplayPlayer::ReplayHost::fatal(std::string_view message) {
   std::abort();
 }
 
-void ReplayPlayer::tick() {
+void ReplayPlayer::tick(const std::vector<GameClick>& viewerClicks) {
+  TickInput input{keys_, viewerClicks};
   const std::vector<ReplayEvent>& events = replay_.events;
   for (; nextEvent_ < events.size() && events[nextEvent_].tick <= tick_; ++nextEvent_) {
     const ReplayEvent& e = events[nextEvent_];
     switch (e.kind) {
-      case ReplayEvent::Down: keys_.press(e.key); break;
-      case ReplayEvent::Up: keys_.release(e.key); break;
-      case ReplayEvent::Pause:
-        if (game_.s.mode == kPlay) loop_.clickPause(game_);
-        break;
-      case ReplayEvent::Bgm: clickBgm(game_); break;
-      case ReplayEvent::Sound: clickSound(game_); break;
+      case ReplayEvent::Down: input.keys.set(e.key, true); break;
+      case ReplayEvent::Up: input.keys.set(e.key, false); break;
+      case ReplayEvent::Pause: input.clicks.push_back(GameClick::Pause); break;
+      case ReplayEvent::Bgm: input.clicks.push_back(GameClick::Bgm); break;
+      case ReplayEvent::Sound: input.clicks.push_back(GameClick::Sound); break;
     }
   }
-  const int16_t modeBefore = game_.s.mode;
-  loop_.tick(game_);
+  keys_ = input.keys;
+  const Mode modeBefore = game_.s.mode;
+  runTick(game_, input);
   if (modeBefore == kPlay && game_.s.mode == kGameOver) {
     endedAt_ = tick_;
     endScore_ = game_.s.score;

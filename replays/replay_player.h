@@ -13,22 +13,22 @@
 #include <optional>
 
 #include "core/game.h"
-#include "core/game_loop.h"
 #include "core/host.h"
 #include "core/random.h"
-#include "platform/key_state.h"
+#include "core/tick_input.h"
 #include "replays/replay_file.h"
 
 class Canvas;
 
 class ReplayPlayer {
  public:
-  ReplayPlayer(Replay replay, const GameState& live, Host& window, Canvas& canvas, GameLoop loop);
+  ReplayPlayer(Replay replay, const GameState& live, Host& window, Canvas& canvas);
   ReplayPlayer(const ReplayPlayer&) = delete;
   ReplayPlayer& operator=(const ReplayPlayer&) = delete;
 
-  // The next game tick: its recorded events, then the tick itself.
-  void tick();
+  // The next game tick, with the viewer's clicks on おんがく and 音 since the
+  // tick before, then the recorded keys and clicks.
+  void tick(const std::vector<GameClick>& viewerClicks);
   // True once the game has ended and its game-over screen has run out.
   bool finished() const;
   // True when the game did not end on the recorded tick with the recorded
@@ -42,8 +42,7 @@ class ReplayPlayer {
  private:
   class ReplayHost : public Host {
    public:
-    ReplayHost(Host& window, const KeyState& keys, std::string date, std::optional<ReplaySwitches> switches);
-    bool keyDown(Key key) override { return keys_.isDown(key); }
+    ReplayHost(Host& window, std::string date, std::optional<ReplaySwitches> switches);
     void setPauseItem(std::string_view, bool) override { window_.setPauseItem("", false); }
     bool bgmChecked() const override { return switches_ ? switches_->bgm : window_.bgmChecked(); }
     void setBgmChecked(bool on) override;
@@ -61,14 +60,12 @@ class ReplayPlayer {
 
    private:
     Host& window_;
-    const KeyState& keys_;
     std::string date_;
     std::optional<ReplaySwitches> switches_;
   };
 
   Replay replay_;
-  GameLoop loop_;
-  KeyState keys_;
+  HeldKeys keys_;
   ReplayHost host_;
   LcgRandom random_;
   Game game_;

@@ -8,17 +8,13 @@
 
 namespace fs = std::filesystem;
 
-namespace {
-
 // The data file keeps names in Shift_JIS, which turns the characters it
 // cannot hold into "？"; a name read back from it still names the entry.
-bool sameName(const std::string& replayName, const std::string& entryName) {
+bool sameEntryName(const std::string& replayName, const std::string& entryName) {
   if (replayName == entryName) return true;
   ShiftJis sjis;
   return sjis.ok() && sjis.decode(sjis.encode(replayName)) == entryName;
 }
-
-}  // namespace
 
 fs::path replayFolder(const fs::path& dataFile) { return dataFile.parent_path() / "replays"; }
 
@@ -26,6 +22,10 @@ fs::path replayPath(const fs::path& folder, int rank) {
   char name[16];
   std::snprintf(name, sizeof name, "%02d.txt", rank + 1);
   return folder / name;
+}
+
+std::string writeReplayFile(const fs::path& path, const Replay& replay) {
+  return replaceFile(path, formatReplay(replay), std::nullopt).error;
 }
 
 ReplayLoad readReplayFile(const fs::path& path) {
@@ -45,23 +45,6 @@ std::optional<Replay> entryReplay(const fs::path& folder, int rank, const GameSt
   if (rank < 0 || rank >= kRanks) return std::nullopt;
   ReplayLoad load = readReplayFile(replayPath(folder, rank));
   if (!load.ok()) return std::nullopt;
-  if (load.replay.score != s.hiScore[rank] || !sameName(load.replay.name, s.hiName[rank])) return std::nullopt;
+  if (load.replay.score != s.hiScore[rank] || !sameEntryName(load.replay.name, s.hiName[rank])) return std::nullopt;
   return std::move(load.replay);
-}
-
-std::string insertReplay(const fs::path& folder, int rank, const Replay& replay) {
-  std::error_code ec;
-  fs::create_directories(folder, ec);
-  if (ec) return "cannot create " + folder.string();
-  for (int i = kRanks - 1; i > rank; --i) {
-    fs::path from = replayPath(folder, i - 1);
-    fs::path to = replayPath(folder, i);
-    if (fs::exists(from, ec)) {
-      fs::rename(from, to, ec);
-    } else {
-      fs::remove(to, ec);
-    }
-    if (ec) return "cannot move " + from.string();
-  }
-  return replaceFile(replayPath(folder, rank), formatReplay(replay), std::nullopt).error;
 }

@@ -28,11 +28,14 @@ struct ReplayLoad {
   bool ok() const { return error.empty(); }
 };
 ReplayLoad readReplayFile(const std::filesystem::path& path);
+// A replay saved to a file the player chose to share it: written whole
+// through a temporary file, and only over a regular file or where nothing
+// is. Returns an error text, or "" when the file is in place.
+std::string writeReplayFile(const std::filesystem::path& path, const Replay& replay);
+
+// True when a name kept with a replay is the entry's name as the data file
+// gives it back.
+bool sameEntryName(const std::string& replayName, const std::string& entryName);
 
 // The replay of the entry at rank, when its file is sound and belongs to it.
 std::optional<Replay> entryReplay(const std::filesystem::path& folder, int rank, const GameState& s);
-
-// A new entry at rank: the files of the ranks below it move down one, the
-// tenth's file is removed, and the new replay is written under rank. Returns
-// an error text, or "" when all went well.
-std::string insertReplay(const std::filesystem::path& folder, int rank, const Replay& replay);

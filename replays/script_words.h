@@ -5,7 +5,7 @@
 #include <optional>
 #include <string_view>
 
-#include "core/host.h"
+#include "core/tick_input.h"
 
 // "left", "right", "down" or "space".
 std::string_view keyName(Key key);

@@ -3,46 +3,56 @@
 #include <cstdio>
 
 #include "core/random.h"
+#include "game/tick.h"
+#include "replays/replay_insert.h"
 #include "replays/replay_store.h"
 #include "sound/sound.h"
 
-SessionReplays::SessionReplays(Game& live, const LcgRandom& random, const KeyState& keys, Host& window,
-                               Canvas& canvas, std::filesystem::path folder, GameLoop loop)
-    : live_(live),
-      random_(random),
-      keys_(keys),
-      window_(window),
-      canvas_(canvas),
-      folder_(std::move(folder)),
-      loop_(loop) {}
+SessionReplays::SessionReplays(Game& live, const LcgRandom& random, Host& window, Canvas& canvas,
+                               std::filesystem::path folder)
+    : live_(live), random_(random), window_(window), canvas_(canvas), folder_(std::move(folder)) {}
 
 SessionReplays::~SessionReplays() = default;
 
-void SessionReplays::tick(const std::string& date) {
+void SessionReplays::tick(const std::string& date, HeldKeys keys) {
+  TickInput input{keys, std::move(clicks_)};
+  clicks_.clear();
   if (player_) {
-    player_->tick();
+    player_->tick(input.clicks);
     return;
   }
-  recorder_.beforeTick(live_.s, keys_, {window_.bgmChecked(), window_.soundChecked()}, random_.draws(), date);
-  loop_.tick(live_);
-  recorder_.afterTick(live_.s);
+  recorder_.beforeTick(live_.s, input, random_.draws(), date);
+  runTick(live_, input);
+  recorder_.afterTick(live_.s, {window_.bgmChecked(), window_.soundChecked()});
 }
 
-void SessionReplays::switchClicked(ReplayEvent::Kind item) {
-  if (!player_) recorder_.switchClicked(item);
+void SessionReplays::applyWaitingClicks() {
+  for (GameClick click : clicks_) applyClick(activeGame(), click);
+  clicks_.clear();
 }
 
 Game& SessionReplays::activeGame() { return player_ ? player_->game() : live_; }
 long SessionReplays::activeDraws() const { return player_ ? player_->draws() : random_.draws(); }
 
-void SessionReplays::storeEntry() {
+std::string SessionReplays::storeEntry(const std::function<bool()>& saveTable) {
   const Replay* finished = recorder_.finished();
   const GameState& s = live_.s;
-  if (!finished || finished->score != s.score) return;
+  if (!finished || finished->score != s.score) {
+    saveTable();
+    return "";
+  }
   Replay entry = *finished;
   entry.name = s.hiName[s.newRank];
-  std::string error = insertReplay(folder_, s.newRank, entry);
-  if (!error.empty()) std::fprintf(stderr, "reppora: replay of rank %d: %s\n", s.newRank + 1, error.c_str());
+  std::string error = storeEntryReplay(folder_, s.newRank, entry, s, saveTable);
+  if (error.empty()) return "";
+  std::fprintf(stderr, "reppora: replay of rank %d: %s\n", s.newRank + 1, error.c_str());
+  return error;
+}
+
+std::string SessionReplays::settlePending() {
+  std::string error = settlePendingInsert(folder_, live_.s);
+  if (!error.empty()) std::fprintf(stderr, "reppora: replays: %s\n", error.c_str());
+  return error;
 }
 
 std::optional<Replay> SessionReplays::entry(int rank) const { return entryReplay(folder_, rank, live_.s); }
@@ -59,14 +69,16 @@ bool SessionReplays::watch(Replay replay) {
     std::fprintf(stderr, "reppora: a replay can be watched only on the title and ranking screens\n");
     return false;
   }
+  applyWaitingClicks();
   if (player_) endWatching();
   window_.setTimer2Enabled(false);
   if (replay.switches) viewerSwitches_ = ReplaySwitches{window_.bgmChecked(), window_.soundChecked()};
-  player_ = std::make_unique<ReplayPlayer>(std::move(replay), live_.s, window_, canvas_, loop_);
+  player_ = std::make_unique<ReplayPlayer>(std::move(replay), live_.s, window_, canvas_);
   return true;
 }
 
 bool SessionReplays::endWatching() {
+  applyWaitingClicks();
   if (player_->state().mode == kPlay) stopMusic(player_->game());
   bool diverged = player_->diverged();
   player_.reset();

@@ -3,14 +3,16 @@
 // played, the replay of a game that entered the top ten stored under its new
 // rank, and a replay watched on a game of its own while the live session
 // waits on the title or ranking screen, to which it returns at the title.
-// Which game is on screen, and so ticks, is decided here.
+// Which game is on screen, and so ticks, is decided here, and the clicks
+// of the menu wait here for the tick of the game they were made on.
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 
-#include "core/game_loop.h"
+#include "core/tick_input.h"
 #include "replays/game_recorder.h"
 #include "replays/replay_player.h"
 
@@ -18,27 +20,30 @@ class LcgRandom;
 
 class SessionReplays {
  public:
-  // The live game with its generator and keys; window is the host of a
-  // watched replay, folder the replays' folder beside the data file, loop
-  // the tick driver that runs both games.
-  SessionReplays(Game& live, const LcgRandom& random, const KeyState& keys, Host& window, Canvas& canvas,
-                 std::filesystem::path folder, GameLoop loop);
+  // The live game with its generator; window is the host of a watched
+  // replay, folder the replays' folder beside the data file.
+  SessionReplays(Game& live, const LcgRandom& random, Host& window, Canvas& canvas, std::filesystem::path folder);
   ~SessionReplays();
 
-  // One tick of the game on screen: the replay being watched, or the live
-  // game, recorded.
-  void tick(const std::string& date);
+  // One tick of the game on screen, with the player's keys and the clicks
+  // since the tick before: the replay being watched, which takes only the
+  // clicks on おんがく and 音, or the live game, recorded.
+  void tick(const std::string& date, HeldKeys keys);
   Game& activeGame();
   long activeDraws() const;
 
-  // A click on the live game's pause item, between ticks.
-  void pauseClicked() { recorder_.pauseClicked(); }
-  // A click on おんがく (Bgm) or 音 (Sound), between ticks; while a replay is
-  // watched it is the replay's, and no game's record.
-  void switchClicked(ReplayEvent::Kind item);
-  // At the confirm of a name: a game that entered the top ten keeps its
-  // replay under its new rank.
-  void storeEntry();
+  // A click on the menu between ticks, for the next tick of the game on
+  // screen. Before another game comes on screen, and when the session ends,
+  // the clicks still waiting are applied to the game they were made on.
+  void click(GameClick click) { clicks_.push_back(click); }
+  void applyWaitingClicks();
+  // At the confirm of a name: the top ten is saved through saveTable, which
+  // returns whether it was, and a game that entered it keeps its replay under
+  // its new rank. Returns why the replay could not be kept, or "".
+  std::string storeEntry(const std::function<bool()>& saveTable);
+  // At start-up, once the top ten is read: finishes or drops the store of a
+  // replay that an earlier run left undone. Returns an error text, or "".
+  std::string settlePending();
   // The replay of the top ten's entry at rank, when it has a sound one.
   std::optional<Replay> entry(int rank) const;
 
@@ -60,11 +65,10 @@ class SessionReplays {
  private:
   Game& live_;
   const LcgRandom& random_;
-  const KeyState& keys_;
   Host& window_;
   Canvas& canvas_;
   std::filesystem::path folder_;
-  GameLoop loop_;
+  std::vector<GameClick> clicks_;
   GameRecorder recorder_;
   std::unique_ptr<ReplayPlayer> player_;
   // The live session's switches, kept while a replay plays with its own.

@@ -47,7 +47,7 @@ void sidewaysMove(Game& g, PairIds ids, bool held, int16_t dx) {
 
 void dropKey(Game& g, bool sidewaysHeld) {
   GameState& s = g.s;
-  if (g.host.keyDown(Key::Down)) {
+  if (g.keys.down(Key::Down)) {
     if (gateOpen(s.moveRepeat)) {
       s.fallWait = -1;
       s.moveRepeat = 1;
@@ -73,7 +73,7 @@ void tryTurn(Game& g) {
 
 void turnKey(Game& g) {
   GameState& s = g.s;
-  if (!g.host.keyDown(Key::Space)) {
+  if (!g.keys.down(Key::Space)) {
     s.turnRepeat = 0;
     return;
   }
@@ -131,8 +131,8 @@ void controlPair(Game& g) {
   s.field.pieces[ids.a].state = kResting;
   s.field.pieces[ids.b].state = kResting;
 
-  const bool left = g.host.keyDown(Key::Left);
-  const bool right = g.host.keyDown(Key::Right);
+  const bool left = g.keys.down(Key::Left);
+  const bool right = g.keys.down(Key::Right);
   sidewaysMove(g, ids, left, -1);
   sidewaysMove(g, ids, right, 1);
   --s.fallWait;

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QMessageBox>
 #include <QPixmap>
 #include <malloc.h>
 
@@ -11,14 +12,14 @@
 
 #include <filesystem>
 
+#include "harness/harness.h"
+#include "harness/options.h"
 #include "platform/qt_display_check.h"
 #include "platform/qt_fonts.h"
 #include "platform/qt_japanese_texts.h"
 #include "platform/qt_picture_files.h"
 #include "platform/qt_single_instance.h"
-#include "shell/game_folders.h"
-#include "harness/harness.h"
-#include "harness/options.h"
+#include "records/game_folders.h"
 #include "shell/qt_form1.h"
 #include "shell/scratch_data_folder.h"
 #include "shell/version.h"
@@ -49,6 +50,24 @@ void bringToFront(QWidget& window) {
   window.show();
   window.raise();
   window.activateWindow();
+}
+
+// The folder's lock is held, and no copy of the game of this user answered:
+// something else holds it, or a copy that does not respond. Under a demo the
+// box is answered at once, as every box is.
+int reportFolderInUse(int& argc, char** argv, const Options& options, const std::filesystem::path& folder,
+                      const std::string& holder) {
+  const std::string who = holder.empty() ? "another process" : holder;
+  const std::string why = folder.string() + " is in use by " + who + ", which did not answer";
+  std::fprintf(stderr, "reppora: %s\n", why.c_str());
+  if (!options.demoFile().empty()) return 1;
+  QApplication app(argc, argv);
+  useJapaneseUiFont();
+  QMessageBox box(QMessageBox::NoIcon, "れっぽら  ポルタン",
+                  "データのフォルダーがほかのプログラムに使われていて、はじめられません。\n" + QString::fromStdString(why),
+                  QMessageBox::Ok);
+  box.exec();
+  return 1;
 }
 
 }  // namespace
@@ -103,8 +122,10 @@ int main(int argc, char** argv) {
     std::string folderError = prepareDataFolder(folders);
     if (!folderError.empty()) std::fprintf(stderr, "reppora: %s\n", folderError.c_str());
     if (!instance.acquire(qtPath(folders.data))) {
-      instance.askToRaise();
-      return 0;
+      // The holder as it was found, before it may end during the wait.
+      const std::string holder = instance.holder();
+      if (instance.askToRaise()) return 0;
+      return reportFolderInUse(argc, argv, parsed.options, folders.data, holder);
     }
   }
 

@@ -10,8 +10,8 @@
 #include "shell/qt_play_settings.h"
 
 ControlsMenu::ControlsMenu(QWidget& window, QMenu& menu, QtKeyFeed& keyFeed, SdlGamepad& gamepad,
-                           QString settingsFile)
-    : QObject(&window), window_(window), keyFeed_(keyFeed), gamepad_(gamepad), settingsFile_(std::move(settingsFile)) {
+                           SettingsFile* settings)
+    : QObject(&window), window_(window), keyFeed_(keyFeed), gamepad_(gamepad), settings_(settings) {
   menu.addSeparator();
   connect(menu.addAction("キー設定…(&K)"), &QAction::triggered, this, [this] { open(); });
   use(controls_);
@@ -22,7 +22,7 @@ void ControlsMenu::padPressed(PadControl control) {
 }
 
 void ControlsMenu::restore() {
-  if (!settingsFile_.isEmpty()) use(loadControls(settingsFile_));
+  if (settings_) use(loadControls(*settings_));
 }
 
 ControlsDialog* ControlsMenu::open() {
@@ -31,7 +31,7 @@ ControlsDialog* ControlsMenu::open() {
     dialog_ = new ControlsDialog(controls_, &window_);
     dialog_->onChanged = [this](const Controls& controls) {
       use(controls);
-      if (!settingsFile_.isEmpty()) saveControls(settingsFile_, controls);
+      if (settings_) saveControls(*settings_, controls);
     };
   }
   dialog_->show();

@@ -19,12 +19,13 @@ class QtHeldKeys;
 class QWidget;
 class QtKeyFeed;
 class SdlGamepad;
+class SettingsFile;
 
 class ControlsMenu : public QObject {
   Q_OBJECT
 
  public:
-  ControlsMenu(QWidget& window, QMenu& menu, QtKeyFeed& keyFeed, SdlGamepad& gamepad, QString settingsFile);
+  ControlsMenu(QWidget& window, QMenu& menu, QtKeyFeed& keyFeed, SdlGamepad& gamepad, SettingsFile* settings);
 
   // Reads the settings file and puts its controls to use.
   void restore();
@@ -45,7 +46,7 @@ class ControlsMenu : public QObject {
   QWidget& window_;
   QtKeyFeed& keyFeed_;
   SdlGamepad& gamepad_;
-  QString settingsFile_;
+  SettingsFile* settings_;
   Controls controls_ = defaultControls();
   std::vector<QShortcut*> pauseKeys_;
   QtHeldKeys* heldPauseKeys_ = nullptr;

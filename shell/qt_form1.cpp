@@ -13,15 +13,14 @@
 #include <cstdlib>
 
 #include "platform/qt_frame_view.h"
+#include "platform/qt_replay_mark.h"
 #include "platform/qt_window_manager_hints.h"
 #include "records/data_file.h"
 #include "records/qt_form2.h"
+#include "records/settings_file.h"
 #include "records/top_ten.h"
 #include "replays/replay_store.h"
-#include "shell/pause.h"
 #include "shell/qt_controls_menu.h"
-#include "shell/tick.h"
-#include "shell/qt_replay_mark.h"
 #include "shell/qt_view_menu.h"
 #include "sound/sound.h"
 
@@ -43,7 +42,7 @@ Form1::Form1(Harness& harness, QString programDir, QString dataDir)
   buildMenus();
   buildMenuKeys();
   connectGamepad();
-  keyFeed_.onChange = [this](Key key, bool down) { demo_.record(down ? DemoEvent::Down : DemoEvent::Up, key); };
+  keyFeed_.onChange = [this](Key key, bool down) { demo_.recordKey(key, down); };
   timer1_.setTimerType(Qt::PreciseTimer);
   timer1_.setInterval(DemoDriver::kTickMs);
   connect(&timer1_, &QTimer::timeout, this, &Form1::timer1Tick);
@@ -66,11 +65,12 @@ bool Form1::start(const PictureFiles& pictures) {
     return false;
   }
   game_ = std::make_unique<Game>(*this, random_, *canvas_);
-  replays_ = std::make_unique<SessionReplays>(*game_, random_, keys_, *this, *canvas_, replayFolder(dataPath()), kTickDriver);
+  replays_ = std::make_unique<SessionReplays>(*game_, random_, *this, *canvas_, replayFolder(dataPath()));
   buildView();
   buildViewAndHelpMenus();
   buildRecordMenu();
   if (!restoreRecords()) return false;
+  showReplayFailure(replays_->settlePending());
   game_->s.bufW = bufW;
   game_->s.bufH = bufH;
 
@@ -120,18 +120,37 @@ std::string Form1::dataPath() const { return QDir(dataDir_).filePath(kDataFileNa
 bool Form1::saveRecords() {
   auto fault = saveData(dataPath(), game_->s, viewMenu_->geometryToSave(geometry_));
   if (!fault) return true;
-  QString text = "ポルタン.datを保存できませんでした。\n" + QString::fromStdString(fault->message);
+  showWhileTicking("ポルタン.datを保存できませんでした。\n" + QString::fromStdString(fault->message));
+  return false;
+}
+
+// A replay that cannot be kept is said so as the data file's failures are.
+void Form1::showReplayFailure(const std::string& error) {
+  if (!error.empty()) showWhileTicking("リプレイを保存できませんでした。\n" + QString::fromStdString(error));
+}
+
+// The game goes on with the settings it has; the player learns that they
+// will not be kept, and why, without the start waiting on an answer.
+void Form1::reportSettingsFault(const std::string& why) {
+  std::fprintf(stderr, "reppora: %s\n", why.c_str());
+  auto* box = new QMessageBox(QMessageBox::NoIcon, windowTitle(),
+                              "設定をreppora.iniにのこせません。\n" + QString::fromStdString(why), QMessageBox::Ok, this);
+  box->setAttribute(Qt::WA_DeleteOnClose);
+  box->setModal(false);
+  box->show();
+}
+
+// While the game ticks, a box of its own event loop would run ticks inside
+// the handler that shows it; a non-modal box lets the game go on instead.
+void Form1::showWhileTicking(const QString& text) {
   if (harness_.playsDemo() || !timer1_.isActive()) {
     showMessage(text);
-    return false;
+    return;
   }
-  // While the game ticks, a box of its own event loop would run ticks
-  // inside this handler; a non-modal box lets the game go on instead.
   auto* box = new QMessageBox(QMessageBox::NoIcon, windowTitle(), text, QMessageBox::Ok, this);
   box->setAttribute(Qt::WA_DeleteOnClose);
   box->setModal(false);
   box->show();
-  return false;
 }
 
 // Under a demo a box is answered at once and its text goes to standard
@@ -150,20 +169,13 @@ void Form1::clickMenu(const std::string& item) {
     // The item can be picked only while it is shown, that is during play.
     if (!pause_->isVisible()) return;
     demo_.record(DemoEvent::Menu, Key::Space, item);
-    replays_->pauseClicked();
-    clickPause(*game_);
+    replays_->click(GameClick::Pause);
     return;
   }
   demo_.record(DemoEvent::Menu, Key::Space, item);
   if (item == "aid") viewMenu_->toggleColourAid();
-  if (item == "bgm") {
-    replays_->switchClicked(ReplayEvent::Bgm);
-    clickBgm(activeGame());
-  }
-  if (item == "sound") {
-    replays_->switchClicked(ReplayEvent::Sound);
-    clickSound(activeGame());
-  }
+  if (item == "bgm") replays_->click(GameClick::Bgm);
+  if (item == "sound") replays_->click(GameClick::Sound);
   if (item.starts_with("replay ")) watchEntry(std::stoi(item.substr(7)) - 1);
 }
 
@@ -171,7 +183,7 @@ void Form1::confirmName(const QString& name) {
   demo_.record(DemoEvent::Name, Key::Space, name.toStdString());
   ::confirmName(*game_, name.toStdString());
   // The replays move only with a saved top ten, which is what they match.
-  if (saveRecords()) replays_->storeEntry();
+  showReplayFailure(replays_->storeEntry([this] { return saveRecords(); }));
 }
 
 // Under a demo the keyboard is not the game's input.
@@ -205,14 +217,13 @@ void Form1::closeEvent(QCloseEvent* event) {
 // The Unload event: the music stops and the process ends; a game in
 // progress is not recorded.
 void Form1::shutdown() {
+  replays_->applyWaitingClicks();
   stopMusic(activeGame());
   timer1_.stop();
   timer2_.stop();
   saveRecords();
   endRun();
 }
-
-bool Form1::keyDown(Key key) { return keys_.isDown(key); }
 
 void Form1::setPauseItem(std::string_view caption, bool visible) {
   pause_->setText(qs(caption));
@@ -301,7 +312,7 @@ void Form1::runOneTick() {
   // The output opens once the window is up, before the game can make a
   // sound, rather than inside the first music command.
   if (demo_.ticks() == 1) audio_.ready();
-  replays_->tick(date_);
+  replays_->tick(date_, keys_.held());
   demo_.checkTick(activeGame().s, replays_->activeDraws());
   if (replays_->watchedToEnd()) finishReplay();
   demo_.endTick();

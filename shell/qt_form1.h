@@ -16,8 +16,8 @@
 #include "platform/qt_canvas.h"
 #include "platform/qt_key_feed.h"
 #include "platform/sdl_gamepad.h"
+#include "records/qt_window_geometry.h"
 #include "replays/session_replays.h"
-#include "shell/qt_window_geometry.h"
 #include "sound/sdl_audio.h"
 
 class QAction;
@@ -26,6 +26,7 @@ class RecordMenu;
 class QtFrameView;
 class Form2;
 class ReplayMark;
+class SettingsFile;
 class ViewMenu;
 
 class Form1 : public QMainWindow, public Host, private DemoWindow {
@@ -43,7 +44,6 @@ class Form1 : public QMainWindow, public Host, private DemoWindow {
   bool start(const PictureFiles& pictures);
 
   // Host
-  bool keyDown(Key key) override;
   void setPauseItem(std::string_view caption, bool visible) override;
   bool bgmChecked() const override;
   void setBgmChecked(bool on) override;
@@ -93,7 +93,10 @@ class Form1 : public QMainWindow, public Host, private DemoWindow {
   Form2& nameEntry();
   bool restoreRecords();
   bool saveRecords();
+  void reportSettingsFault(const std::string& why);
+  void showReplayFailure(const std::string& error);
   void showMessage(const QString& text);
+  void showWhileTicking(const QString& text);
   std::string dataPath() const;
   void timer1Tick();
   void runOneTick();
@@ -120,6 +123,7 @@ class Form1 : public QMainWindow, public Host, private DemoWindow {
   KeyState keys_;
   QtKeyFeed keyFeed_{keys_};
   SdlGamepad gamepad_;
+  std::unique_ptr<SettingsFile> settings_;  // none under a demo
   std::unique_ptr<QtCanvas> canvas_;
   std::unique_ptr<Game> game_;
   std::unique_ptr<SessionReplays> replays_;

@@ -3,21 +3,24 @@
 
 #include <QMenuBar>
 #include <QShortcut>
-#include <fstream>
 
 #include "platform/qt_held_keys.h"
 #include "records/qt_form2.h"
+#include "records/settings_file.h"
+#include "replays/qt_replay_file_dialog.h"
+#include "replays/replay_store.h"
 #include "shell/qt_controls_menu.h"
 #include "shell/qt_form1.h"
 #include "shell/qt_help_menu.h"
 #include "shell/qt_record_menu.h"
-#include "shell/qt_replay_file_dialog.h"
 #include "shell/qt_view_menu.h"
 #include "shell/qt_volume_menu.h"
 
 // Qt toggles a checkable item before it reports the click; the game's own
 // handlers do the toggling, so the check mark is put back first.
 void Form1::buildMenus() {
+  if (!harness_.playsDemo())
+    settings_ = std::make_unique<SettingsFile>(userSettingsPath(), [this](const std::string& why) { reportSettingsFault(why); });
   QMenu* koukaon = menuBar()->addMenu("おんがく(&M)");
   bgm_ = koukaon->addAction("おんがく");
   sound_ = koukaon->addAction("音");
@@ -33,7 +36,7 @@ void Form1::buildMenus() {
     sound_->setChecked(!now);
     clickMenu("sound");
   });
-  new VolumeMenu(*koukaon, audio_, harness_.playsDemo() ? QString() : userSettingsFile());
+  new VolumeMenu(*koukaon, audio_, settings_.get());
   pause_ = menuBar()->addAction("おやすみ");
   pause_->setVisible(false);
   connect(pause_, &QAction::triggered, this, [this] { clickMenu("pause"); });
@@ -42,14 +45,13 @@ void Form1::buildMenus() {
 // 表示 and ヘルプ stand between おんがく and the pause item. Under a demo the
 // view has no settings file.
 void Form1::buildViewAndHelpMenus() {
-  viewMenu_ = new ViewMenu(*this, *view_, *canvas_, programDir_, harness_.playsDemo() ? QString() : userSettingsFile());
+  viewMenu_ = new ViewMenu(*this, *view_, *canvas_, programDir_, settings_.get());
   viewMenu_->onColourAidClicked = [this] { clickMenu("aid"); };
   viewMenu_->snapshot = [this] { return WindowSnapshot(geometry_); };
   menuBar()->insertMenu(pause_, viewMenu_->menu());
   menuBar()->insertMenu(pause_, buildHelpMenu(*this, [this] { pauseForHelp(); }));
   viewMenu_->restore();
-  QString settings = harness_.playsDemo() ? QString() : userSettingsFile();
-  controlsMenu_ = new ControlsMenu(*this, *viewMenu_->menu(), keyFeed_, gamepad_, settings);
+  controlsMenu_ = new ControlsMenu(*this, *viewMenu_->menu(), keyFeed_, gamepad_, settings_.get());
   controlsMenu_->onPause = [this] { clickMenu("pause"); };
   controlsMenu_->beforeOpen = [this] { pauseForHelp(); };
   controlsMenu_->restore();
@@ -82,8 +84,7 @@ void Form1::saveEntryReplay(int rank) {
   }
   QString file = askReplayFileToSave(this, QString("reppora-replay-%1.txt").arg(replay->score));
   if (file.isEmpty()) return;
-  std::ofstream out(file.toStdString(), std::ios::binary | std::ios::trunc);
-  if (!(out << formatReplay(*replay)) || !out.flush()) showMessage("リプレイを保存できませんでした。\n" + file);
+  if (!writeReplayFile(file.toStdString(), *replay).empty()) showMessage("リプレイを保存できませんでした。\n" + file);
 }
 
 // Escape ends a replay while one runs; else, besides the pause keys of the

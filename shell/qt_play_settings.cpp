@@ -1,46 +1,33 @@
 #include "shell/qt_play_settings.h"
 
-#include <QSettings>
+#include <charconv>
+
+#include "records/settings_file.h"
 
 namespace {
 
 // Whole numbers from 0 to 100 only.
-int percent(const QSettings& ini, const char* key, int fallback) {
-  bool ok = false;
-  int value = ini.value(key).toString().toInt(&ok);
-  return ok && value >= 0 && value <= 100 ? value : fallback;
+int percent(const SettingsFile& ini, const char* key, int fallback) {
+  const std::string text = ini.value("volume", key).value_or("");
+  int value = -1;
+  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  const bool whole = error == std::errc() && end == text.data() + text.size();
+  return whole && value >= 0 && value <= 100 ? value : fallback;
 }
 
 }  // namespace
 
-Controls loadControls(const QString& iniFile) {
-  QSettings ini(iniFile, QSettings::IniFormat);
-  ini.beginGroup("controls");
-  std::map<std::string, std::string> values;
-  for (const QString& key : ini.childKeys()) values[key.toStdString()] = ini.value(key).toString().toStdString();
-  return controlsFromValues(values);
-}
+Controls loadControls(const SettingsFile& ini) { return controlsFromValues(ini.values("controls")); }
 
-void saveControls(const QString& iniFile, const Controls& controls) {
-  QSettings ini(iniFile, QSettings::IniFormat);
-  ini.beginGroup("controls");
-  for (const auto& [key, value] : controlsToValues(controls))
-    ini.setValue(QString::fromStdString(key), QString::fromStdString(value));
-  ini.endGroup();
-  ini.sync();
-}
+void saveControls(SettingsFile& ini, const Controls& controls) { ini.set("controls", controlsToValues(controls)); }
 
-Volume loadVolume(const QString& iniFile) {
-  QSettings ini(iniFile, QSettings::IniFormat);
+Volume loadVolume(const SettingsFile& ini) {
   Volume v;
-  v.music = percent(ini, "volume/music", v.music);
-  v.effects = percent(ini, "volume/effects", v.effects);
+  v.music = percent(ini, "music", v.music);
+  v.effects = percent(ini, "effects", v.effects);
   return v;
 }
 
-void saveVolume(const QString& iniFile, const Volume& volume) {
-  QSettings ini(iniFile, QSettings::IniFormat);
-  ini.setValue("volume/music", volume.music);
-  ini.setValue("volume/effects", volume.effects);
-  ini.sync();
+void saveVolume(SettingsFile& ini, const Volume& volume) {
+  ini.set("volume", {{"music", std::to_string(volume.music)}, {"effects", std::to_string(volume.effects)}});
 }

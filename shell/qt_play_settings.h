@@ -3,9 +3,9 @@
 // view settings, each in a section of its own: [controls] and [volume]. An
 // unreadable value keeps its default.
 
-#include <QString>
-
 #include "platform/controls.h"
+
+class SettingsFile;
 
 struct Volume {
   int music = 100;    // per cent of the music's full loudness
@@ -13,7 +13,7 @@ struct Volume {
   bool operator==(const Volume&) const = default;
 };
 
-Controls loadControls(const QString& iniFile);
-void saveControls(const QString& iniFile, const Controls& controls);
-Volume loadVolume(const QString& iniFile);
-void saveVolume(const QString& iniFile, const Volume& volume);
+Controls loadControls(const SettingsFile& ini);
+void saveControls(SettingsFile& ini, const Controls& controls);
+Volume loadVolume(const SettingsFile& ini);
+void saveVolume(SettingsFile& ini, const Volume& volume);

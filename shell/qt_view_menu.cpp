@@ -6,8 +6,8 @@
 #include <QMenu>
 #include <QTimer>
 
+#include "platform/qt_colour_aid.h"
 #include "platform/qt_frame_view.h"
-#include "shell/qt_colour_aid.h"
 
 namespace {
 
@@ -23,13 +23,13 @@ constexpr FitItem kFitItems[3] = {
 
 }  // namespace
 
-ViewMenu::ViewMenu(QMainWindow& window, QtFrameView& view, QtCanvas& canvas, QString gameDir, QString settingsFile)
+ViewMenu::ViewMenu(QMainWindow& window, QtFrameView& view, QtCanvas& canvas, QString gameDir, SettingsFile* settings)
     : QObject(&window),
       window_(window),
       view_(view),
       canvas_(canvas),
       gameDir_(std::move(gameDir)),
-      settingsFile_(std::move(settingsFile)) {
+      settingsFile_(settings) {
   build();
   window_.installEventFilter(this);
 }
@@ -64,8 +64,8 @@ void ViewMenu::build() {
 }
 
 void ViewMenu::restore() {
-  if (settingsFile_.isEmpty()) return;
-  ViewSettings saved = loadViewSettings(settingsFile_);
+  if (!settingsFile_) return;
+  ViewSettings saved = loadViewSettings(*settingsFile_);
   setFit(saved.fit);
   if (saved.colourAid != settings_.colourAid) toggleColourAid();
   if (saved.fullscreen) QTimer::singleShot(0, this, [this] { if (!fullscreen()) toggleFullscreen(); });
@@ -118,5 +118,5 @@ bool ViewMenu::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void ViewMenu::save() {
-  if (!settingsFile_.isEmpty()) saveViewSettings(settingsFile_, settings_);
+  if (settingsFile_) saveViewSettings(*settingsFile_, settings_);
 }

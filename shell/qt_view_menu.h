@@ -9,8 +9,8 @@
 #include <QString>
 #include <functional>
 
+#include "records/window_snapshot.h"
 #include "shell/qt_view_settings.h"
-#include "shell/window_snapshot.h"
 
 class QAction;
 class QActionGroup;
@@ -23,8 +23,8 @@ class ViewMenu : public QObject {
   Q_OBJECT
 
  public:
-  // settingsFile empty: nothing is read or kept.
-  ViewMenu(QMainWindow& window, QtFrameView& view, QtCanvas& canvas, QString gameDir, QString settingsFile);
+  // settings null: nothing is read or kept.
+  ViewMenu(QMainWindow& window, QtFrameView& view, QtCanvas& canvas, QString gameDir, SettingsFile* settings);
 
   QMenu* menu() const { return menu_; }
 
@@ -56,7 +56,7 @@ class ViewMenu : public QObject {
   QtFrameView& view_;
   QtCanvas& canvas_;
   QString gameDir_;
-  QString settingsFile_;
+  SettingsFile* settingsFile_;
   ViewSettings settings_;
   WindowSnapshot beforeFullscreen_;
   bool haveSnapshot_ = false;

@@ -1,6 +1,8 @@
 #include "shell/qt_view_settings.h"
 
-#include <QSettings>
+#include <QStandardPaths>
+
+#include "records/settings_file.h"
 
 namespace {
 
@@ -13,15 +15,15 @@ const char* fitName(FrameFit fit) {
   return "stretch";
 }
 
-FrameFit fitFromName(const QString& name) {
+FrameFit fitFromName(const std::string& name) {
   if (name == "aspect") return FrameFit::Aspect;
   if (name == "whole") return FrameFit::Whole;
   return FrameFit::Stretch;
 }
 
 // Only "true" and "false" count; anything else keeps the default.
-bool flag(const QSettings& ini, const char* key, bool fallback) {
-  QString text = ini.value(key).toString();
+bool flag(const SettingsFile& ini, const char* key, bool fallback) {
+  const std::string text = ini.value("view", key).value_or("");
   if (text == "true") return true;
   if (text == "false") return false;
   return fallback;
@@ -29,24 +31,25 @@ bool flag(const QSettings& ini, const char* key, bool fallback) {
 
 }  // namespace
 
-ViewSettings loadViewSettings(const QString& iniFile) {
-  QSettings ini(iniFile, QSettings::IniFormat);
+ViewSettings loadViewSettings(const SettingsFile& ini) {
   ViewSettings s;
-  s.fit = fitFromName(ini.value("view/fit").toString());
-  s.colourAid = flag(ini, "view/colourAid", s.colourAid);
-  s.fullscreen = flag(ini, "view/fullscreen", s.fullscreen);
+  s.fit = fitFromName(ini.value("view", "fit").value_or(""));
+  s.colourAid = flag(ini, "colourAid", s.colourAid);
+  s.fullscreen = flag(ini, "fullscreen", s.fullscreen);
   return s;
 }
 
-void saveViewSettings(const QString& iniFile, const ViewSettings& settings) {
-  QSettings ini(iniFile, QSettings::IniFormat);
-  ini.setValue("view/fit", fitName(settings.fit));
-  ini.setValue("view/colourAid", settings.colourAid);
-  ini.setValue("view/fullscreen", settings.fullscreen);
-  ini.sync();
+void saveViewSettings(SettingsFile& ini, const ViewSettings& settings) {
+  auto word = [](bool on) { return on ? "true" : "false"; };
+  ini.set("view",
+          {{"fit", fitName(settings.fit)}, {"colourAid", word(settings.colourAid)}, {"fullscreen", word(settings.fullscreen)}});
 }
 
-QString userSettingsFile() {
-  QSettings ini(QSettings::IniFormat, QSettings::UserScope, "reppora", "reppora");
-  return ini.fileName();
+// Where QSettings keeps a user's file of the organisation and application
+// "reppora". A relative $XDG_CONFIG_HOME counts from where the game was
+// started, as it did for QSettings, before the game changes its folder.
+std::filesystem::path userSettingsPath() {
+  const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+  std::error_code noCwd;
+  return std::filesystem::absolute(std::filesystem::path(config.toStdString()) / "reppora" / "reppora.ini", noCwd);
 }

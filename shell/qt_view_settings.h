@@ -4,9 +4,11 @@
 // frame fills the window, the colour aid, and fullscreen. The game itself
 // (the data file, the music and effect switches) is not kept here.
 
-#include <QString>
+#include <filesystem>
 
 #include "platform/frame_fit.h"
+
+class SettingsFile;
 
 struct ViewSettings {
   FrameFit fit = FrameFit::Stretch;
@@ -16,7 +18,7 @@ struct ViewSettings {
 };
 
 // An unreadable or unknown value keeps its default.
-ViewSettings loadViewSettings(const QString& iniFile);
-void saveViewSettings(const QString& iniFile, const ViewSettings& settings);
+ViewSettings loadViewSettings(const SettingsFile& ini);
+void saveViewSettings(SettingsFile& ini, const ViewSettings& settings);
 // The settings file in the user's config folder.
-QString userSettingsFile();
+std::filesystem::path userSettingsPath();

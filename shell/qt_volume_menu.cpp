@@ -8,9 +8,9 @@
 
 #include "sound/sdl_audio.h"
 
-VolumeMenu::VolumeMenu(QMenu& menu, SdlAudio& audio, QString settingsFile)
-    : QObject(&menu), audio_(audio), settingsFile_(std::move(settingsFile)) {
-  if (!settingsFile_.isEmpty()) volume_ = saved_ = loadVolume(settingsFile_);
+VolumeMenu::VolumeMenu(QMenu& menu, SdlAudio& audio, SettingsFile* settings)
+    : QObject(&menu), audio_(audio), settings_(settings) {
+  if (settings_) volume_ = saved_ = loadVolume(*settings_);
   menu.addSeparator();
   music_ = addSlider(menu, "おんがくの大きさ", volume_.music);
   effects_ = addSlider(menu, "音の大きさ", volume_.effects);
@@ -48,7 +48,7 @@ void VolumeMenu::apply() {
 }
 
 void VolumeMenu::save() {
-  if (settingsFile_.isEmpty() || volume_ == saved_) return;
-  saveVolume(settingsFile_, volume_);
+  if (!settings_ || volume_ == saved_) return;
+  saveVolume(*settings_, volume_);
   saved_ = volume_;
 }

@@ -12,12 +12,13 @@
 class QMenu;
 class QSlider;
 class SdlAudio;
+class SettingsFile;
 
 class VolumeMenu : public QObject {
   Q_OBJECT
 
  public:
-  VolumeMenu(QMenu& menu, SdlAudio& audio, QString settingsFile);
+  VolumeMenu(QMenu& menu, SdlAudio& audio, SettingsFile* settings);
 
   QSlider* musicSlider() const { return music_; }
   QSlider* effectsSlider() const { return effects_; }
@@ -29,7 +30,7 @@ class VolumeMenu : public QObject {
   void save();
 
   SdlAudio& audio_;
-  QString settingsFile_;
+  SettingsFile* settings_;
   Volume volume_;
   Volume saved_;
   QSlider* music_ = nullptr;

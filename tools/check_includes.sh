@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Fails when an #include between the game's folders points anywhere but down.
+# Fails when an #include between the game's folders points anywhere but down,
+# or climbs out of its folder with "../" (which the build's rooms cannot see).
 # The table below is the architecture: each folder and the folders it may
 # include besides itself. tests/, tools/ and bench/ stand above everything and
 # may include any folder.
@@ -12,15 +13,24 @@ declare -A allowed=(
   [draw]="core field records"                        # the ranking screen shows the top ten
   [rules]="core field draw sound"                   # a piece's step draws it and plays effects
   [companion]="core field"
-  [records]="core"
+  [versus]="core field"
+  [opponent]="core field"
+  [records]="core platform"                          # the window's size in the data file watches its frame
   [sound]="core"
   [platform]="core"
-  [replays]="core platform records sound"           # a watched replay gets the tick driver from above
+  [game]="core field rules draw companion records sound"
+  [replays]="core game records sound"               # a watched replay runs the same tick
   [harness]="core sound replays"                     # the demo format reads with the replay's words
-  [shell]="core field rules draw companion records sound platform replays harness"
+  [shell]="core field rules draw companion records sound game platform replays harness"
 )
 
 status=0
+while IFS=: read -r file line text; do
+  echo "$file:$line: an include may not climb with ../ ($text)"
+  status=1
+done < <(grep -rn --include='*.cpp' --include='*.h' '^[[:space:]]*#[[:space:]]*include[[:space:]]*["<][^">]*\.\./' \
+           core field rules draw companion records sound game replays harness shell platform tests tools bench || true)
+
 for folder in "${!allowed[@]}"; do
   [[ -d $folder ]] || continue
   while IFS=: read -r file line text; do

@@ -87,7 +87,8 @@ TEST_F(EdgeFiles, ARefusedReplayOnTheCommandLineEndsWithOneLine) {
 }
 
 // A data file that is a FIFO is not waited on: it is taken for a damaged
-// file, the game says so and ends, and the next start runs normally.
+// file and the game says so and ends. It is no file of the game's, so the
+// save that would mend it refuses, says why, and leaves it a FIFO.
 TEST_F(EdgeFiles, ADataFileThatIsAFifoDoesNotHang) {
   const std::string data = dir + "/game/ポルタン.dat";
   fs::remove(data);
@@ -95,10 +96,12 @@ TEST_F(EdgeFiles, ADataFileThatIsAFifoDoesNotHang) {
   writeFile("end.demo", "5 end\n");
   Shell first = game("--timedemo " + dir + "/end.demo");
   EXPECT_NE(first.exitCode, kHung) << "the game hung";
-  EXPECT_NE(std::find(first.err.begin(), first.err.end(), "message: 申し訳ありません。ポルタン.datファイルを修正いたします。 "),
-            first.err.end());
-  EXPECT_TRUE(fs::is_regular_file(data));
-  EXPECT_EQ(game("--timedemo " + dir + "/end.demo").exitCode, 0);
+  EXPECT_NE(first.exitCode, 0);
+  const std::vector<std::string> said = {"message: 申し訳ありません。ポルタン.datファイルを修正いたします。 ",
+                                         "message: ポルタン.datを保存できませんでした。",
+                                         data + ": not a regular file, left as it is"};
+  EXPECT_EQ(first.err, said);
+  EXPECT_TRUE(fs::is_fifo(data));
 }
 
 // When the top ten cannot be saved, the replays stay as they were: none
@@ -119,8 +122,9 @@ TEST_F(EdgeFiles, AReplayIsStoredOnlyWithASavedTopTen) {
   EXPECT_EQ(readLines(dir + "/game/replays/10.txt"), std::vector<std::string>{"the tenth"});
 }
 
-// The lock is the data folder's own: a second copy with another temporary
-// folder still ends at once, with exit 0, and leaves the first alone.
+// The lock is the data folder's own: a second copy with other temporary and
+// runtime folders meets it too. It cannot reach the first to raise it, so
+// it says who holds the folder, fails, and leaves the first alone.
 TEST_F(EdgeFiles, TwoCopiesWithOtherTemporaryFoldersShareTheLock) {
   writeFile("long.demo", "200 end\n");
   writeFile("short.demo", "5 end\n");
@@ -141,8 +145,10 @@ TEST_F(EdgeFiles, TwoCopiesWithOtherTemporaryFoldersShareTheLock) {
   }
   ASSERT_TRUE(appeared) << "the first copy showed no frame";
   EXPECT_TRUE(firstEnded && WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the first copy, left alone";
-  EXPECT_EQ(second.exitCode, 0);
-  EXPECT_TRUE(second.err.empty());
+  EXPECT_EQ(second.exitCode, 1);
+  ASSERT_EQ(second.err.size(), 1u);
+  EXPECT_TRUE(second.err[0].starts_with("reppora: " + dir + "/game is in use by process ")) << second.err[0];
+  EXPECT_TRUE(second.err[0].find(" (reppora) of uid ") != std::string::npos) << second.err[0];
   EXPECT_TRUE(readLines(dir + "/second.jsonl").empty()) << "the second copy ran";
   EXPECT_TRUE(fs::is_empty(secondHome / "tmp"));
 }

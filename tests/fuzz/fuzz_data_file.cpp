@@ -14,7 +14,7 @@
 #include "core/game_state.h"
 #include "records/data_file.h"
 #include "records/top_ten.h"
-#include "shell/window_snapshot.h"
+#include "records/window_snapshot.h"
 
 namespace {
 

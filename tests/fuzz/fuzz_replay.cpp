@@ -8,12 +8,12 @@
 #include <string_view>
 
 #include "core/game_state.h"
+#include "game/tick.h"
 #include "platform/blank_canvas.h"
 #include "platform/plain_host.h"
 #include "records/top_ten.h"
 #include "replays/replay_file.h"
 #include "replays/replay_player.h"
-#include "shell/tick.h"
 
 namespace {
 
@@ -53,8 +53,8 @@ void watch(const Replay& replay) {
   defaultRanking(live);
   live.bufW = 308;
   live.bufH = 248;
-  ReplayPlayer player(replay, live, window, canvas, kTickDriver);
-  for (long t = 0; t < kMostTicks && !player.finished(); ++t) player.tick();
+  ReplayPlayer player(replay, live, window, canvas);
+  for (long t = 0; t < kMostTicks && !player.finished(); ++t) player.tick({});
   require(player.state().score >= 0);
 }
 

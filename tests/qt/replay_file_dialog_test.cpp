@@ -6,7 +6,7 @@
 #include <QDir>
 #include <QTemporaryDir>
 
-#include "shell/qt_replay_file_dialog.h"
+#include "replays/qt_replay_file_dialog.h"
 
 namespace {
 

@@ -13,15 +13,16 @@
 #include "platform/qt_canvas.h"
 #include "platform/qt_frame_view.h"
 #include "shell/qt_view_menu.h"
+#include "support/settings_files.h"
 #include "tools/art/colour_marks.h"
 
 namespace {
 
 struct Window {
-  explicit Window(const QString& ini) : canvas(400, 300), view(new QtFrameView(canvas, &main)) {
+  explicit Window(SettingsFile* settings) : canvas(400, 300), view(new QtFrameView(canvas, &main)) {
     EXPECT_EQ(canvas.loadPictures(GAME_DIR), "");
     main.setCentralWidget(view);
-    menu = new ViewMenu(main, *view, canvas, GAME_DIR, ini);
+    menu = new ViewMenu(main, *view, canvas, GAME_DIR, settings);
     menu->onColourAidClicked = [this] { menu->toggleColourAid(); };
   }
   QAction* item(const QString& caption) {
@@ -53,12 +54,13 @@ class ViewMenuTest : public ::testing::Test {
  protected:
   QTemporaryDir dir;
   QString ini = dir.filePath("reppora.ini");
+  SettingsFiles files{ini.toStdString()};
 };
 
 TEST_F(ViewMenuTest, ChoicesApplyAtOnceAndComeBackInTheNextWindow) {
   Colour plainMark;
   {
-    Window w(ini);
+    Window w(&files.fresh());
     w.menu->restore();
     EXPECT_EQ(w.view->fit(), FrameFit::Stretch);
     EXPECT_FALSE(w.menu->colourAid());
@@ -73,16 +75,16 @@ TEST_F(ViewMenuTest, ChoicesApplyAtOnceAndComeBackInTheNextWindow) {
     EXPECT_TRUE(w.item("色のしるし(&C)")->isChecked());
     EXPECT_NE(w.stampedMarkPixel(), plainMark);
   }
-  EXPECT_EQ(loadViewSettings(ini), (ViewSettings{FrameFit::Whole, true, false}));
+  EXPECT_EQ(loadViewSettings(files.fresh()), (ViewSettings{FrameFit::Whole, true, false}));
 
-  Window again(ini);
+  Window again(&files.fresh());
   again.menu->restore();
   EXPECT_EQ(again.view->fit(), FrameFit::Whole);
   EXPECT_TRUE(again.menu->colourAid());
   EXPECT_NE(again.stampedMarkPixel(), plainMark);
   again.item("色のしるし(&C)")->trigger();
   EXPECT_EQ(again.stampedMarkPixel(), plainMark);
-  EXPECT_FALSE(loadViewSettings(ini).colourAid);
+  EXPECT_FALSE(loadViewSettings(files.fresh()).colourAid);
 }
 
 TEST_F(ViewMenuTest, NonsenseInTheFileGivesTheDefaults) {
@@ -91,17 +93,17 @@ TEST_F(ViewMenuTest, NonsenseInTheFileGivesTheDefaults) {
     s.setValue("view/fit", "sideways");
     s.setValue("view/colourAid", "perhaps");
   }
-  EXPECT_EQ(loadViewSettings(ini), ViewSettings{});
+  EXPECT_EQ(loadViewSettings(files.fresh()), ViewSettings{});
 }
 
 // Without a settings file (a demo) nothing is read or written.
 TEST_F(ViewMenuTest, NoSettingsFileKeepsNothing) {
-  saveViewSettings(ini, {FrameFit::Aspect, true, false});
-  Window w("");
+  saveViewSettings(files.fresh(), {FrameFit::Aspect, true, false});
+  Window w(nullptr);
   w.menu->restore();
   EXPECT_EQ(w.view->fit(), FrameFit::Stretch);
   w.item("整数倍(&W)")->trigger();
-  EXPECT_EQ(loadViewSettings(ini).fit, FrameFit::Aspect);
+  EXPECT_EQ(loadViewSettings(files.fresh()).fit, FrameFit::Aspect);
 }
 
 }  // namespace

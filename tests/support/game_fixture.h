@@ -9,7 +9,7 @@
 #include "field/live_list.h"
 #include "field/placement.h"
 #include "field/tables.h"
-#include "shell/tick.h"
+#include "game/tick.h"
 #include "support/fake_host.h"
 #include "support/recording_canvas.h"
 
@@ -80,6 +80,6 @@ class PairFixture : public GameFixture {
     s.lockArmed = 0;
   }
 
-  void hold(Key key) { host.held.insert(key); }
+  void hold(Key key) { g.keys.set(key, true); }
   void block(int row, int col) { f.board[row][col] = 50; }
 };

@@ -102,6 +102,18 @@ TEST_F(DemoDriverTest, EventsReachTheWindowBeforeTheirTickInFileOrder) {
   EXPECT_EQ(driver.end(game.s, 0), 0);
 }
 
+// The end event ends the run after its tick: what follows it in the file
+// is never done.
+TEST_F(DemoDriverTest, EventsAfterTheEndAreNeverApplied) {
+  auto harness = harnessFor("3 down left\n9 end\n12 menu bgm\n15 close\n");
+  DemoDriver driver(*harness, window);
+  window.driver = &driver;
+  runToTheEnd(driver, game);
+  EXPECT_EQ(window.calls, std::vector<std::string>{"3 down left"});
+  EXPECT_EQ(driver.ticks(), 9);
+  EXPECT_TRUE(driver.over());
+}
+
 // Closing the window ends the run from inside the event; the tick it stood
 // before does not run, and the run ends only once.
 TEST_F(DemoDriverTest, ACloseEndsTheRunBeforeItsTick) {
@@ -134,6 +146,38 @@ TEST_F(DemoDriverTest, Timer2IsCountedInTheTicksTime) {
   }
   EXPECT_EQ(restarts, (std::vector<long>{1063, 2125, 2500 + 1063}));
   EXPECT_EQ(host.music.front(), "SEEK BGM to start");
+}
+
+// The keys are written as the next tick finds them: an auto-repeat's release
+// and press between two ticks is nothing the game saw. A tap shorter than a
+// tick is still written, and another event between key changes keeps its
+// place among them.
+TEST_F(DemoDriverTest, KeysAreRecordedAsTheTickFindsThem) {
+  Options options;
+  options.record = (dir / "played.demo").string();
+  auto harness = harnessFor("", options);
+  DemoDriver driver(*harness, window);
+  auto tick = [&] {
+    ASSERT_TRUE(driver.beginTick(game));
+    driver.endTick();
+  };
+  tick();
+  driver.recordKey(Key::Left, true);
+  tick();  // 2
+  for (int repeat = 0; repeat < 3; ++repeat) {
+    driver.recordKey(Key::Left, false);
+    driver.recordKey(Key::Left, true);
+  }
+  driver.recordKey(Key::Down, true);
+  driver.recordKey(Key::Down, false);
+  tick();  // 3
+  driver.recordKey(Key::Right, true);
+  driver.record(DemoEvent::Menu, Key::Space, "pause");
+  driver.recordKey(Key::Right, false);
+  tick();  // 4
+  driver.recordKey(Key::Left, false);
+  driver.end(game.s, 0);
+  EXPECT_EQ(fileText(options.record), "2 down left\n3 down down\n3 up down\n4 down right\n4 menu pause\n4 up right\n5 up left\n");
 }
 
 TEST_F(DemoDriverTest, OnlyAPlayersInputIsRecorded) {

@@ -3,7 +3,7 @@
 #include "core/game.h"
 #include "core/random.h"
 #include "draw/screens.h"
-#include "shell/tick.h"
+#include "game/tick.h"
 #include "support/fake_host.h"
 #include "support/recording_canvas.h"
 #include "support/scripted_random.h"
@@ -156,15 +156,16 @@ TEST(PresentFrame, EveryTickShowsOneFrameButTheOneThatStartsAGame) {
     const char* what;
     int frames;
   };
+  TickInput input;
   auto tick = [&](const Step& step) {
     int before = host.frames;
-    runTick(g);
+    runTick(g, input);
     EXPECT_EQ(host.frames - before, step.frames) << step.what;
   };
   tick({"title", 1});
-  host.held.insert(Key::Space);
+  input.keys.set(Key::Space, true);
   tick({"title starting a game", 0});
-  host.held.clear();
+  input.keys.set(Key::Space, false);
   ASSERT_EQ(g.s.mode, kPlay);
   tick({"play", 1});
   g.s.paused = 1;

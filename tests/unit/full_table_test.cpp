@@ -21,7 +21,7 @@ class FullTable : public GameFixture {
   void endOfGameOver() {
     s.mode = kGameOver;
     s.frameCount = 120;
-    runTick(g);
+    runTick(g, {});
   }
 };
 
@@ -54,7 +54,7 @@ TEST_F(FullTable, TheNextPairIsTheSameWhateverTheFinishedGameLeft) {
   initSpeeds(other.s.field);
   other.s.mode = kGameOver;
   other.s.frameCount = 120;
-  runTick(other);
+  runTick(other, {});
 
   fillTo(49);
   endOfGameOver();
@@ -89,7 +89,7 @@ TEST_P(FullTableSpawn, APairThatCannotBeParkedEndsTheGame) {
   s.nextIds[1] = rest(kO, 0, 3, 30, 5);
   fillTo(c.inUse);
   long drawsBefore = rnd.draws();
-  ASSERT_NO_THROW(runTick(g));
+  ASSERT_NO_THROW(runTick(g, {}));
   if (!c.gameOver) {
     EXPECT_EQ(s.mode, kPlay);
     EXPECT_EQ(f.liveCount, c.inUse + 2);
@@ -101,7 +101,7 @@ TEST_P(FullTableSpawn, APairThatCannotBeParkedEndsTheGame) {
   EXPECT_EQ(f.liveCount, c.inUse);  // no half-parked pair
   EXPECT_EQ(rnd.draws(), drawsBefore);
   // The game-over screen runs its course and the ranking follows.
-  for (int i = 0; i < 121; ++i) ASSERT_NO_THROW(runTick(g)) << i;
+  for (int i = 0; i < 121; ++i) ASSERT_NO_THROW(runTick(g, {})) << i;
   EXPECT_EQ(s.mode, kRanking);
   EXPECT_EQ(f.liveCount, 2);
 }

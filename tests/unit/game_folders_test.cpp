@@ -4,13 +4,14 @@
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 
 #include <fstream>
 #include <sstream>
 
 #include "support/test_folder.h"
 #include "records/data_file.h"
-#include "shell/game_folders.h"
+#include "records/game_folders.h"
 
 namespace fs = std::filesystem;
 
@@ -83,6 +84,28 @@ TEST_F(GameFoldersTest, FirstStartCopiesTheDefaultAndLaterStartsKeepThePlayersFi
   std::ofstream(own) << "played";
   ASSERT_EQ(prepareDataFolder(f), "");
   EXPECT_EQ(slurp(own), "played");
+}
+
+// Under umask 022 the folders would be 0755 and the copy 0644 like the
+// shipped file: any user could read the top ten and take the folder's lock.
+// A folder given with --dir is the player's choice and keeps its modes.
+TEST_F(GameFoldersTest, TheFoldersAndTheCopyTheGameMakesAreThePlayersAlone) {
+  const mode_t oldMask = ::umask(022);
+  const fs::path shipped = root / "prefix/share/games/reppora" / kDataFileName;
+  std::ofstream(shipped) << "default";
+  fs::permissions(shipped, static_cast<fs::perms>(0644));
+  GameFolders f = findGameFolders(env(root / "prefix/games"));
+  ASSERT_EQ(prepareDataFolder(f), "");
+  EXPECT_EQ(fs::status(root / "xdg").permissions(), static_cast<fs::perms>(0700));
+  EXPECT_EQ(fs::status(f.data).permissions(), static_cast<fs::perms>(0700));
+  EXPECT_EQ(fs::status(f.data / kDataFileName).permissions(), static_cast<fs::perms>(0600));
+
+  FolderEnvironment given = env(root / "prefix/games");
+  given.dirOption = (root / "bare").string();
+  fs::permissions(root / "bare", static_cast<fs::perms>(0755));
+  ASSERT_EQ(prepareDataFolder(findGameFolders(given)), "");
+  EXPECT_EQ(fs::status(root / "bare").permissions(), static_cast<fs::perms>(0755));
+  ::umask(oldMask);
 }
 
 TEST_F(GameFoldersTest, NoDefaultLeavesTheDataFolderEmptyAndOneFolderIsLeftAlone) {

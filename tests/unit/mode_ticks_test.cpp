@@ -11,9 +11,9 @@
 #include "core/random.h"
 #include "field/live_list.h"
 #include "field/tables.h"
+#include "game/tick.h"
 #include "records/top_ten.h"
 #include "rules/pair.h"
-#include "shell/tick.h"
 #include "support/fake_host.h"
 #include "support/recording_canvas.h"
 
@@ -52,8 +52,10 @@ class ModeTicks : public ::testing::Test {
 
   void tick() {
     canvas.reset();
-    runTick(g);
+    runTick(g, input);
   }
+
+  TickInput input;
 };
 
 TEST_F(ModeTicks, ATitleTickSwitchesTimer2OffUnlessItStartsAGame) {
@@ -62,8 +64,7 @@ TEST_F(ModeTicks, ATitleTickSwitchesTimer2OffUnlessItStartsAGame) {
     s.mode = kTitle;
     s.frameCount = 0;
     host.timer2 = !space;
-    host.held.clear();
-    if (space) host.held.insert(Key::Space);
+    input.keys.set(Key::Space, space);
     tick();
     EXPECT_EQ(s.mode, space ? kPlay : kTitle);
     EXPECT_EQ(host.timer2, space);

@@ -203,7 +203,7 @@ TEST_F(PairControlTest, PairTurnedOnItsLockTickLandsWithoutOverlapping) {
   hold(Key::Space);
   int16_t l = s.curIds[0], o = s.curIds[1];
   playTick(g);
-  host.held.clear();
+  g.keys = HeldKeys{};
   EXPECT_EQ(s.pairTurn, 1);
   EXPECT_EQ(s.phase, kSpawn);
   ticks(3);

@@ -311,9 +311,12 @@ class DataFilePermissions : public DataFileTest {
     if (c.fileMode) ::chmod(path.c_str(), *c.fileMode);
     pid_t child = fork();
     if (child == 0) {
+      // The player may not pass the folders above this one (a private
+      // TMPDIR): the child works from inside it.
+      if (::chdir(dir.c_str()) != 0) _exit(3);
       if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(3);
-      ::chmod(dir.c_str(), c.folderMode);
-      _exit(save() ? 1 : 0);
+      ::chmod(".", c.folderMode);
+      _exit(saveData(path.filename(), s, window) ? 1 : 0);
     }
     int status = 0;
     waitpid(child, &status, 0);
@@ -675,6 +678,24 @@ TEST_F(DataFileLoad, WhatIsNoDataFileIsRefusedAtOnce) {
     expectError(load(), DataFileFault::Open, 0);
     EXPECT_EQ(s.hiName[0], "だよん") << c.what;
   }
+}
+
+// A file of 1 MiB, its 24 lines and whatever follows them, is still read;
+// one byte more and it is no data file.
+TEST_F(DataFileLoad, TheSizeLimitIsOneMebibyte) {
+  writeLines(fileLines());
+  fs::resize_file(path, 1 << 20);
+  ASSERT_FALSE(load());
+  EXPECT_EQ(s.hiName[0], "name0");
+  EXPECT_EQ(window.st, kWindowMinimised);
+
+  defaultRanking(s);
+  fs::resize_file(path, (1 << 20) + 1);
+  std::optional<DataFileError> error = load();
+  ASSERT_TRUE(error.has_value()) << "a file one byte over the limit was read";
+  expectError(error, DataFileFault::Open, 0);
+  EXPECT_EQ(error->message, path.string() + ": larger than 1048576 bytes");
+  EXPECT_EQ(s.hiName[0], "だよん");
 }
 
 TEST_F(DataFileLoad, MissingOrEmptyFile) {

@@ -62,6 +62,20 @@ TEST(ReplayFile, WrittenFileReadsBackTheSame) {
   expectSame(parsed.replay, sample());
 }
 
+// Clicks on おんがく and 音 on the game-over screen follow the end line, in
+// a file of version 3; a game without them is still written as version 2.
+TEST(ReplayFile, ClicksOnTheGameOverScreenFollowTheEndLine) {
+  Replay r = sample();
+  r.events.push_back({6007, ReplayEvent::Sound, Key::Space});
+  r.events.push_back({6100, ReplayEvent::Bgm, Key::Space});
+  const std::string text = formatReplay(r);
+  EXPECT_TRUE(text.starts_with("reppora 3\n")) << text;
+  EXPECT_TRUE(text.ends_with("\n70 menu bgm\n6006 end\n6007 menu sound\n6100 menu bgm\n")) << text;
+  ReplayParseResult parsed = parseReplay(text);
+  ASSERT_TRUE(parsed.ok()) << parsed.error;
+  expectSame(parsed.replay, r);
+}
+
 // A file written before the switches were recorded has none, which leaves
 // its game to the viewer's; written again it stays a file of its version.
 TEST(ReplayFile, VersionOneIsReadWithoutSwitchesAndWrittenBackAsItWas) {
@@ -115,8 +129,8 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, ReplayDamage,
     ::testing::Values(
         Damage{"Empty", "", "empty file"},
-        Damage{"LaterVersion", "reppora 3\nstart 0 26/12/18\n", "line 1: made by version 3 of the game; this is version 2"},
-        Damage{"VersionZero", "reppora 0\nstart 0 26/12/18\n", "line 1: made by version 0 of the game; this is version 2"},
+        Damage{"LaterVersion", "reppora 4\nstart 0 26/12/18\n", "line 1: made by version 4 of the game; this is version 3"},
+        Damage{"VersionZero", "reppora 0\nstart 0 26/12/18\n", "line 1: made by version 0 of the game; this is version 3"},
         Damage{"NoSwitchesInVersionTwo", "reppora 2\nstart 0 26/12/18\ncarry 0 0 0 0 0 0\nentry 4 x\n",
                "line 4: expected switches and two of 0 or 1"},
         Damage{"SwitchOfTwo", "reppora 2\nstart 0 26/12/18\ncarry 0 0 0 0 0 0\nswitches 1 2\n",
@@ -142,6 +156,12 @@ INSTANTIATE_TEST_SUITE_P(
         Damage{"FirstKeyNotSpace", "+1 down left\n9 end\n", "line 5: the game must start with 1 down space"},
         Damage{"EndTooEarly", "+1 down space\n1 end\n", "line 6: the game ends on tick 2 at the earliest"},
         Damage{"LineAfterEnd", "+1 down space\n9 end\n10 up space\n", "line 7: nothing may follow the end line"},
+        Damage{"KeyAfterEnd", "reppora 3\nstart 0 26/12/18\ncarry 0 0 0 0 0 0\nswitches 1 1\nentry 4 x\n"
+               "1 down space\n9 end\n10 up space\n", "line 8: only menu bgm and menu sound may follow the end line"},
+        Damage{"PauseAfterEnd", "reppora 3\nstart 0 26/12/18\ncarry 0 0 0 0 0 0\nswitches 1 1\nentry 4 x\n"
+               "1 down space\n9 end\n10 menu pause\n", "line 8: only menu bgm and menu sound may follow the end line"},
+        Damage{"ClickOnTheEndTick", "reppora 3\nstart 0 26/12/18\ncarry 0 0 0 0 0 0\nswitches 1 1\nentry 4 x\n"
+               "1 down space\n9 end\n9 menu sound\n", "line 8: a click after the end comes after its tick"},
         Damage{"NoEndLine", "+1 down space\n2 up space\n", "the file ends before its end line"},
         Damage{"HeadOnly", "reppora 1\nstart 0 26/12/18\n", "the file ends before its end line"},
         // Numbers no game produces, which would overflow the counters they
@@ -153,13 +173,44 @@ INSTANTIATE_TEST_SUITE_P(
         Damage{"NegativeTurnRepeat", "reppora 1\nstart 0 26/12/18\ncarry 0 0 0 0 0 -1\n", "line 3: the repeat counts are 0 to 3"},
         Damage{"NegativeScore", "reppora 1\nstart 0 26/12/18\ncarry 0 0 0 0 0 0\nentry -4 x\n",
                "line 4: a game's score is never negative"},
-        Damage{"HugeTick", "+1 down space\n9223372036854775807 end\n", "line 6: a tick beyond any game's: 9223372036854775807"}),
+        Damage{"HugeTick", "+1 down space\n9223372036854775807 end\n", "line 6: a tick beyond any game's: 9223372036854775807"},
+        // One past each limit, and the first number below zero.
+        Damage{"DrawsOnePastTheLimit", "reppora 1\nstart 281474976710657 26/12/18\n",
+               "line 2: more draws than a game can take: 281474976710657"},
+        Damage{"TickOnePastTheLimit", "+1 down space\n1099511627777 end\n",
+               "line 6: a tick beyond any game's: 1099511627777"},
+        Damage{"KeyTickOnePastTheLimit", "+1 down space\n1099511627777 up space\n",
+               "line 6: a tick beyond any game's: 1099511627777"},
+        Damage{"DrawsOfMinusOne", "reppora 1\nstart -1 26/12/18\n", "line 2: expected start DRAWS YY/MM/DD"},
+        Damage{"ScoreOfMinusOne", "reppora 1\nstart 0 26/12/18\ncarry 0 0 0 0 0 0\nentry -1 x\n",
+               "line 4: a game's score is never negative"},
+        Damage{"TickOfMinusOne", "+-1 down space\n9 end\n", "line 5: expected a tick number of 1 or more"}),
     [](const ::testing::TestParamInfo<Damage>& c) { return std::string(c.param.name); });
+
+// The largest numbers a file may hold are read as they are: the limits
+// refuse only what lies beyond them.
+TEST(ReplayFile, NumbersAtTheLimitsAreAccepted) {
+  const std::string text = "reppora 1\nstart 281474976710656 26/12/18\ncarry 0 0 0 0 0 0\nentry 0 x\n"
+                           "1 down space\n1099511627776 up space\n1099511627776 end\n";
+  ReplayParseResult parsed = parseReplay(text);
+  ASSERT_TRUE(parsed.ok()) << parsed.error;
+  EXPECT_EQ(parsed.replay.draws, kMaxReplayDraws);
+  EXPECT_EQ(parsed.replay.draws, 1L << 48);
+  ASSERT_EQ(parsed.replay.events.size(), 2u);
+  EXPECT_EQ(parsed.replay.events[1].tick, 1L << 40);
+  EXPECT_EQ(parsed.replay.endTick, kMaxReplayTick);
+  EXPECT_EQ(parsed.replay.endTick, 1L << 40);
+  EXPECT_EQ(parsed.replay.score, 0);
+
+  ReplayParseResult earliest = parseReplay(std::string(kHead) + "1 down space\n2 end\n");
+  ASSERT_TRUE(earliest.ok()) << earliest.error;
+  EXPECT_EQ(earliest.replay.endTick, 2) << "the game that ends on its first play tick";
+}
 
 // A replay puts a fresh generator where the recorded one stood by skipping
 // the draws taken before the game, however many.
 TEST(ReplayGenerator, SkippingStandsWhereDrawingStands) {
-  for (long n : {0L, 1L, 977L, (1L << 24) + 5}) {
+  for (long n : {0L, 1L, 977L, (1L << 23) + 5, (1L << 24) + 5}) {
     LcgRandom drawn, skipped;
     for (long i = 0; i < n; ++i) drawn.next();
     skipped.skip(n);

@@ -12,17 +12,16 @@
 
 #include "support/test_folder.h"
 #include "core/random.h"
+#include "game/tick.h"
 #include "harness/state_dump.h"
 #include "platform/blank_canvas.h"
-#include "platform/key_state.h"
 #include "platform/plain_host.h"
 #include "records/top_ten.h"
 #include "replays/game_recorder.h"
 #include "replays/replay_player.h"
 #include "replays/replay_store.h"
-#include "shell/pause.h"
+#include "support/store_replay.h"
 #include "sound/sound.h"
-#include "shell/tick.h"
 
 namespace {
 
@@ -71,7 +70,7 @@ class LiveSession {
   BlankCanvas canvas;
   Game g{host, rnd, canvas};
   GameRecorder recorder;
-  KeyState keys;
+  TickInput input;
   int16_t endScore = -1;
 
   LiveSession() {
@@ -79,20 +78,14 @@ class LiveSession {
     host.date = "26/08/15";
   }
 
-  void set(Key k, bool down) {
-    if (down) {
-      keys.press(k);
-      host.held.insert(k);
-    } else {
-      keys.release(k);
-      host.held.erase(k);
-    }
-  }
+  void set(Key k, bool down) { input.keys.set(k, down); }
+  void click(GameClick c) { input.clicks.push_back(c); }
 
   void tick() {
-    recorder.beforeTick(g.s, keys, {host.bgm, host.sound}, rnd.draws(), host.date);
-    runTick(g);
-    recorder.afterTick(g.s);
+    recorder.beforeTick(g.s, input, rnd.draws(), host.date);
+    runTick(g, input);
+    input.clicks.clear();
+    recorder.afterTick(g.s, {host.bgm, host.sound});
   }
 
   // From the title, a game played by the input above to its ranking screen;
@@ -106,10 +99,7 @@ class LiveSession {
       if (t > 1) {
         Input in = inputAt(t + shift);
         for (int k = 0; k < 4; ++k) set(static_cast<Key>(k), in.held[k]);
-        if (in.pause && g.s.mode == kPlay) {
-          recorder.pauseClicked();
-          clickPause(g);
-        }
+        if (in.pause && g.s.mode == kPlay) click(GameClick::Pause);
       }
       if (host.nameEntry) confirmName(g, "x");
       tick();
@@ -145,10 +135,10 @@ TEST(ReplaySession, WatchedGameReproducesEveryTickAndLeavesTheLiveSessionAlone) 
   PlainHost window;
   window.date = "26/01/01";
   BlankCanvas canvas;
-  ReplayPlayer player(parsed.replay, live.g.s, window, canvas, kTickDriver);
+  ReplayPlayer player(parsed.replay, live.g.s, window, canvas);
   std::vector<std::string> watched;
   while (!player.finished() && watched.size() < played.size() + 10) {
-    player.tick();
+    player.tick({});
     watched.push_back(gameDump(player.state(), player.draws(), static_cast<long>(watched.size()) + 1));
   }
   ASSERT_EQ(watched.size(), played.size());
@@ -170,17 +160,13 @@ TEST(ReplaySession, RecordsKeyChangesByGameTick) {
   live.set(Key::Left, false);
   live.set(Key::Down, true);
   live.tick();
-  live.recorder.pauseClicked();
-  clickPause(live.g);
+  live.click(GameClick::Pause);
   live.tick();
   // A game over ends the record; the pieces are put at the top to force it.
   live.g.s.mode = kPlay;
   ASSERT_EQ(live.recorder.finished(), nullptr);
   while (live.g.s.mode == kPlay) {
-    if (live.g.s.paused) {
-      live.recorder.pauseClicked();
-      clickPause(live.g);
-    }
+    if (live.g.s.paused) live.click(GameClick::Pause);
     live.tick();
   }
   const Replay* r = live.recorder.finished();
@@ -193,31 +179,29 @@ TEST(ReplaySession, RecordsKeyChangesByGameTick) {
   EXPECT_GT(r->endTick, 6);
 }
 
-// The switches as the title tick that started the game found them, and
-// each click on them during the game, by the tick it counts for; a click
-// before the game is no event of it.
+// The switches as the title tick that started the game left them, its own
+// clicks applied, and each click on them during the game, by the tick it
+// counts for; a click on the title tick is no event of the game.
 TEST(ReplaySession, RecordsTheSwitchesAtTheStartAndTheirClicks) {
   LiveSession live;
   live.host.sound = false;
-  live.recorder.switchClicked(ReplayEvent::Bgm);  // on the title: only the state counts
+  live.click(GameClick::Bgm);  // on the title tick that starts the game: only the state counts
   live.set(Key::Space, true);
   live.tick();
   live.set(Key::Space, false);
-  live.recorder.switchClicked(ReplayEvent::Sound);
-  clickSound(live.g);
+  live.click(GameClick::Sound);
   live.tick();
   live.tick();
-  live.recorder.switchClicked(ReplayEvent::Bgm);
-  clickBgm(live.g);
+  live.click(GameClick::Bgm);
   while (live.g.s.mode == kPlay) live.tick();
   const Replay* r = live.recorder.finished();
   ASSERT_NE(r, nullptr);
   ASSERT_TRUE(r->switches.has_value());
-  EXPECT_TRUE(r->switches->bgm);
+  EXPECT_FALSE(r->switches->bgm);
   EXPECT_FALSE(r->switches->sound);
   std::string text = formatReplay(*r);
   EXPECT_TRUE(text.starts_with("reppora 2\n")) << text;
-  EXPECT_NE(text.find("\nswitches 1 0\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("\nswitches 0 0\n"), std::string::npos) << text;
   EXPECT_NE(text.find("\n1 down space\n2 menu sound\n2 up space\n4 menu bgm\n"), std::string::npos) << text.substr(0, 300);
 }
 
@@ -246,10 +230,10 @@ TEST(ReplaySession, AReplayPlaysWithItsOwnSwitches) {
     window.bgm = bgm;
     window.sound = sound;
     BlankCanvas canvas;
-    ReplayPlayer player(replay, live.g.s, window, canvas, kTickDriver);
+    ReplayPlayer player(replay, live.g.s, window, canvas);
     EXPECT_EQ(window.bgm, replay.switches ? replay.switches->bgm : bgm);
     for (long t = 0; !player.finished() && t < replay.endTick + 1000; ++t) {
-      player.tick();
+      player.tick({});
       if (replay.switches && t == replay.endTick - 250) {
         EXPECT_TRUE(window.bgm && window.sound);
       }

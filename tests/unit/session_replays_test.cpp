@@ -9,13 +9,12 @@
 
 #include "support/test_folder.h"
 #include "core/random.h"
+#include "game/tick.h"
 #include "harness/state_dump.h"
 #include "platform/blank_canvas.h"
-#include "platform/key_state.h"
 #include "platform/plain_host.h"
 #include "records/top_ten.h"
 #include "replays/session_replays.h"
-#include "shell/tick.h"
 
 namespace {
 
@@ -28,7 +27,7 @@ class SessionReplaysTest : public ::testing::Test {
   LcgRandom random;
   BlankCanvas canvas;
   Game live{host, random, canvas};
-  KeyState keys;
+  HeldKeys keys;
   TestFolder scratch{"reppora-session"};
   std::unique_ptr<SessionReplays> replays;
 
@@ -36,18 +35,10 @@ class SessionReplaysTest : public ::testing::Test {
     folder = fs::path(scratch.path()) / "replays";
     defaultRanking(live.s);
     for (int16_t& score : live.s.hiScore) score = 0;
-    replays = std::make_unique<SessionReplays>(live, random, keys, host, canvas, folder, kTickDriver);
+    replays = std::make_unique<SessionReplays>(live, random, host, canvas, folder);
   }
 
-  void set(Key key, bool down) {
-    if (down) {
-      keys.press(key);
-      host.held.insert(key);
-    } else {
-      keys.release(key);
-      host.held.erase(key);
-    }
-  }
+  void set(Key key, bool down) { keys.set(key, down); }
 
   // From the title to the ranking screen: sideways runs, drops and turns,
   // and the name typed when one is asked for. Checks on the way that no
@@ -68,9 +59,9 @@ class SessionReplaysTest : public ::testing::Test {
       }
       if (host.nameEntry) {
         confirmName(live, "くぬ");
-        replays->storeEntry();
+        EXPECT_EQ(replays->storeEntry([] { return true; }), "");
       }
-      replays->tick(host.date);
+      replays->tick(host.date, keys);
       ASSERT_LT(t, 100000) << "the game does not end";
     }
   }
@@ -91,7 +82,7 @@ TEST_F(SessionReplaysTest, ANewEntrysReplayIsStoredAndWatchedBesideTheLiveSessio
   EXPECT_NE(&replays->activeGame(), &live);
   long ticks = 0;
   while (!replays->watchedToEnd() && ticks < stored->endTick + 10000) {
-    replays->tick(host.date);
+    replays->tick(host.date, keys);
     ++ticks;
   }
   ASSERT_TRUE(replays->watchedToEnd());
@@ -113,8 +104,38 @@ TEST_F(SessionReplaysTest, AReplayThatPlaysOutOtherwiseIsSaidToHaveDiverged) {
   Replay changed = *stored;
   changed.score += 1;
   ASSERT_TRUE(replays->watch(changed));
-  for (long t = 0; !replays->watchedToEnd() && t < stored->endTick + 10000; ++t) replays->tick(host.date);
+  for (long t = 0; !replays->watchedToEnd() && t < stored->endTick + 10000; ++t) replays->tick(host.date, keys);
   EXPECT_TRUE(replays->endWatching());
+}
+
+// A click waits for the next tick of the game it was made on: when another
+// game comes on screen first, it goes to its own game then. おんがく clicked
+// on the title and then a replay: the live session's switch is what comes
+// back after it. Clicked during a replay that brings no switches, which
+// plays with the window's: the click is the replay's, made when it ends.
+TEST_F(SessionReplaysTest, AWaitingClickGoesToTheGameItWasMadeOn) {
+  playGame();
+  std::optional<Replay> stored = replays->entry(live.s.newRank);
+  ASSERT_TRUE(stored.has_value() && stored->switches.has_value());
+  for (int i = 0; i < 30 && live.s.mode != kTitle; ++i) replays->tick(host.date, keys);
+  ASSERT_TRUE(host.bgm);
+  replays->click(GameClick::Bgm);
+  ASSERT_TRUE(replays->watch(*stored));
+  EXPECT_TRUE(host.bgm);  // the replay's own switch, on
+  for (int i = 0; i < 10; ++i) replays->tick(host.date, keys);
+  replays->endWatching();
+  EXPECT_FALSE(host.bgm);
+
+  Replay unswitched = *stored;
+  unswitched.switches.reset();
+  ASSERT_TRUE(replays->watch(unswitched));
+  for (int i = 0; i < 10; ++i) replays->tick(host.date, keys);
+  replays->click(GameClick::Sound);
+  ASSERT_TRUE(host.sound);
+  replays->endWatching();
+  EXPECT_FALSE(host.sound);
+  replays->tick(host.date, keys);
+  EXPECT_FALSE(host.sound);
 }
 
 }  // namespace

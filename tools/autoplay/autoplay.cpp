@@ -169,13 +169,13 @@ void playPairs(const Settings& s, Recorder& r, Summary& sum) {
       sum.tucks += best.tucked;
       continue;
     }
-    if (!steering(s, r) && !r.game.host().holds(Key::Down)) r.send(DemoEvent::Down, Key::Down);
+    if (!steering(s, r) && !r.game.holds(Key::Down)) r.send(DemoEvent::Down, Key::Down);
     r.game.step();
   }
   sum.score = r.game.state().score;
   sum.cleared = r.game.state().cleared;
   if (r.game.state().mode != kPlay) sum.gameOverTick = r.game.tick();
-  if (r.game.host().holds(Key::Down) && !pastLimit(s, r)) r.send(DemoEvent::Up, Key::Down);
+  if (r.game.holds(Key::Down) && !pastLimit(s, r)) r.send(DemoEvent::Up, Key::Down);
 }
 
 // The game-over screen waits for the name dialog, when it opens, and then

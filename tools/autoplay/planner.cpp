@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "tools/autoplay/field_score.h"
+#include "opponent/well_score.h"
 
 namespace {
 
@@ -105,7 +105,7 @@ class Steering {
   // The row on which the pair stops falling with the down arrow held.
   int16_t landingRow() const {
     Session trial = s_;
-    if (!trial.host().holds(Key::Down)) trial.apply(keyEvent(trial.tick() + 1, DemoEvent::Down, Key::Down));
+    if (!trial.holds(Key::Down)) trial.apply(keyEvent(trial.tick() + 1, DemoEvent::Down, Key::Down));
     while (underControl(trial.state()) && trial.state().lockArmed == 0) trial.step();
     return trial.state().pairY;
   }
@@ -165,7 +165,7 @@ class Steering {
     return true;
   }
 
-  bool holding(Key k) const { return s_.host().holds(k); }
+  bool holding(Key k) const { return s_.holds(k); }
 
   void send(DemoEvent::Kind kind, Key key) {
     DemoEvent e = keyEvent(s_.tick() + 1, kind, key);
@@ -186,8 +186,8 @@ class Steering {
 double outcomeValue(const Outcome& o) {
   const GameState& s = o.after.state();
   if (s.mode != kPlay) return kGameOverValue + o.after.tick();
-  if (goal == Goal::Packing) return kPieceWeight * s.field.liveCount + fieldScore(s);
-  return kPointWeight * o.gained + fieldScore(s);
+  if (goal == Goal::Packing) return kPieceWeight * s.field.liveCount + wellScore(s.field);
+  return kPointWeight * o.gained + wellScore(s.field);
 }
 
 // The best value the next pair can reach from this outcome, its own points
@@ -217,7 +217,7 @@ bool playPlacement(const Session& from, Placement target, Outcome& out) {
   try {
     while (underControl(s.state())) {
       if (!steering.nextTick()) return false;
-      const bool dropKey = s.host().holds(Key::Down);
+      const bool dropKey = s.holds(Key::Down);
       s.step();
       out.graceLock = !dropKey;  // what counts is the tick of the lock
     }

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "game/tick.h"
 #include "records/top_ten.h"
-#include "shell/tick.h"
 
 Session::Session() : game_(host_, rnd_, canvas_) { defaultRanking(game_.s); }
 
@@ -11,6 +11,7 @@ Session::Session() : game_(host_, rnd_, canvas_) { defaultRanking(game_.s); }
 // builds its own game on its own copies of them.
 Session::Session(const Session& other)
     : host_(other.host_),
+      input_(other.input_),
       rnd_(other.rnd_),
       game_(host_, rnd_, canvas_),
       tick_(other.tick_),
@@ -21,6 +22,7 @@ Session::Session(const Session& other)
 Session& Session::operator=(const Session& other) {
   if (this == &other) return *this;
   host_ = other.host_;
+  input_ = other.input_;
   rnd_ = other.rnd_;
   game_.s = other.game_.s;
   tick_ = other.tick_;
@@ -30,8 +32,8 @@ Session& Session::operator=(const Session& other) {
 
 void Session::apply(const DemoEvent& event) {
   switch (event.kind) {
-    case DemoEvent::Down: host_.held.insert(event.key); break;
-    case DemoEvent::Up: host_.held.erase(event.key); break;
+    case DemoEvent::Down: input_.keys.set(event.key, true); break;
+    case DemoEvent::Up: input_.keys.set(event.key, false); break;
     case DemoEvent::Name:
       if (host_.nameEntryVisible()) confirmName(game_, event.text);
       break;
@@ -41,6 +43,6 @@ void Session::apply(const DemoEvent& event) {
 
 void Session::step() {
   ++tick_;
-  runTick(game_);
+  runTick(game_, input_);
   maxChain_ = std::max(maxChain_, game_.s.chain);
 }

@@ -27,6 +27,7 @@ class Session {
 
   const GameState& state() const { return game_.s; }
   const PlainHost& host() const { return host_; }
+  bool holds(Key key) const { return input_.keys.down(key); }
   // The number of ticks run so far: the next tick is tick() + 1.
   long tick() const { return tick_; }
   // The largest `chain` seen after any tick so far.
@@ -36,6 +37,7 @@ class Session {
 
  private:
   PlainHost host_;
+  TickInput input_;
   LcgRandom rnd_;
   BlankCanvas canvas_;
   Game game_;

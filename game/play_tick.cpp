@@ -6,9 +6,9 @@
 #include "core/host.h"
 #include "draw/screens.h"
 #include "field/live_list.h"
+#include "game/tick.h"
 #include "rules/pair.h"
 #include "rules/settle.h"
-#include "shell/tick.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "shell/pause.h"
+#include "game/pause.h"
 
 #include "core/game.h"
 #include "core/host.h"

@@ -1,4 +1,4 @@
-#include "shell/qt_colour_aid.h"
+#include "platform/qt_colour_aid.h"
 
 #include <QDir>
 #include <QImage>

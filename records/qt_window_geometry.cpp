@@ -1,4 +1,4 @@
-#include "shell/qt_window_geometry.h"
+#include "records/qt_window_geometry.h"
 
 #include <QEvent>
 #include <QGuiApplication>

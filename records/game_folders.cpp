@@ -1,10 +1,11 @@
-#include "shell/game_folders.h"
+#include "records/game_folders.h"
 
 #include <unistd.h>
 
 #include <system_error>
 
 #include "records/data_file.h"
+#include "records/safe_file.h"
 
 namespace fs = std::filesystem;
 
@@ -35,16 +36,16 @@ GameFolders findGameFolders(const FolderEnvironment& env) {
 
 std::string prepareDataFolder(const GameFolders& folders) {
   if (folders.data == folders.resources) return {};
+  if (std::string why = makePrivateFolders(folders.data); !why.empty()) return why;
   std::error_code error;
-  fs::create_directories(folders.data, error);
-  if (error) return "cannot create " + folders.data.string() + ": " + error.message();
   fs::path file = folders.data / fs::path(kDataFileName);
   fs::path shipped = folders.resources / fs::path(kDataFileName);
   if (fs::exists(file, error) || !fs::exists(shipped, error)) return {};
   fs::copy_file(shipped, file, error);
   if (error) return "cannot copy " + shipped.string() + " to " + file.string() + ": " + error.message();
-  // The shipped file may be read-only; the player's copy is written at every end.
-  fs::permissions(file, fs::perms::owner_write, fs::perm_options::add, error);
+  // The shipped file may be read-only; the player's copy is written at every
+  // end, and is theirs alone.
+  fs::permissions(file, static_cast<fs::perms>(kPrivateFileMode), fs::perm_options::replace, error);
   return {};
 }
 

@@ -1,4 +1,4 @@
-#include "shell/qt_replay_mark.h"
+#include "platform/qt_replay_mark.h"
 
 #include <algorithm>
 

@@ -27,8 +27,10 @@ struct FolderEnvironment {
 
 GameFolders findGameFolders(const FolderEnvironment& env);
 
-// Creates the data folder when it is missing and copies the default data
-// file into it when it holds none. Returns an empty text, or what failed.
+// Creates the data folder when it is missing, each missing folder the
+// player's alone (0700), and copies the default data file into it when it
+// holds none, as the player's alone (0600). A folder given with --dir is
+// left as it is. Returns an empty text, or what failed.
 std::string prepareDataFolder(const GameFolders& folders);
 
 // access(2) for writing.

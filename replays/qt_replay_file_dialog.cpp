@@ -1,4 +1,4 @@
-#include "shell/qt_replay_file_dialog.h"
+#include "replays/qt_replay_file_dialog.h"
 
 #include <QDir>
 #include <QFileDialog>

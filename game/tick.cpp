@@ -1,4 +1,4 @@
-#include "shell/tick.h"
+#include "game/tick.h"
 
 #include <limits>
 
@@ -9,6 +9,7 @@
 #include "draw/screens.h"
 #include "field/live_list.h"
 #include "field/tables.h"
+#include "game/pause.h"
 #include "records/top_ten.h"
 #include "rules/pair.h"
 #include "sound/sound.h"
@@ -33,7 +34,9 @@ void lowerCurtain(int16_t& y) {
 
 }  // namespace
 
-void runTick(Game& g) {
+void runTick(Game& g, const TickInput& input) {
+  for (GameClick click : input.clicks) applyClick(g, click);
+  g.keys = input.keys;
   switch (g.s.mode) {
     case kTitle: titleTick(g); break;
     case kPlay: playTick(g); break;
@@ -43,11 +46,19 @@ void runTick(Game& g) {
   }
 }
 
+void applyClick(Game& g, GameClick click) {
+  switch (click) {
+    case GameClick::Pause: clickPause(g); break;
+    case GameClick::Bgm: clickBgm(g); break;
+    case GameClick::Sound: clickSound(g); break;
+  }
+}
+
 void titleTick(Game& g) {
   GameState& s = g.s;
   hidePauseItem(g);
   g.canvas.clear();
-  if (g.host.keyDown(Key::Space)) {
+  if (g.keys.down(Key::Space)) {
     startGame(g);
     return;
   }
@@ -100,7 +111,7 @@ void rankingTick(Game& g) {
   drawRankingScreen(g);
   presentFrame(g);
   ++s.frameCount;
-  if (s.frameCount > kRankingTicks || g.host.keyDown(Key::Space)) {
+  if (s.frameCount > kRankingTicks || g.keys.down(Key::Space)) {
     s.mode = kTitle;
     s.frameCount = 0;
   }

@@ -62,7 +62,8 @@ class SdlMidi {
   void resume();
   // Silences the piece and moves it back to its start.
   void rewind();
-  // The loudness in per cent of the full one.
+  // The loudness in per cent of the full one: the samples, rendered at full
+  // loudness, are scaled as they are played, heard from the next buffer.
   void setVolume(int percent);
 
  private:

@@ -1,6 +1,7 @@
 #include "draw/sprites.h"
 
 #include "core/canvas.h"
+#include "core/field.h"
 #include "core/game.h"
 
 namespace {
@@ -12,6 +13,11 @@ constexpr SpriteRect kSprites[4][4] = {
     {{36, 48, 24, 36, 0, 0}, {60, 72, 36, 24, -12, 0}, {96, 36, 24, 36, 0, -12}, {60, 48, 36, 24, 0, 0}},
 };
 constexpr SpriteRect kSquare = {96, 72, 24, 24, 0, 0};
+
+// Colours 0..8 are the sheets 1..9; the nuisance piece has a sheet of its own.
+PictureId colourSheet(int16_t colour) {
+  return colour == kNuisanceColour ? PictureId::NuisanceSheet : sheetPicture(colour + 1);
+}
 
 }  // namespace
 
@@ -28,5 +34,5 @@ void drawPiece(Game& g, int16_t id) {
   int x = cellLeft(p.x) + r.offsetX;
   int y = cellTop(p.y) + r.offsetY;
   g.canvas.blit(x, y, r.width, r.height, sheetPicture(0), r.left, r.top, RasterOp::SrcAnd);
-  g.canvas.blit(x, y, r.width, r.height, sheetPicture(p.color + 1), r.left, r.top, RasterOp::SrcPaint);
+  g.canvas.blit(x, y, r.width, r.height, colourSheet(p.color), r.left, r.top, RasterOp::SrcPaint);
 }

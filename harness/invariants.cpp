@@ -56,14 +56,15 @@ std::string scalarRanges(const GameState& s) {
   return "";
 }
 
-std::string pieceRanges(const Field& f) {
+std::string pieceRanges(const Field& f, PieceColours colours) {
+  const int lastColour = colours == PieceColours::PairsAndNuisance ? kNuisanceColour : kNuisanceColour - 1;
   for (int id = 0; id < kSlots; ++id) {
     const Piece& p = f.pieces[id];
     const std::string at = "piece " + std::to_string(id) + ": ";
     if (std::string b = outside("state", p.state, kFree, kVanishing); !b.empty()) return at + b;
     if (p.state == kFree) continue;
     for (const std::string& b : {outside("shape", p.shape, 0, 4), outside("turn", p.turn, 0, 3),
-                                 outside("color", p.color, 0, 8)}) {
+                                 outside("color", p.color, 0, lastColour)}) {
       if (!b.empty()) return at + b;
     }
     if (p.state == kVanishing) {
@@ -145,7 +146,7 @@ std::string InvariantChecker::check(const GameState& s) {
   if (s.mode == kPlay) started_.insert(&s);
   if (!started_.contains(&s)) return "";
   const Field& f = s.field;
-  if (std::string b = pieceRanges(f); !b.empty()) return b;
+  if (std::string b = pieceRanges(f, colours_); !b.empty()) return b;
   int listed = 0;
   if (std::string b = liveList(f, listed); !b.empty()) return b;
   // A finished game's pieces stay listed after firstPair has counted the

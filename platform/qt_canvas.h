@@ -1,6 +1,6 @@
 #pragma once
 // The canvas on Qt: a hidden RGB32 image with persistent contents that every
-// frame is composed on, and the nineteen picture sources it copies from.
+// frame is composed on, and the twenty picture sources it copies from.
 //
 // Only the frame region (0, 0) to (300, 240) is ever shown, so only that
 // region has pixels: the canvas keeps its full size, and whatever is drawn

@@ -1,6 +1,6 @@
 #pragma once
 // The picture sources read from a game folder's assets: the piece sheets,
-// the faces and the title picture. Reading can run on a thread of its own,
+// the faces, the title picture and the nuisance sheet. Reading can run on a thread of its own,
 // so that decoding the files overlaps the rest of start-up.
 
 #include <QImage>

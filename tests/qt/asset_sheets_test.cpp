@@ -59,13 +59,13 @@ void forEachPixel(const QImage& image, const std::function<void(int, int)>& visi
     for (int x = 0; x < image.width(); ++x) visit(x, y);
 }
 
-TEST(AssetPictures, AllNineteenHaveTheirSizesWithoutAlpha) {
+TEST(AssetPictures, AllTwentyHaveTheirSizesWithoutAlpha) {
   struct Expected {
     QString name;
     int width, height;
   };
   std::vector<Expected> pictures;
-  for (int n = 0; n <= 9; ++n) pictures.push_back({QString("sheet%1.png").arg(n), 120, 96});
+  for (int n = 0; n <= 10; ++n) pictures.push_back({QString("sheet%1.png").arg(n), 120, 96});
   for (int n = 0; n <= 7; ++n) pictures.push_back({QString("face%1.png").arg(n), 100, 73});
   pictures.push_back({"title.png", 200, 145});
 
@@ -96,7 +96,7 @@ TEST_F(PieceSheets, MaskIsOnlyBlackAndWhite) {
 // A colour pixel left black under the mask would show as a black hole after
 // the OR stamp; a coloured pixel outside it would be OR-ed over the well.
 TEST_F(PieceSheets, EveryColourSheetIsLitExactlyUnderTheMask) {
-  for (int n = 1; n <= 9; ++n) {
+  for (int n = 1; n <= 10; ++n) {
     QImage colour = sheet(n);
     ASSERT_FALSE(colour.isNull()) << "sheet " << n;
     int wrong = 0;
@@ -164,7 +164,7 @@ TEST_F(PieceSheets, SheetsCarryTheirPieceColours) {
     const char* name;
     std::function<bool(double r, double g, double b)> matches;
   };
-  const Hue hues[9] = {
+  const Hue hues[10] = {
       {"red-orange", [](double r, double g, double b) { return r > 1.6 * g && g > b; }},
       {"blue", [](double r, double g, double b) { return b > 1.5 * r && b > 1.5 * g; }},
       {"bright green", [](double r, double g, double b) { return g > 1.6 * r && g > 1.6 * b; }},
@@ -174,8 +174,9 @@ TEST_F(PieceSheets, SheetsCarryTheirPieceColours) {
       {"amber", [](double r, double g, double b) { return r > g && g > 1.2 * (r - g) && g > 1.8 * b; }},
       {"dark grey", [](double r, double g, double b) { return std::max({r, g, b}) - std::min({r, g, b}) < 20 && g < 110; }},
       {"light grey", [](double r, double g, double b) { return std::max({r, g, b}) - std::min({r, g, b}) < 20 && g > 150; }},
+      {"stone grey", [](double r, double g, double b) { return r > g && g > b && r - b > 15 && r - b < 60; }},
   };
-  for (int n = 1; n <= 9; ++n) {
+  for (int n = 1; n <= 10; ++n) {
     QImage colour = sheet(n);
     double r = 0, g = 0, b = 0;
     int count = 0;

@@ -72,6 +72,25 @@ TEST_F(InvariantsTest, EachBrokenRuleIsNamed) {
   }
 }
 
+// The nuisance colour belongs to a versus match: a game alone never has it,
+// and past it no colour has a sheet.
+TEST_F(InvariantsTest, TheNuisanceColourOnlyInAVersusMatch) {
+  const struct {
+    PieceColours colours;
+    int16_t colour;
+    const char* named;
+  } cases[] = {
+      {PieceColours::Pairs, kNuisanceColour, "piece 0: color is 9, outside 0 to 8"},
+      {PieceColours::PairsAndNuisance, kNuisanceColour, ""},
+      {PieceColours::PairsAndNuisance, kNuisanceColour + 1, "piece 0: color is 10, outside 0 to 9"},
+  };
+  for (const auto& c : cases) {
+    GameState t = s;
+    t.field.pieces[0].color = c.colour;
+    EXPECT_EQ(InvariantChecker(c.colours).check(t), c.named) << c.colour;
+  }
+}
+
 // Before the first game the table is start-up's zeros and is not a list yet;
 // a finished game's pieces stay listed after the next pair was counted anew.
 TEST_F(InvariantsTest, TheListCountsFromTheFirstGameOn) {

@@ -1,7 +1,8 @@
 // Draws the piece sheets: the mask sheet0.png and the colour sheets
-// sheet1.png .. sheet9.png, 120 x 96 pixels each, without alpha channel, and
-// the colour aid's sheets marked1.png .. marked9.png: the colour sheets with
-// their colour's mark (colour_marks.h) on every cell.
+// sheet1.png .. sheet10.png, 120 x 96 pixels each, without alpha channel, and
+// the colour aid's sheets marked1.png .. marked10.png: the colour sheets with
+// their colour's mark (colour_marks.h) on every cell. Sheet 10 is the nuisance
+// piece of a versus match.
 //
 // Every sprite is a glossy tube of radius half a cell that runs through the
 // centres of its cells, so the four cells of a piece read as one rounded body.
@@ -61,8 +62,9 @@ const std::vector<Sprite> kSprites = {
     {96, 72, {"XX", "XX"}},        // O
 };
 
-// Body colours of sheets 1..9.
-const std::array<QColor, 9> kColours = {
+// Body colours of sheets 1..10. Each sheet is shaded from its own colour
+// alone, so adding one leaves the others' pixels as they were.
+const std::array<QColor, 10> kColours = {
     QColor(238, 84, 36),    // red-orange
     QColor(44, 96, 232),    // blue
     QColor(36, 212, 64),    // bright green
@@ -72,6 +74,7 @@ const std::array<QColor, 9> kColours = {
     QColor(246, 168, 24),   // amber
     QColor(100, 100, 108),  // dark grey
     QColor(192, 192, 198),  // light grey
+    QColor(150, 134, 112),  // stone grey, warm between the two cool greys: the nuisance piece
 };
 
 struct Vec3 {

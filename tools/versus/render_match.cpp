@@ -2,6 +2,7 @@
 // writes the versus frames it shows as PNG pictures, to look at the screens.
 //
 //   versus_render <output directory> [--seed N] [--left LEVEL] [--right LEVEL] [--every TICKS]
+//                 [--colour-aid on|off]
 //
 // LEVEL is easy, normal or hard (default normal and hard). The right-hand
 // well is hers: her face and bubble show beside it. Writes the first frame
@@ -20,6 +21,7 @@
 #include "draw/versus_screen.h"
 #include "draw/well_canvas.h"
 #include "platform/qt_canvas.h"
+#include "platform/qt_colour_aid.h"
 #include "platform/qt_fonts.h"
 #include "tools/versus/runner.h"
 #include "versus/rule.h"
@@ -32,6 +34,7 @@ struct Options {
   Strength left = Strength::Normal;
   Strength right = Strength::Hard;
   long every = 600;
+  bool colourAid = false;
 };
 
 std::optional<Strength> strengthNamed(std::string_view name) {
@@ -61,6 +64,8 @@ std::optional<Options> parse(int argc, char** argv) {
       o.seed = std::atol(value);
     } else if (flag == "--every") {
       o.every = std::max(1L, std::atol(value));
+    } else if (flag == "--colour-aid") {
+      o.colourAid = std::string_view(value) == "on";
     } else if (flag == "--left" || flag == "--right") {
       std::optional<Strength> s = strengthNamed(value);
       if (!s) return std::nullopt;
@@ -99,13 +104,17 @@ int main(int argc, char** argv) {
   QGuiApplication app(argc, argv);
   std::optional<Options> o = parse(argc, argv);
   if (!o) {
-    std::fprintf(stderr, "usage: versus_render <output directory> [--seed N] [--left LEVEL] [--right LEVEL] [--every TICKS]\n");
+    std::fprintf(stderr, "usage: versus_render <output directory> [--seed N] [--left LEVEL] [--right LEVEL] [--every TICKS] [--colour-aid on|off]\n");
     return 2;
   }
   if (!QDir().mkpath(o->out)) return 1;
   installFontSubstitutions();
   QtCanvas frame(kVersusFrameWidth, kVersusFrameHeight, FrameSize{kVersusFrameWidth, kVersusFrameHeight});
   if (QString error = frame.loadPictures(GAME_DIR); !error.isEmpty()) {
+    std::fprintf(stderr, "%s\n", qPrintable(error));
+    return 1;
+  }
+  if (QString error = setColourAid(frame, GAME_DIR, o->colourAid); !error.isEmpty()) {
     std::fprintf(stderr, "%s\n", qPrintable(error));
     return 1;
   }

@@ -85,7 +85,7 @@ void updateCompanion(Game& g) {
   setMessageStyle(g);
   if (g.s.faceTimer > kQuietTicks) randomRemarks(g);
   chainMessage(g);
-  if (g.s.busy == 0 && g.s.chain == 0) {
+  if (!g.s.busy && g.s.chain == 0) {
     levelMilestones(g);
     scoreMilestones(g);
   }

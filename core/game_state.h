@@ -43,10 +43,10 @@ struct GameState {
   int16_t cleared = 0;
   int16_t score = 0;
   int16_t chain = 0;
-  int16_t dropping = 0;
-  int16_t removed = 0;
-  int16_t matchOn = 0;
-  int16_t busy = 0;
+  bool dropping = false;
+  bool removed = false;
+  bool matchOn = false;
+  bool busy = false;
 
   // Screens and companion.
   int16_t curtainY = 0;

@@ -72,13 +72,18 @@ class Parser {
   std::string carry(std::string_view first, std::string_view rest) {
     CarriedState& c = replay.carried;
     if (first != "carry") return "expected carry and six numbers";
-    for (int16_t* field : {&c.dropping, &c.removed, &c.matchOn, &c.busy, &c.moveRepeat, &c.turnRepeat}) {
+    int16_t flags[4] = {};
+    for (int16_t* field : {&flags[0], &flags[1], &flags[2], &flags[3], &c.moveRepeat, &c.turnRepeat}) {
       auto v = parseInt16(nextWord(rest));
       if (!v) return "expected carry and six numbers";
       *field = *v;
     }
-    for (int16_t flag : {c.dropping, c.removed, c.matchOn, c.busy})
+    for (int16_t flag : flags)
       if (flag != 0 && flag != 1) return "the first four carried fields are 0 or 1";
+    c.dropping = flags[0] == 1;
+    c.removed = flags[1] == 1;
+    c.matchOn = flags[2] == 1;
+    c.busy = flags[3] == 1;
     for (int16_t counter : {c.moveRepeat, c.turnRepeat})
       if (counter < 0 || counter > kMaxRepeatCount) return "the repeat counts are 0 to " + std::to_string(kMaxRepeatCount);
     if (!nextWord(rest).empty()) return "expected carry and six numbers";
@@ -190,7 +195,7 @@ std::string formatReplay(const Replay& r) {
   out << "reppora " << (r.switches ? kReplayVersion : kReplayVersionWithoutSwitches) << '\n';
   out << "start " << r.draws << ' ' << r.date << '\n';
   const CarriedState& c = r.carried;
-  out << "carry " << c.dropping << ' ' << c.removed << ' ' << c.matchOn << ' ' << c.busy << ' ' << c.moveRepeat
+  out << "carry " << int{c.dropping} << ' ' << int{c.removed} << ' ' << int{c.matchOn} << ' ' << int{c.busy} << ' ' << c.moveRepeat
       << ' ' << c.turnRepeat << '\n';
   if (r.switches) out << "switches " << r.switches->bgm << ' ' << r.switches->sound << '\n';
   out << "entry " << r.score << ' ' << oneLine(r.name) << '\n';

@@ -48,13 +48,13 @@ inline constexpr long kMaxReplayTick = 1L << 40;
 inline constexpr long kMaxReplayDraws = 1L << 48;
 
 // The state fields that a game start takes over from the game before: four
-// flags, 0 or 1, and the two key repeat counts, which stop at 3.
+// flags, written 0 or 1, and the two key repeat counts, which stop at 3.
 inline constexpr int16_t kMaxRepeatCount = 3;
 struct CarriedState {
-  int16_t dropping = 0;
-  int16_t removed = 0;
-  int16_t matchOn = 0;
-  int16_t busy = 0;
+  bool dropping = false;
+  bool removed = false;
+  bool matchOn = false;
+  bool busy = false;
   int16_t moveRepeat = 0;
   int16_t turnRepeat = 0;
 };

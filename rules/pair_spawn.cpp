@@ -83,7 +83,7 @@ void spawnWait(Game& g) {
   GameState& s = g.s;
   s.field.pieces[s.curIds[0]].state = kResting;
   s.field.pieces[s.curIds[1]].state = kResting;
-  if (s.busy != 0) return;
+  if (s.busy) return;
   if (--s.fallWait > 0) return;
   s.phase = kControl;
   s.fallWait = s.fallRate;

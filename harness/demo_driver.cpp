@@ -47,7 +47,7 @@ void DemoDriver::apply(const DemoEvent& e) {
   switch (e.kind) {
     case DemoEvent::Down: window_.pressKey(e.key); break;
     case DemoEvent::Up: window_.releaseKey(e.key); break;
-    case DemoEvent::Menu: window_.clickMenu(e.text); break;
+    case DemoEvent::Menu: window_.clickMenu(e.menu); break;
     case DemoEvent::Name:
       if (!window_.typeName(e.text)) std::fprintf(stderr, "demo: tick %ld: no name dialog to type into\n", e.tick);
       break;
@@ -66,6 +66,15 @@ void DemoDriver::record(DemoEvent::Kind kind, Key key, std::string text, int wid
   e.text = std::move(text);
   e.width = width;
   e.height = height;
+  harness_.record(e);
+}
+
+void DemoDriver::record(MenuClick click) {
+  if (harness_.playsDemo()) return;
+  DemoEvent e;
+  e.tick = currentTick_;
+  e.kind = DemoEvent::Menu;
+  e.menu = click;
   harness_.record(e);
 }
 

@@ -19,7 +19,7 @@ class DemoWindow {
  public:
   virtual void pressKey(Key key) = 0;
   virtual void releaseKey(Key key) = 0;
-  virtual void clickMenu(const std::string& item) = 0;
+  virtual void clickMenu(MenuClick click) = 0;
   // Types into the name field and confirms it; false when no dialog is up.
   virtual bool typeName(const std::string& name) = 0;
   // The window's client area, the menu bar not counted.
@@ -63,6 +63,7 @@ class DemoDriver {
   // A player's action at the current tick, written to the --record file;
   // nothing under a demo, whose input is not the player's.
   void record(DemoEvent::Kind kind, Key key = Key::Space, std::string text = {}, int width = 0, int height = 0);
+  void record(MenuClick click);
 
   // Runs `tick` back to back until the run ends, timing the run.
   void runTimed(const std::function<void()>& tick);

@@ -158,19 +158,17 @@ void Form1::showMessage(const QString& text) {
   box.exec();
 }
 
-void Form1::clickMenu(const std::string& item) {
-  if (item == "pause") {
-    // The item can be picked only while it is shown, that is during play.
-    if (!pause_->isVisible()) return;
-    demo_.record(DemoEvent::Menu, Key::Space, item);
-    replays_->click(GameClick::Pause);
-    return;
+void Form1::clickMenu(MenuClick click) {
+  // The pause item can be picked only while it is shown, that is during play.
+  if (click.item == MenuItem::Pause && !pause_->isVisible()) return;
+  demo_.record(click);
+  switch (click.item) {
+    case MenuItem::Pause: replays_->click(GameClick::Pause); break;
+    case MenuItem::Bgm: replays_->click(GameClick::Bgm); break;
+    case MenuItem::Sound: replays_->click(GameClick::Sound); break;
+    case MenuItem::ColourAid: viewMenu_->toggleColourAid(); break;
+    case MenuItem::Replay: watchEntry(click.rank); break;
   }
-  demo_.record(DemoEvent::Menu, Key::Space, item);
-  if (item == "aid") viewMenu_->toggleColourAid();
-  if (item == "bgm") replays_->click(GameClick::Bgm);
-  if (item == "sound") replays_->click(GameClick::Sound);
-  if (item.starts_with("replay ")) watchEntry(std::stoi(item.substr(7)) - 1);
 }
 
 void Form1::confirmName(const QString& name) {

@@ -70,7 +70,7 @@ class Form1 : public QMainWindow, public Host, private DemoWindow {
   // DemoWindow
   void pressKey(Key key) override;
   void releaseKey(Key key) override;
-  void clickMenu(const std::string& item) override;
+  void clickMenu(MenuClick click) override;
   bool typeName(const std::string& name) override;
   void resizeView(int width, int height) override;
   void closeWindow() override;

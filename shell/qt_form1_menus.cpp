@@ -30,29 +30,29 @@ void Form1::buildMenus() {
   }
   connect(bgm_, &QAction::triggered, this, [this](bool now) {
     bgm_->setChecked(!now);
-    clickMenu("bgm");
+    clickMenu({MenuItem::Bgm});
   });
   connect(sound_, &QAction::triggered, this, [this](bool now) {
     sound_->setChecked(!now);
-    clickMenu("sound");
+    clickMenu({MenuItem::Sound});
   });
   new VolumeMenu(*koukaon, audio_, settings_.get());
   pause_ = menuBar()->addAction("おやすみ");
   pause_->setVisible(false);
-  connect(pause_, &QAction::triggered, this, [this] { clickMenu("pause"); });
+  connect(pause_, &QAction::triggered, this, [this] { clickMenu({MenuItem::Pause}); });
 }
 
 // 表示 and ヘルプ stand between おんがく and the pause item. Under a demo the
 // view has no settings file.
 void Form1::buildViewAndHelpMenus() {
   viewMenu_ = new ViewMenu(*this, *view_, *canvas_, programDir_, settings_.get());
-  viewMenu_->onColourAidClicked = [this] { clickMenu("aid"); };
+  viewMenu_->onColourAidClicked = [this] { clickMenu({MenuItem::ColourAid}); };
   viewMenu_->snapshot = [this] { return WindowSnapshot(geometry_); };
   menuBar()->insertMenu(pause_, viewMenu_->menu());
   menuBar()->insertMenu(pause_, buildHelpMenu(*this, [this] { pauseForHelp(); }));
   viewMenu_->restore();
   controlsMenu_ = new ControlsMenu(*this, *viewMenu_->menu(), keyFeed_, gamepad_, settings_.get());
-  controlsMenu_->onPause = [this] { clickMenu("pause"); };
+  controlsMenu_->onPause = [this] { clickMenu({MenuItem::Pause}); };
   controlsMenu_->beforeOpen = [this] { pauseForHelp(); };
   controlsMenu_->restore();
 }
@@ -68,7 +68,7 @@ void Form1::buildRecordMenu() {
     return list;
   };
   recordMenu_->canWatch = [this] { return replays_->canWatch(); };
-  recordMenu_->onWatch = [this](int rank) { clickMenu("replay " + std::to_string(rank + 1)); };
+  recordMenu_->onWatch = [this](int rank) { clickMenu({MenuItem::Replay, rank}); };
   recordMenu_->onSave = [this](int rank) { saveEntryReplay(rank); };
   recordMenu_->onWatchFile = [this] {
     QString file = askReplayFileToOpen(this);
@@ -108,7 +108,7 @@ void Form1::buildMenuKeys() {
       return;
     }
     if (pause_->isVisible()) {
-      clickMenu("pause");
+      clickMenu({MenuItem::Pause});
       return;
     }
     if (viewMenu_ && viewMenu_->fullscreen()) viewMenu_->toggleFullscreen();
@@ -129,7 +129,7 @@ void Form1::connectGamepad() {
     keyFeed_.set(key, down, KeySource::Gamepad);
   };
   gamepad_.onPause = [this] {
-    if (isActiveWindow()) clickMenu("pause");
+    if (isActiveWindow()) clickMenu({MenuItem::Pause});
   };
   gamepad_.onPressed = [this](PadControl control) {
     if (controlsMenu_) controlsMenu_->padPressed(control);
@@ -140,5 +140,5 @@ void Form1::connectGamepad() {
 // Help opened during play pauses the game, so that nothing falls while the
 // player reads.
 void Form1::pauseForHelp() {
-  if (pause_->isVisible() && game_ && game_->s.paused == 0) clickMenu("pause");
+  if (pause_->isVisible() && game_ && game_->s.paused == 0) clickMenu({MenuItem::Pause});
 }

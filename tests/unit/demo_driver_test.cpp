@@ -31,7 +31,7 @@ class FakeWindow : public DemoWindow {
 
   void pressKey(Key key) override { note("down " + std::string(keyName(key))); }
   void releaseKey(Key key) override { note("up " + std::string(keyName(key))); }
-  void clickMenu(const std::string& item) override { note("menu " + item); }
+  void clickMenu(MenuClick click) override { note("menu " + formatMenuClick(click)); }
   bool typeName(const std::string& name) override {
     note("name " + name);
     return dialogUp;
@@ -91,12 +91,12 @@ class DemoDriverTest : public ::testing::Test {
 
 TEST_F(DemoDriverTest, EventsReachTheWindowBeforeTheirTickInFileOrder) {
   auto harness = harnessFor(
-      "3 down left\n3 menu bgm\n5 name くぬ\n5 resize 600 480\n7 up left\n9 end\n");
+      "3 down left\n3 menu bgm\n4 menu aid\n4 menu replay 3\n5 name くぬ\n5 resize 600 480\n7 up left\n9 end\n");
   DemoDriver driver(*harness, window);
   window.driver = &driver;
   runToTheEnd(driver, game);
-  EXPECT_EQ(window.calls, (std::vector<std::string>{"3 down left", "3 menu bgm", "5 name くぬ", "5 resize 600x480",
-                                                    "7 up left"}));
+  EXPECT_EQ(window.calls, (std::vector<std::string>{"3 down left", "3 menu bgm", "4 menu aid", "4 menu replay 3",
+                                                    "5 name くぬ", "5 resize 600x480", "7 up left"}));
   EXPECT_EQ(driver.ticks(), 9);
   EXPECT_TRUE(driver.over());
   EXPECT_EQ(driver.end(game.s, 0), 0);
@@ -146,8 +146,10 @@ TEST_F(DemoDriverTest, OnlyAPlayersInputIsRecorded) {
     driver.record(DemoEvent::Down, Key::Left);  // during tick 1
     driver.endTick();
     driver.record(DemoEvent::Resize, Key::Space, {}, 600, 480);  // between ticks: counts for tick 2
+    driver.record(MenuClick{MenuItem::Replay, 2});
+    driver.record(MenuClick{MenuItem::ColourAid});
   }
-  EXPECT_EQ(fileText(options.record), "1 down left\n2 resize 600 480\n");
+  EXPECT_EQ(fileText(options.record), "1 down left\n2 resize 600 480\n2 menu replay 3\n2 menu aid\n");
 
   options.record = (dir / "replayed.demo").string();
   auto harness = harnessFor("1 down left\n", options);

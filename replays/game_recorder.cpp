@@ -74,9 +74,13 @@ void GameRecorder::startGame(ReplaySwitches switches) {
 
 // Space first, so that a game's first event is always the key that started it.
 void GameRecorder::noteKeys(const HeldKeys& keys) {
-  for (Key k : {Key::Space, Key::Left, Key::Right, Key::Down}) {
-    if (keys.down(k) == keys_.down(k)) continue;
-    keys_.set(k, keys.down(k));
-    game_.events.push_back({gameTick_, keys.down(k) ? ReplayEvent::Down : ReplayEvent::Up, k});
-  }
+  noteKey(keys, Key::Space);
+  for (const KeyEntry& k : kKeys)
+    if (k.key != Key::Space) noteKey(keys, k.key);
+}
+
+void GameRecorder::noteKey(const HeldKeys& keys, Key k) {
+  if (keys.down(k) == keys_.down(k)) return;
+  keys_.set(k, keys.down(k));
+  game_.events.push_back({gameTick_, keys.down(k) ? ReplayEvent::Down : ReplayEvent::Up, k});
 }

@@ -28,6 +28,7 @@ class GameRecorder {
   void noteClicks(const std::vector<GameClick>& clicks);
   void startGame(ReplaySwitches switches);
   void noteKeys(const HeldKeys& keys);
+  void noteKey(const HeldKeys& keys, Key key);
 
   // What the title tick found, kept until it turns out to start a game.
   struct Start {

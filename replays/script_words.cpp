@@ -2,18 +2,15 @@
 
 #include <charconv>
 
-namespace {
-
-constexpr std::string_view kKeyNames[] = {"left", "right", "down", "space"};
-
-}  // namespace
-
-std::string_view keyName(Key key) { return kKeyNames[static_cast<int>(key)]; }
+std::string_view keyName(Key key) {
+  for (const KeyEntry& k : kKeys)
+    if (k.key == key) return k.word;
+  return "";
+}
 
 std::optional<Key> parseKey(std::string_view word) {
-  for (int i = 0; i < 4; ++i) {
-    if (word == kKeyNames[i]) return static_cast<Key>(i);
-  }
+  for (const KeyEntry& k : kKeys)
+    if (k.word == word) return k.key;
   return std::nullopt;
 }
 

@@ -94,9 +94,12 @@ TEST(WindowSizeOffscreen, ASizeKeptWithinASmallerScreenIsSavedAsReadUnlessResize
   EXPECT_NE(saved[22], " 22500.5 ");
 }
 
-class WindowSize : public ::testing::Test {
+// The game in a session with openbox, or with nothing that frames windows
+// but what the test itself sets.
+template <WindowManager kManager>
+class GameWindow : public ::testing::Test {
  protected:
-  XSession x;
+  XSession x{kManager};
   TestFolder folder{"reppora-size"};
   std::string dir = folder.path(), game = dir + "/game";
   pid_t pid = 0;
@@ -155,6 +158,8 @@ class WindowSize : public ::testing::Test {
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
   }
 };
+
+using WindowSize = GameWindow<WindowManager::Openbox>;
 
 TEST_F(WindowSize, TheOuterSizeShownIsTheOneReadAndAnUnchangedRunSavesIt) {
   struct Case {
@@ -281,6 +286,55 @@ TEST_F(WindowSize, AWindowSavedMaximisedIsOnTheScreenWhenRestored) {
   EXPECT_TRUE(wholeOnScreen(shown)) << shown.x << "," << shown.y << " " << shown.width << " x " << shown.height;
   EXPECT_GT(shown.width, 900);
   close(window);
+}
+
+// Without a window manager the test frames the window itself: it says that
+// frame extents are supported and sets them on the game's window, which
+// neither moves nor resizes it. The game sizes its client for each new frame
+// and marks the window with that client size; openbox, started last, takes
+// the window in with a frame of its own, and the size read is saved.
+using WindowFrame = GameWindow<WindowManager::None>;
+
+TEST_F(WindowFrame, EachNewFrameIsFittedAlsoWithoutAMoveOrResize) {
+  x.run("xprop -root -f _NET_SUPPORTED 32a -set _NET_SUPPORTED _NET_FRAME_EXTENTS");
+  makeProgramDir(game, shippedDataFile());
+  pid = x.spawn(gameCommand() + " >>" + dir + "/out.txt 2>&1");
+  std::optional<std::string> found = x.waitForWindow("れっぽら");
+  ASSERT_TRUE(found) << x.whyNoWindow(pid, dir + "/out.txt", "れっぽら");
+  const std::string window = *found;
+  // Until something frames it, the client is sized for a usual frame of 8 x 31.
+  EXPECT_TRUE(waitUntil([&] { return x.client(window).width == 343 - 8 && x.client(window).height == 338 - 31; }, 5s))
+      << x.client(window).width << " x " << x.client(window).height;
+
+  const struct {
+    const char* extents;  // left, right, top, bottom
+    int width, height;    // the client for the outer 343 x 338
+  } frames[] = {{"4,4,20,4", 343 - 8, 338 - 24}, {"2,2,10,2", 343 - 4, 338 - 12}};
+  for (const auto& f : frames) {
+    x.run(std::string("xprop -id ") + window + " -f _NET_FRAME_EXTENTS 32c -set _NET_FRAME_EXTENTS " + f.extents);
+    std::vector<int> fitted;
+    WindowRect c{};
+    EXPECT_TRUE(waitUntil(
+        [&] {
+          fitted = x.cardinals(window, "_REPPORA_FRAME_FITTED");
+          c = x.client(window);
+          return fitted == std::vector<int>{f.width, f.height} && c.width == f.width && c.height == f.height;
+        },
+        10s))
+        << "frame " << f.extents << ": the client is " << c.width << " x " << c.height << ", marked "
+        << (fitted.size() == 2 ? std::to_string(fitted[0]) + " x " + std::to_string(fitted[1]) : "none");
+  }
+
+  ASSERT_EQ(x.startWindowManager(), "");
+  ASSERT_TRUE(waitUntil([&] { return x.frame(window).top > 0; }, 5s)) << "openbox did not frame the window";
+  WindowRect shown = outer(window);
+  EXPECT_EQ(shown.width, 343);
+  EXPECT_EQ(shown.height, 338);
+  close(window);
+  std::vector<std::string> saved = savedLines(game);
+  ASSERT_EQ(saved.size(), 24u);
+  EXPECT_EQ(saved[21], " 5145 ");
+  EXPECT_EQ(saved[22], " 5070 ");
 }
 
 }  // namespace

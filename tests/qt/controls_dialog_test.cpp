@@ -6,6 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
+#include <QApplication>
+#include <QKeyEvent>
 #include <QMainWindow>
 #include <QMenu>
 #include <QPushButton>
@@ -88,6 +92,34 @@ TEST_F(ControlsDialogTest, AGamepadControlIsTakenOnlyWhileItsButtonWaits) {
   EXPECT_EQ(dialog.controls().keysOf(Action::Pause), defaultControls().keysOf(Action::Pause));
 }
 
+// The keypad's Enter is a key of its own beside Return.
+TEST_F(ControlsDialogTest, KeypadEnterIsAKeyApartFromReturn) {
+  press(dialog.keyButton(Action::Right), Qt::Key_Return);
+  QTest::mouseClick(dialog.keyButton(Action::Down), Qt::LeftButton);
+  QTest::keyClick(dialog.keyButton(Action::Down), Qt::Key_Enter, Qt::KeypadModifier);
+  EXPECT_EQ(dialog.message(), "");
+  EXPECT_EQ(dialog.controls().keysOf(Action::Right), std::vector<int>{Qt::Key_Return});
+  EXPECT_EQ(dialog.controls().keysOf(Action::Down), std::vector<int>{Qt::Key_Enter});
+  EXPECT_EQ(dialog.keyButton(Action::Right)->text(), "Enter");
+  EXPECT_EQ(dialog.keyButton(Action::Down)->text(), "テンキー Enter");
+}
+
+// A key held since before the button was clicked repeats; its repeats are
+// no new press, and the button waits on for one.
+TEST_F(ControlsDialogTest, AnAutoRepeatedPressIsNotTaken) {
+  QPushButton* turn = dialog.keyButton(Action::Turn);
+  QTest::mouseClick(turn, Qt::LeftButton);
+  for (Qt::Key held : {Qt::Key_Z, Qt::Key_Left}) {
+    QKeyEvent repeat(QEvent::KeyPress, held, Qt::NoModifier, QString(), true);
+    QApplication::sendEvent(turn, &repeat);
+  }
+  EXPECT_EQ(dialog.controls(), defaultControls());
+  EXPECT_EQ(dialog.message(), "") << "a repeat of a key another action has is not refused either";
+  EXPECT_EQ(turn->text(), "キーをおしてね…");
+  QTest::keyClick(turn, Qt::Key_X);
+  EXPECT_EQ(dialog.controls().keysOf(Action::Turn), std::vector<int>{Qt::Key_X});
+}
+
 TEST_F(ControlsDialogTest, OneButtonBringsBackTheDefaults) {
   press(dialog.keyButton(Action::Turn), Qt::Key_X);
   QTest::mouseClick(dialog.padButton(Action::Down), Qt::LeftButton);
@@ -97,6 +129,13 @@ TEST_F(ControlsDialogTest, OneButtonBringsBackTheDefaults) {
   EXPECT_EQ(dialog.controls(), defaultControls());
   EXPECT_EQ(told.back(), defaultControls());
   EXPECT_EQ(dialog.keyButton(Action::Turn)->text(), "スペース");
+
+  // A button that waited when the defaults came back waits no more.
+  QTest::mouseClick(dialog.keyButton(Action::Left), Qt::LeftButton);
+  QTest::mouseClick(dialog.defaultsButton(), Qt::LeftButton);
+  QTest::keyClick(dialog.keyButton(Action::Left), Qt::Key_J);
+  EXPECT_EQ(dialog.controls(), defaultControls());
+  EXPECT_EQ(dialog.keyButton(Action::Left)->text(), "←");
 }
 
 class ControlsMenuTest : public ::testing::Test {
@@ -157,6 +196,96 @@ TEST_F(ControlsMenuTest, WithoutASettingsFileTheDefaultsHold) {
   QTest::mouseClick(dialog->keyButton(Action::Turn), Qt::LeftButton);
   QTest::keyClick(dialog->keyButton(Action::Turn), Qt::Key_X);
   EXPECT_EQ(loadControls(files.fresh()), mine);
+}
+
+// Every key and control the file may name, written by hand as a player
+// would, spread over the five actions; each reads as the key Qt reports.
+TEST_F(ControlsMenuTest, EveryKeyAndControlNameReadsFromAHandWrittenFile) {
+  struct KeyRow {
+    std::string name;
+    int key;
+    std::string caption;
+  };
+  std::vector<KeyRow> keyRows = {
+      {"Left", Qt::Key_Left, "←"},         {"Right", Qt::Key_Right, "→"},
+      {"Up", Qt::Key_Up, "↑"},             {"Down", Qt::Key_Down, "↓"},
+      {"Space", Qt::Key_Space, "スペース"}, {"Return", Qt::Key_Return, "Enter"},
+      {"Enter", Qt::Key_Enter, "テンキー Enter"}, {"Backspace", Qt::Key_Backspace, "BackSpace"},
+      {"Insert", Qt::Key_Insert, "Insert"}, {"Delete", Qt::Key_Delete, "Delete"},
+      {"Home", Qt::Key_Home, "Home"},       {"End", Qt::Key_End, "End"},
+      {"PageUp", Qt::Key_PageUp, "PageUp"}, {"PageDown", Qt::Key_PageDown, "PageDown"},
+      {"Pause", Qt::Key_Pause, "Pause"},    {"Shift", Qt::Key_Shift, "Shift"},
+      {"Ctrl", Qt::Key_Control, "Ctrl"},    {"Comma", Qt::Key_Comma, ","},
+      {"Minus", Qt::Key_Minus, "-"},        {"Period", Qt::Key_Period, "."},
+      {"Slash", Qt::Key_Slash, "/"},        {"Semicolon", Qt::Key_Semicolon, ";"},
+      {"BracketLeft", Qt::Key_BracketLeft, "["}, {"BracketRight", Qt::Key_BracketRight, "]"},
+      {"F1", Qt::Key_F1, "F1"},   {"F2", Qt::Key_F2, "F2"},   {"F3", Qt::Key_F3, "F3"},
+      {"F4", Qt::Key_F4, "F4"},   {"F5", Qt::Key_F5, "F5"},   {"F6", Qt::Key_F6, "F6"},
+      {"F7", Qt::Key_F7, "F7"},   {"F8", Qt::Key_F8, "F8"},   {"F9", Qt::Key_F9, "F9"},
+      {"F10", Qt::Key_F10, "F10"}, {"F12", Qt::Key_F12, "F12"},
+  };
+  // Letters and digits are named and shown as themselves.
+  for (char c = 'A'; c <= 'Z'; ++c) keyRows.push_back({std::string(1, c), Qt::Key_A + (c - 'A'), std::string(1, c)});
+  for (char c = '0'; c <= '9'; ++c) keyRows.push_back({std::string(1, c), Qt::Key_0 + (c - '0'), std::string(1, c)});
+  const struct {
+    const char* name;
+    PadControl control;
+    const char* caption;
+  } padRows[] = {
+      {"left", PadControl::Left, "十字キー ←"},       {"right", PadControl::Right, "十字キー →"},
+      {"up", PadControl::Up, "十字キー ↑"},           {"down", PadControl::Down, "十字キー ↓"},
+      {"south", PadControl::South, "下のボタン (A)"}, {"east", PadControl::East, "右のボタン (B)"},
+      {"west", PadControl::West, "左のボタン (X)"},   {"north", PadControl::North, "上のボタン (Y)"},
+      {"back", PadControl::Back, "BACK"},             {"start", PadControl::Start, "START"},
+      {"leftShoulder", PadControl::LeftShoulder, "LB"}, {"rightShoulder", PadControl::RightShoulder, "RB"},
+      {"leftStick", PadControl::LeftStick, "左スティック押しこみ"},
+      {"rightStick", PadControl::RightStick, "右スティック押しこみ"},
+      {"leftTrigger", PadControl::LeftTrigger, "LT"}, {"rightTrigger", PadControl::RightTrigger, "RT"},
+  };
+  ASSERT_EQ(std::size(padRows), size_t(kPadControlCount));
+
+  std::array<std::string, kActionCount> keyWords, padWords;
+  Controls expected;
+  for (size_t i = 0; i < keyRows.size(); ++i) {
+    const int a = int(i % kActionCount);
+    keyWords[a] += (keyWords[a].empty() ? "" : " ") + keyRows[i].name;
+    expected.keys[a].push_back(keyRows[i].key);
+  }
+  for (size_t i = 0; i < std::size(padRows); ++i) {
+    const int a = int(i % kActionCount);
+    padWords[a] += (padWords[a].empty() ? "" : " ") + std::string(padRows[i].name);
+    expected.pads[a].push_back(padRows[i].control);
+  }
+  {
+    std::ofstream file(ini.toStdString());
+    file << "[controls]\n";
+    for (Action a : kActions) {
+      file << actionName(a) << "Keys=" << keyWords[int(a)] << "\n";
+      file << actionName(a) << "Pad=" << padWords[int(a)] << "\n";
+    }
+  }
+  EXPECT_EQ(loadControls(files.fresh()), expected);
+  for (const KeyRow& row : keyRows) EXPECT_EQ(keyCaption(row.key), row.caption) << row.name;
+  for (const auto& row : padRows) EXPECT_EQ(padCaption(row.control), row.caption) << row.name;
+}
+
+// A word twice in one list binds its key once; twice in two lists, the
+// side of the file it is on is not read.
+TEST_F(ControlsMenuTest, AWordRepeatedInAHandWrittenListCountsOnce) {
+  Controls turnOnZ = defaultControls();
+  turnOnZ.bindKey(Action::Turn, Qt::Key_Z);
+  turnOnZ.bindPad(Action::Pause, PadControl::West);
+  const struct {
+    const char* text;
+    Controls expected;
+  } cases[] = {
+      {"[controls]\nturnKeys=Z Z\npausePad=west  west\n", turnOnZ},
+      {"[controls]\nturnKeys=Z\nleftKeys=Z\npausePad=west\ndownPad=west\n", defaultControls()},
+  };
+  for (const auto& c : cases) {
+    std::ofstream(ini.toStdString()) << c.text;
+    EXPECT_EQ(loadControls(files.fresh()), c.expected) << c.text;
+  }
 }
 
 TEST_F(ControlsMenuTest, NonsenseInTheFileGivesTheDefaults) {

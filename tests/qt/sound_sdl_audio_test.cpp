@@ -394,6 +394,53 @@ TEST_F(SdlAudioTest, TheOutputClosesAfterASilenceAndOpensForTheNextEffect) {
   EXPECT_EQ(again.front(), 3000) << "from its start";
 }
 
+// The output closes only once the device has written 2 s of silence after
+// the last sound: not while it sounds, and not after a shorter silence,
+// although it looks every 2 s. What the device had mixed but not yet
+// written when it closed may be missing from the file.
+TEST_F(SdlAudioTest, TheOutputClosesOnlyAfterTwoSecondsOfSilenceWritten) {
+  writeSquareWav(dir_ / "tone.wav", 220, [](int) { return 3000; });  // 0.5 s
+  SdlAudio& a = audio(dir_);
+  a.playWav("tone.wav");
+  expectOpen(a);
+  DiskOutput out = output();
+  await([&] { return !a.outputOpen(); }, "the output closed after the silence");
+  const std::vector<int> s = out.samples(0, out.frames());
+  long last = static_cast<long>(s.size()) - 1;
+  while (last >= 0 && s[last] == 0) --last;
+  ASSERT_GE(last, kRate * 45 / 100) << "the whole effect sounded before the output closed";
+  const long silence = static_cast<long>(s.size()) - 1 - last;
+  EXPECT_GE(silence, 2 * kRate - kRate / 10) << "the output closed after " << silence << " frames of silence";
+}
+
+// A piece on SDL_mixer's own decoders keeps the device open while it is
+// stopped, however long: started again after more than two looks at the
+// silence, it goes on where it was.
+TEST_F(SdlAudioTest, APieceNotMidiStoppedPastTheSilenceResumesInPlace) {
+  writeSquareWav(dir_ / "ramp.wav", 660, rampLevel);
+  SdlAudio& a = audio(dir_);
+  a.command("OPEN ramp.wav alias BGM");
+  a.command("SEEK BGM to start");
+  DiskOutput out = output();
+  a.command("play BGM");
+  wait(a, 300ms);
+  a.command("stop BGM");
+  const long stopped = mark(a, out, kRate / 10);
+  const std::vector<int> before = sounding(out.levels(0, stopped));
+  await([&] { return out.frames() >= stopped + 5 * kRate || !a.outputOpen(); },
+        "the device wrote 5 s of silence, or closed");
+  ASSERT_TRUE(a.outputOpen()) << "the device closed under a stopped piece";
+  const long resumed = out.frames();
+  a.command("play BGM");
+  wait(a, 300ms);
+
+  ASSERT_FALSE(before.empty()) << "the piece sounds";
+  EXPECT_TRUE(silent(out.levels(stopped, resumed))) << "stop silences the piece";
+  const std::vector<int> after = sounding(out.levels(resumed, out.frames()));
+  ASSERT_FALSE(after.empty()) << "play after the long stop makes the piece sound again";
+  EXPECT_NEAR(rampPosition(after.front()), rampPosition(before.back()), 2) << "play resumes where stop halted";
+}
+
 // The piece is stopped long enough for the device to close; play opens it
 // again and the piece goes on where it was, not from its start.
 TEST_F(SdlAudioTest, TheGameMusicResumesOnTheDeviceOpenedAgain) {

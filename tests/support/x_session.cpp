@@ -74,7 +74,7 @@ int numberAfter(const std::string& text, const std::string& label) {
 
 }  // namespace
 
-XSession::XSession() : folder_(std::make_unique<TestFolder>("reppora-x")) {
+XSession::XSession(WindowManager manager) : folder_(std::make_unique<TestFolder>("reppora-x")) {
   for (const char* tool : {"/usr/bin/Xvfb", "/usr/bin/openbox", "/usr/bin/xdotool", "/usr/bin/xprop",
                            "/usr/bin/xwininfo", "/usr/bin/xset", "/usr/bin/wmctrl"}) {
     if (!exists(tool)) {
@@ -88,19 +88,22 @@ XSession::XSession() : folder_(std::make_unique<TestFolder>("reppora-x")) {
              tailOf(folder() / "xvfb.txt");
     return;
   }
-  // openbox sets _NET_SUPPORTING_WM_CHECK early; a window mapped before it
-  // has finished starting is never managed. It runs the start-up command
-  // once it is ready.
-  const std::string ready = folder() / "openbox-ready";
-  windowManager_ = spawn("openbox --startup 'touch " + ready + "' >" + (folder() / "openbox.txt") + " 2>&1");
-  if (!waitUntil([&] { return exists(ready); }, 10s)) {
-    error_ = "openbox did not become ready on " + display_ + " (" + processState(windowManager_) + "): " +
-             tailOf(folder() / "openbox.txt");
-    return;
-  }
+  if (manager == WindowManager::Openbox) error_ = startWindowManager();
+  if (!error_.empty()) return;
   // A key held down is one press however long it is held, unless a test
   // asks for the repeat.
   setKeyRepeat(0);
+}
+
+// openbox sets _NET_SUPPORTING_WM_CHECK early; a window mapped before it has
+// finished starting is never managed. It runs the start-up command once it
+// is ready.
+std::string XSession::startWindowManager() {
+  const std::string ready = folder() / "openbox-ready";
+  windowManager_ = spawn("openbox --startup 'touch " + ready + "' >" + (folder() / "openbox.txt") + " 2>&1");
+  if (waitUntil([&] { return exists(ready); }, 10s)) return "";
+  return "openbox did not become ready on " + display_ + " (" + processState(windowManager_) + "): " +
+         tailOf(folder() / "openbox.txt");
 }
 
 XSession::~XSession() {
@@ -122,7 +125,9 @@ void XSession::setKeyRepeat(int delayMs, int perSecond) const {
 }
 
 // Displays are tried upwards from a high number, so that the suite never
-// takes a developer's own display. Xvfb refuses a display that another server
+// takes a developer's own display. The server keeps what was set on it when
+// its last client goes (-noreset): a session without a window manager may
+// have none for a while. Xvfb refuses a display that another server
 // holds and exits; it writes the number to fd 3 once it accepts clients.
 std::string XSession::startServer() {
   const int first = kFirstDisplay + static_cast<int>(getpid() % 200);
@@ -131,7 +136,7 @@ std::string XSession::startServer() {
     if (exists("/tmp/.X11-unix/X" + number) || exists("/tmp/.X" + number + "-lock")) continue;
     const std::string numberFile = folder() / "display";
     std::remove(numberFile.c_str());
-    server_ = spawnShell("Xvfb :" + number + " -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>" + numberFile +
+    server_ = spawnShell("Xvfb :" + number + " -noreset -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>" + numberFile +
                          " >" + (folder() / "xvfb.txt") + " 2>&1");
     int status = 0;
     bool exited = false;

@@ -1,7 +1,7 @@
 #pragma once
 // An X server of its own (Xvfb, 1024 x 768, on the first free display from
-// :100 up) with the openbox window manager, for tests of
-// the game in real windows. Every wait has a deadline on a steady clock.
+// :100 up) with the openbox window manager, or none until a test starts it,
+// for tests of the game in real windows. Every wait has a deadline on a steady clock.
 // Everything the session starts runs in a folder of its own (its own home,
 // settings, data, runtime and temporary folders) and is killed with the test
 // binary, however that ends.
@@ -24,15 +24,20 @@ struct FrameExtents {
   int left = 0, right = 0, top = 0, bottom = 0;
 };
 
+enum class WindowManager { Openbox, None };
+
 class XSession {
  public:
-  XSession();
+  explicit XSession(WindowManager manager = WindowManager::Openbox);
   ~XSession();
   XSession(const XSession&) = delete;
   XSession& operator=(const XSession&) = delete;
 
   // Empty when the server and the window manager are up; else what failed.
   const std::string& error() const { return error_; }
+  // Starts openbox on a session made without a window manager; it takes in
+  // the windows already shown. Empty once it is ready; else what failed.
+  std::string startWindowManager();
   const std::string& display() const { return display_; }
   // The session's own folder, removed when the session ends.
   const TestFolder& folder() const { return *folder_; }

@@ -102,6 +102,18 @@ TEST_F(DemoDriverTest, EventsReachTheWindowBeforeTheirTickInFileOrder) {
   EXPECT_EQ(driver.end(game.s, 0), 0);
 }
 
+// The end event ends the run after its tick: what follows it in the file
+// is never done.
+TEST_F(DemoDriverTest, EventsAfterTheEndAreNeverApplied) {
+  auto harness = harnessFor("3 down left\n9 end\n12 menu bgm\n15 close\n");
+  DemoDriver driver(*harness, window);
+  window.driver = &driver;
+  runToTheEnd(driver, game);
+  EXPECT_EQ(window.calls, std::vector<std::string>{"3 down left"});
+  EXPECT_EQ(driver.ticks(), 9);
+  EXPECT_TRUE(driver.over());
+}
+
 // Closing the window ends the run from inside the event; the tick it stood
 // before does not run, and the run ends only once.
 TEST_F(DemoDriverTest, ACloseEndsTheRunBeforeItsTick) {

@@ -677,6 +677,24 @@ TEST_F(DataFileLoad, WhatIsNoDataFileIsRefusedAtOnce) {
   }
 }
 
+// A file of 1 MiB, its 24 lines and whatever follows them, is still read;
+// one byte more and it is no data file.
+TEST_F(DataFileLoad, TheSizeLimitIsOneMebibyte) {
+  writeLines(fileLines());
+  fs::resize_file(path, 1 << 20);
+  ASSERT_FALSE(load());
+  EXPECT_EQ(s.hiName[0], "name0");
+  EXPECT_EQ(window.st, kWindowMinimised);
+
+  defaultRanking(s);
+  fs::resize_file(path, (1 << 20) + 1);
+  std::optional<DataFileError> error = load();
+  ASSERT_TRUE(error.has_value()) << "a file one byte over the limit was read";
+  expectError(error, DataFileFault::Open, 0);
+  EXPECT_EQ(error->message, path.string() + ": larger than 1048576 bytes");
+  EXPECT_EQ(s.hiName[0], "だよん");
+}
+
 TEST_F(DataFileLoad, MissingOrEmptyFile) {
   expectError(load(), DataFileFault::Open, 0);
   write("");

@@ -153,13 +153,44 @@ INSTANTIATE_TEST_SUITE_P(
         Damage{"NegativeTurnRepeat", "reppora 1\nstart 0 26/12/18\ncarry 0 0 0 0 0 -1\n", "line 3: the repeat counts are 0 to 3"},
         Damage{"NegativeScore", "reppora 1\nstart 0 26/12/18\ncarry 0 0 0 0 0 0\nentry -4 x\n",
                "line 4: a game's score is never negative"},
-        Damage{"HugeTick", "+1 down space\n9223372036854775807 end\n", "line 6: a tick beyond any game's: 9223372036854775807"}),
+        Damage{"HugeTick", "+1 down space\n9223372036854775807 end\n", "line 6: a tick beyond any game's: 9223372036854775807"},
+        // One past each limit, and the first number below zero.
+        Damage{"DrawsOnePastTheLimit", "reppora 1\nstart 281474976710657 26/12/18\n",
+               "line 2: more draws than a game can take: 281474976710657"},
+        Damage{"TickOnePastTheLimit", "+1 down space\n1099511627777 end\n",
+               "line 6: a tick beyond any game's: 1099511627777"},
+        Damage{"KeyTickOnePastTheLimit", "+1 down space\n1099511627777 up space\n",
+               "line 6: a tick beyond any game's: 1099511627777"},
+        Damage{"DrawsOfMinusOne", "reppora 1\nstart -1 26/12/18\n", "line 2: expected start DRAWS YY/MM/DD"},
+        Damage{"ScoreOfMinusOne", "reppora 1\nstart 0 26/12/18\ncarry 0 0 0 0 0 0\nentry -1 x\n",
+               "line 4: a game's score is never negative"},
+        Damage{"TickOfMinusOne", "+-1 down space\n9 end\n", "line 5: expected a tick number of 1 or more"}),
     [](const ::testing::TestParamInfo<Damage>& c) { return std::string(c.param.name); });
+
+// The largest numbers a file may hold are read as they are: the limits
+// refuse only what lies beyond them.
+TEST(ReplayFile, NumbersAtTheLimitsAreAccepted) {
+  const std::string text = "reppora 1\nstart 281474976710656 26/12/18\ncarry 0 0 0 0 0 0\nentry 0 x\n"
+                           "1 down space\n1099511627776 up space\n1099511627776 end\n";
+  ReplayParseResult parsed = parseReplay(text);
+  ASSERT_TRUE(parsed.ok()) << parsed.error;
+  EXPECT_EQ(parsed.replay.draws, kMaxReplayDraws);
+  EXPECT_EQ(parsed.replay.draws, 1L << 48);
+  ASSERT_EQ(parsed.replay.events.size(), 2u);
+  EXPECT_EQ(parsed.replay.events[1].tick, 1L << 40);
+  EXPECT_EQ(parsed.replay.endTick, kMaxReplayTick);
+  EXPECT_EQ(parsed.replay.endTick, 1L << 40);
+  EXPECT_EQ(parsed.replay.score, 0);
+
+  ReplayParseResult earliest = parseReplay(std::string(kHead) + "1 down space\n2 end\n");
+  ASSERT_TRUE(earliest.ok()) << earliest.error;
+  EXPECT_EQ(earliest.replay.endTick, 2) << "the game that ends on its first play tick";
+}
 
 // A replay puts a fresh generator where the recorded one stood by skipping
 // the draws taken before the game, however many.
 TEST(ReplayGenerator, SkippingStandsWhereDrawingStands) {
-  for (long n : {0L, 1L, 977L, (1L << 24) + 5}) {
+  for (long n : {0L, 1L, 977L, (1L << 23) + 5, (1L << 24) + 5}) {
     LcgRandom drawn, skipped;
     for (long i = 0; i < n; ++i) drawn.next();
     skipped.skip(n);

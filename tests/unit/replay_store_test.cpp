@@ -121,4 +121,14 @@ TEST_F(ReplayFiles, OnlyRegularFilesOfAReplaysSizeAreRead) {
   for (const auto& c : cases) EXPECT_EQ(readReplayFile(c.path).error, c.error) << c.path;
 }
 
+// A replay followed by a comment that fills the file to the limit is read.
+TEST_F(ReplayFiles, AReplayOfExactlyTheSizeLimitIsRead) {
+  const fs::path path = folder / "full.txt";
+  { std::ofstream(path) << formatReplay(entry(5)) << "#"; }
+  fs::resize_file(path, kMaxReplayBytes);
+  ReplayLoad load = readReplayFile(path);
+  EXPECT_EQ(load.error, "");
+  EXPECT_EQ(load.replay.score, 5);
+}
+
 }  // namespace

@@ -306,7 +306,7 @@ void Form1::runOneTick() {
   if (demo_.ticks() == 1) audio_.ready();
   replays_->tick(date_, keys_.held());
   demo_.checkTick(activeGame().s, replays_->activeDraws());
-  if (replays_->watchedToEnd()) finishReplay();
+  if (replays_->watchedToEnd()) endReplay(ReplayEnd::PlayedOut);
   demo_.endTick();
 }
 
@@ -322,13 +322,8 @@ void Form1::endRun() {
   QCoreApplication::exit(demo_.end(activeGame().s, replays_->activeDraws()));
 }
 
-// While a replay runs the space bar ends it and the other keys do nothing.
 void Form1::pressKey(Key key) {
-  if (!replays_->watching()) {
-    keys_.press(key);
-  } else if (key == Key::Space) {
-    endReplay();
-  }
+  if (!replayTakesKey(key)) keys_.press(key);
 }
 
 void Form1::releaseKey(Key key) { keys_.release(key); }
@@ -391,31 +386,30 @@ void Form1::watch(Replay replay) {
   replayMark_->show();
 }
 
-// Returns whether the replay played out otherwise than its record says.
-bool Form1::endReplay() {
+// The one way a replay ends. The viewer's ending is recorded as the turn
+// key's press that a demo ends it with. A replay that played out
+// differently from its record is said so once it is over; the box waits for
+// the tick to end.
+void Form1::endReplay(ReplayEnd how) {
+  if (how == ReplayEnd::ByViewer) demo_.record(DemoEvent::Down, Key::Space);
   replayMark_->hide();
-  return replays_->endWatching();
-}
-
-// A replay that played out differently from its record is said so once it
-// is over; the box waits for the tick to end.
-void Form1::finishReplay() {
-  if (!endReplay()) return;
+  const bool differed = replays_->endWatching();
+  if (how != ReplayEnd::PlayedOut || !differed) return;
   QTimer::singleShot(0, this, [this] { showMessage("このリプレイは記録どおりに再生できませんでした。"); });
 }
 
-// The turn keys of the controls end a replay, as Escape does (which reaches
-// the window as a shortcut); the other game keys do nothing meanwhile.
-// Returns true when the key press was the replay's.
-bool Form1::replayKeyPress(int qtKey) {
-  if (!replays_ || !replays_->watching() || !controlsMenu_) return false;
-  std::optional<Action> action = controlsMenu_->controls().keyAction(qtKey);
-  if (!action || !gameKey(*action)) return false;
-  if (*action == Action::Turn) endReplayByKey();
+// While a replay runs, a game key from the keyboard, a gamepad or a demo is
+// the viewer's: the turn key ends the replay, as Escape does, and the others
+// do nothing. Returns true when the key was the replay's.
+bool Form1::replayTakesKey(Key key) {
+  if (!replays_ || !replays_->watching()) return false;
+  if (key == Key::Space) endReplay(ReplayEnd::ByViewer);
   return true;
 }
 
-void Form1::endReplayByKey() {
-  demo_.record(DemoEvent::Down, Key::Space);
-  endReplay();
+bool Form1::replayKeyPress(int qtKey) {
+  if (!controlsMenu_) return false;
+  std::optional<Action> action = controlsMenu_->controls().keyAction(qtKey);
+  std::optional<Key> key = action ? gameKey(*action) : std::nullopt;
+  return key && replayTakesKey(*key);
 }

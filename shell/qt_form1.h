@@ -108,10 +108,10 @@ class Form1 : public QMainWindow, public Host, private DemoWindow {
   void watchFile(const std::string& path);
   bool watchStartupReplay(const std::string& path);
   void watch(Replay replay);
-  bool endReplay();
-  void finishReplay();
+  enum class ReplayEnd { ByViewer, PlayedOut };
+  void endReplay(ReplayEnd how);
+  bool replayTakesKey(Key key);
   bool replayKeyPress(int qtKey);
-  void endReplayByKey();
 
   Harness& harness_;
   QString programDir_;

@@ -104,7 +104,7 @@ void Form1::buildMenuKeys() {
   };
   shortcut(Qt::Key_Escape, [this] {
     if (replays_ && replays_->watching()) {
-      endReplayByKey();
+      endReplay(ReplayEnd::ByViewer);
       return;
     }
     if (pause_->isVisible()) {
@@ -122,10 +122,7 @@ void Form1::buildMenuKeys() {
 void Form1::connectGamepad() {
   gamepad_.onKey = [this](Key key, bool down) {
     if (!isActiveWindow()) return;
-    if (down && replays_ && replays_->watching()) {
-      if (key == Key::Space) endReplayByKey();
-      return;
-    }
+    if (down && replayTakesKey(key)) return;
     keyFeed_.set(key, down, KeySource::Gamepad);
   };
   gamepad_.onPause = [this] {

@@ -37,7 +37,7 @@ void showMessage(Game& g, const Message& m) {
 // a month leaves it empty.
 void dateRemark(Game& g) {
   drawBubble(g);
-  if (const Message* m = dateMessage(g.host.shortDate(), g.rnd)) sayMessage(g, *m);
+  if (const Message* m = dateMessage(g.calendar.shortDate(), g.rnd)) sayMessage(g, *m);
 }
 
 void randomRemarks(Game& g) {

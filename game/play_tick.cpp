@@ -33,7 +33,7 @@ void piecePass(Game& g) {
   for (int pos = 0; pos < kWalkLimit && f.liveList[pos] != kEndMarker; ++pos) {
     int16_t id = f.liveList[pos];
     if (id == kRemovedEntry) continue;
-    if (f.pieces[id].state == kFree) g.host.fatal(kTaskError);
+    if (f.pieces[id].state == kFree) g.fatalBox.fatal(kTaskError);
     switch (f.pieces[id].state) {
       case kResting: restStep(g, id); break;
       case kFalling: fallStep(g, id); break;

@@ -4,10 +4,12 @@
 
 #include "game/tick.h"
 
-ReplayPlayer::ReplayPlayer(Replay replay, const GameState& live, Host& window, Canvas& canvas)
+ReplayPlayer::ReplayPlayer(Replay replay, const GameState& live, Ports window, Canvas& canvas)
     : replay_(std::move(replay)),
-      host_(window, replay_.date, replay_.switches),
-      game_(host_, random_, canvas) {
+      marks_(window.marks, replay_.switches),
+      desk_(replay_.date),
+      game_(Ports(marks_, window.musicTimer, desk_, window.sound, window.screen, desk_, window.fatalBox), random_,
+            canvas) {
   GameState& s = game_.s;
   for (int i = 0; i < kRanks; ++i) {
     s.hiName[i] = live.hiName[i];
@@ -25,28 +27,21 @@ ReplayPlayer::ReplayPlayer(Replay replay, const GameState& live, Host& window, C
   random_.skip(replay_.draws);
 }
 
-ReplayPlayer::ReplayHost::ReplayHost(Host& window, std::string date, std::optional<ReplaySwitches> switches)
-    : window_(window), date_(std::move(date)), switches_(switches) {
+ReplayPlayer::ReplayMarks::ReplayMarks(MenuMarks& window, std::optional<ReplaySwitches> switches)
+    : window_(window), switches_(switches) {
   if (!switches_) return;
   window_.setBgmChecked(switches_->bgm);
   window_.setSoundChecked(switches_->sound);
 }
 
-void ReplayPlayer::ReplayHost::setBgmChecked(bool on) {
+void ReplayPlayer::ReplayMarks::setBgmChecked(bool on) {
   if (switches_) switches_->bgm = on;
   window_.setBgmChecked(on);
 }
 
-void ReplayPlayer::ReplayHost::setSoundChecked(bool on) {
+void ReplayPlayer::ReplayMarks::setSoundChecked(bool on) {
   if (switches_) switches_->sound = on;
   window_.setSoundChecked(on);
-}
-
-// The window's fatal() ends the process; the compiler cannot see that
-// through the virtual call.
-void ReplayPlayer::ReplayHost::fatal(std::string_view message) {
-  window_.fatal(message);
-  std::abort();
 }
 
 void ReplayPlayer::tick(const std::vector<GameClick>& viewerClicks) {

@@ -21,7 +21,7 @@ class SessionReplays {
  public:
   // The live game with its generator; window is the host of a watched
   // replay, folder the replays' folder beside the data file.
-  SessionReplays(Game& live, const LcgRandom& random, Host& window, Canvas& canvas, std::filesystem::path folder);
+  SessionReplays(Game& live, const LcgRandom& random, Ports window, Canvas& canvas, std::filesystem::path folder);
   ~SessionReplays();
 
   // One tick of the game on screen, with the player's keys and the clicks
@@ -60,7 +60,7 @@ class SessionReplays {
  private:
   Game& live_;
   const LcgRandom& random_;
-  Host& window_;
+  Ports window_;
   Canvas& canvas_;
   std::filesystem::path folder_;
   std::vector<GameClick> clicks_;

@@ -31,7 +31,7 @@ void parkNextPair(Game& g, Colours colours) {
   const int16_t color[2] = {colours.c0, colours.c1};
   for (int16_t k = 0; k < 2; ++k) {
     PiecePlace at = pairPiecePlace(g, g.s.nextPattern, 0, k, 16, 19);
-    g.s.nextIds[k] = newPiece(g.s.field, g.host, at.x, at.y, at.shape, color[k], 0);
+    g.s.nextIds[k] = newPiece(g.s.field, g.fatalBox, at.x, at.y, at.shape, color[k], 0);
   }
 }
 

@@ -58,7 +58,7 @@ void vanishStep(Game& g, int16_t id) {
   stampPiece(s.field, p.x, p.y, p.shape, p.turn, id);
   if (p.blink % 2 == 0) drawPiece(g, id);
   if (p.blink <= 3) return;
-  removePiece(s.field, g.host, id);
+  removePiece(s.field, g.fatalBox, id);
   s.removed = true;
   --s.field.liveCount;
   ++s.cleared;

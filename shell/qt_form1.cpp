@@ -14,9 +14,7 @@
 
 #include "platform/qt_frame_view.h"
 #include "platform/qt_replay_mark.h"
-#include "platform/qt_window_manager_hints.h"
 #include "records/data_file.h"
-#include "records/qt_form2.h"
 #include "records/settings_file.h"
 #include "records/top_ten.h"
 #include "replays/replay_store.h"
@@ -42,6 +40,7 @@ Form1::Form1(Harness& harness, QString programDir, QString dataDir)
   buildMenus();
   buildMenuKeys();
   connectGamepad();
+  nameDialog_.onConfirm = [this](const QString& name) { confirmName(name); };
   keyFeed_.onChange = [this](Key key, bool down) { demo_.record(down ? DemoEvent::Down : DemoEvent::Up, key); };
   timer1_.setTimerType(Qt::PreciseTimer);
   timer1_.setInterval(DemoDriver::kTickMs);
@@ -64,8 +63,8 @@ bool Form1::start(const PictureFiles& pictures) {
     showMessage(error);
     return false;
   }
-  game_ = std::make_unique<Game>(*this, random_, *canvas_);
-  replays_ = std::make_unique<SessionReplays>(*game_, random_, *this, *canvas_, replayFolder(dataPath()));
+  game_ = std::make_unique<Game>(ports(), random_, *canvas_);
+  replays_ = std::make_unique<SessionReplays>(*game_, random_, ports(), *canvas_, replayFolder(dataPath()));
   buildView();
   buildViewAndHelpMenus();
   buildRecordMenu();
@@ -73,8 +72,8 @@ bool Form1::start(const PictureFiles& pictures) {
   game_->s.bufW = bufW;
   game_->s.bufH = bufH;
 
-  date_ = harness_.script().date.value_or(QDate::currentDate().toString("yy/MM/dd").toStdString());
-  harness_.recordDate(date_);
+  date_.date = harness_.script().date.value_or(QDate::currentDate().toString("yy/MM/dd").toStdString());
+  harness_.recordDate(date_.date);
   if (!harness_.options().replay.empty() && !watchStartupReplay(harness_.options().replay)) return false;
   if (harness_.timed()) {
     QTimer::singleShot(0, this, [this] {
@@ -224,8 +223,8 @@ void Form1::setPauseItem(std::string_view caption, bool visible) {
 
 bool Form1::bgmChecked() const { return bgm_->isChecked(); }
 void Form1::setBgmChecked(bool on) { bgm_->setChecked(on); }
-bool Form1::soundChecked() const { return sound_->isChecked(); }
-void Form1::setSoundChecked(bool on) { sound_->setChecked(on); }
+bool Form1::soundChecked() const { return soundItem_->isChecked(); }
+void Form1::setSoundChecked(bool on) { soundItem_->setChecked(on); }
 
 // Switching it on starts the 17 s period afresh, also when the timer still
 // runs from an earlier game, so that a game's first restart always comes 17 s
@@ -239,47 +238,12 @@ void Form1::setTimer2Enabled(bool on) {
   if (!harness_.playsDemo()) timer2_.start();
 }
 
-// Minimised, the dialog would take the main window with it while the
-// game-over screen waits for a name. The hints go on before the dialog is
-// mapped, and only once the main window is shown: making the dialog's native
-// window earlier would make the main window's too, before its place is set.
-void Form1::showNameEntry(std::string_view rankMessage) {
-  Form2& dialog = nameEntry();
-  hintTitleBarOnly(dialog);
-  dialog.open(qs(rankMessage));
-}
-bool Form1::nameEntryVisible() const { return form2_ && form2_->isVisible(); }
-void Form1::hideNameEntry() {
-  if (form2_) form2_->hide();
-}
-
-// The dialog is made the first time a name is asked for: most runs never
-// need it, and its fonts and style sheets would hold up the window's start.
-Form2& Form1::nameEntry() {
-  if (form2_) return *form2_;
-  form2_ = new Form2(this);
-  form2_->onConfirm = [this](const QString& name) { confirmName(name); };
-  return *form2_;
-}
-
-void Form1::sendMusicCommand(std::string_view command) {
-  harness_.logMusic(demo_.currentTick(), command);
-  audio_.command(command);
-}
-
-void Form1::playSoundFile(std::string_view file) {
-  harness_.logEffect(demo_.currentTick(), file);
-  audio_.playWav(file);
-}
-
 void Form1::presentFrame() {
   view_->present();
   if (replays_->watching()) replayMark_->follow();
   std::string path = harness_.framePath(demo_.currentTick());
   if (!path.empty() && !canvas_->frame().save(QString::fromStdString(path))) harness_.frameNotSaved(path);
 }
-
-std::string Form1::shortDate() { return date_; }
 
 // No tick may run while the box is up, so both timers stop before it shows.
 void Form1::fatal(std::string_view message) {
@@ -303,8 +267,8 @@ void Form1::runOneTick() {
   if (!demo_.beginTick(activeGame())) return;
   // The output opens once the window is up, before the game can make a
   // sound, rather than inside the first music command.
-  if (demo_.ticks() == 1) audio_.ready();
-  replays_->tick(date_, keys_.held());
+  if (demo_.ticks() == 1) sound_.audio().ready();
+  replays_->tick(date_.date, keys_.held());
   demo_.checkTick(activeGame().s, replays_->activeDraws());
   if (replays_->watchedToEnd()) endReplay(ReplayEnd::PlayedOut);
   demo_.endTick();
@@ -328,11 +292,7 @@ void Form1::pressKey(Key key) {
 
 void Form1::releaseKey(Key key) { keys_.release(key); }
 
-bool Form1::typeName(const std::string& name) {
-  if (!nameEntryVisible()) return false;
-  form2_->typeAndConfirm(QString::fromStdString(name));
-  return true;
-}
+bool Form1::typeName(const std::string& name) { return nameDialog_.typeAndConfirm(name); }
 
 void Form1::resizeView(int width, int height) { resize(width, height + menuBar()->height()); }
 
@@ -343,10 +303,10 @@ WindowView Form1::windowView() const {
   w.pauseCaption = pause_->text().toStdString();
   w.pauseVisible = pause_->isVisible();
   w.bgmChecked = bgm_->isChecked();
-  w.soundChecked = sound_->isChecked();
+  w.soundChecked = soundItem_->isChecked();
   w.timer2Enabled = demo_.timer2On();
-  w.form2Visible = nameEntryVisible();
-  w.label1Caption = (form2_ ? form2_->label1Caption() : Form2::firstCaption()).toStdString();
+  w.form2Visible = nameDialog_.nameEntryVisible();
+  w.label1Caption = nameDialog_.label1Caption();
   return w;
 }
 

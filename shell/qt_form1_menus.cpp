@@ -6,7 +6,6 @@
 #include <fstream>
 
 #include "platform/qt_held_keys.h"
-#include "records/qt_form2.h"
 #include "records/settings_file.h"
 #include "replays/qt_replay_file_dialog.h"
 #include "shell/qt_controls_menu.h"
@@ -23,8 +22,8 @@ void Form1::buildMenus() {
     settings_ = std::make_unique<SettingsFile>(userSettingsPath(), [this](const std::string& why) { reportSettingsFault(why); });
   QMenu* koukaon = menuBar()->addMenu("おんがく(&M)");
   bgm_ = koukaon->addAction("おんがく");
-  sound_ = koukaon->addAction("音");
-  for (QAction* item : {bgm_, sound_}) {
+  soundItem_ = koukaon->addAction("音");
+  for (QAction* item : {bgm_, soundItem_}) {
     item->setCheckable(true);
     item->setChecked(true);
   }
@@ -32,11 +31,11 @@ void Form1::buildMenus() {
     bgm_->setChecked(!now);
     clickMenu({MenuItem::Bgm});
   });
-  connect(sound_, &QAction::triggered, this, [this](bool now) {
-    sound_->setChecked(!now);
+  connect(soundItem_, &QAction::triggered, this, [this](bool now) {
+    soundItem_->setChecked(!now);
     clickMenu({MenuItem::Sound});
   });
-  new VolumeMenu(*koukaon, audio_, settings_.get());
+  new VolumeMenu(*koukaon, sound_.audio(), settings_.get());
   pause_ = menuBar()->addAction("おやすみ");
   pause_->setVisible(false);
   connect(pause_, &QAction::triggered, this, [this] { clickMenu({MenuItem::Pause}); });
@@ -130,7 +129,7 @@ void Form1::connectGamepad() {
   };
   gamepad_.onPressed = [this](PadControl control) {
     if (controlsMenu_) controlsMenu_->padPressed(control);
-    if (control == PadControl::South && form2_ && form2_->isActiveWindow()) form2_->pressFocusedButton();
+    if (control == PadControl::South) nameDialog_.padSouth();
   };
 }
 

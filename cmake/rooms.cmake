@@ -42,6 +42,8 @@ reppora_room(records BELOW platform core QT_BELOW reppora_platform_qt)
 reppora_room(sound BELOW core QT_BELOW PkgConfig::SDL2_MIXER PkgConfig::FLUIDSYNTH)
 reppora_room(draw BELOW records field core)
 reppora_room(companion BELOW field core)
+reppora_room(versus BELOW field core)
+reppora_room(opponent BELOW field core)
 reppora_room(rules BELOW draw sound field core)
 reppora_room(game BELOW rules companion draw records sound field core)
 reppora_room(replays BELOW game records sound core)
@@ -52,7 +54,7 @@ target_compile_definitions(reppora_core PUBLIC REPPORA_VERSION="${PROJECT_VERSIO
 
 # The include folders each room's library compiles with, for the test that
 # an include pointing up does not build (tests/e2e/room_arrows_test.sh).
-foreach(room core platform field records sound draw companion rules game replays harness shell)
+foreach(room core platform field records sound draw companion versus opponent rules game replays harness shell)
   file(GENERATE OUTPUT ${ROOMS_DIR}/${room}.includes
        CONTENT "$<JOIN:$<TARGET_PROPERTY:reppora_${room},INCLUDE_DIRECTORIES>,\n>\n")
 endforeach()

@@ -12,6 +12,10 @@ inline constexpr int16_t kEmpty = -1;
 inline constexpr int16_t kEndMarker = -1;
 inline constexpr int16_t kRemovedEntry = -2;
 
+// A nuisance piece, sent by the other well in a match: a colour that no pair
+// is drawn in (pairs take 0..8) and that never vanishes by touching its own.
+inline constexpr int16_t kNuisanceColour = 9;
+
 enum PieceState : int16_t { kFree = -1, kResting = 0, kFalling = 1, kVanishing = 2 };
 
 struct Piece {

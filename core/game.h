@@ -21,9 +21,14 @@ struct Game {
   Calendar& calendar;
   FatalBox& fatalBox;
   Random& rnd;
+  // Where the pairs' colours and patterns are drawn: `rnd` itself, except in
+  // a match, where both wells deal the same pairs from generators of their
+  // own while the companion draws from `rnd`.
+  Random& pairs;
   Canvas& canvas;
 
-  Game(Ports p, Random& r, Canvas& c)
+  Game(Ports p, Random& r, Canvas& c) : Game(p, r, r, c) {}
+  Game(Ports p, Random& r, Random& deal, Canvas& c)
       : marks(p.marks),
         musicTimer(p.musicTimer),
         nameEntry(p.nameEntry),
@@ -32,5 +37,6 @@ struct Game {
         calendar(p.calendar),
         fatalBox(p.fatalBox),
         rnd(r),
+        pairs(deal),
         canvas(c) {}
 };

@@ -16,6 +16,7 @@ inline constexpr int kKeyCount = 4;
 struct KeyEntry {
   Key key;
   std::string_view word;
+  constexpr operator Key() const { return key; }  // for (Key k : kKeys)
 };
 inline constexpr std::array<KeyEntry, kKeyCount> kKeys = {{
     {Key::Left, "left"},

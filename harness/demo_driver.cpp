@@ -13,6 +13,7 @@ void DemoDriver::switchTimer2(bool on) {
 // Under a demo, Timer2 is counted in ticks rather than read from the clock,
 // so that a replay sends its music commands at the same ticks every time.
 bool DemoDriver::beginTick(Game& active) {
+  flushKeys();
   const long tick = ticks_ + 1;
   currentTick_ = tick;
   if (harness_.playsDemo()) {
@@ -59,8 +60,41 @@ void DemoDriver::apply(const DemoEvent& e) {
 
 void DemoDriver::record(DemoEvent::Kind kind, Key key, std::string text, int width, int height) {
   if (harness_.playsDemo()) return;
+  flushKeys();
+  write(kind, currentTick_, key, std::move(text), width, height);
+}
+
+void DemoDriver::recordKey(Key key, bool down) {
+  if (harness_.playsDemo()) return;
+  if (keysTick_ != currentTick_) flushKeys();
+  keysTick_ = currentTick_;
+  const auto k = static_cast<size_t>(key);
+  heldKeys_[k] = down;
+  if (!down && !writtenKeys_[k]) tapped_[k] = true;
+}
+
+// A key held through the tick is written as held, whatever releases and
+// presses came before it; a press and release of a key that was up are
+// written both, so that a tap shorter than a tick still shows.
+void DemoDriver::flushKeys() {
+  for (const KeyEntry& entry : kKeys) {
+    const Key key = entry.key;
+    const auto k = static_cast<size_t>(key);
+    const bool tapped = tapped_[k];
+    tapped_[k] = false;
+    if (heldKeys_[k] != writtenKeys_[k]) {
+      writtenKeys_[k] = heldKeys_[k];
+      write(heldKeys_[k] ? DemoEvent::Down : DemoEvent::Up, keysTick_, key);
+    } else if (tapped) {
+      write(DemoEvent::Down, keysTick_, key);
+      write(DemoEvent::Up, keysTick_, key);
+    }
+  }
+}
+
+void DemoDriver::write(DemoEvent::Kind kind, long tick, Key key, std::string text, int width, int height) {
   DemoEvent e;
-  e.tick = currentTick_;
+  e.tick = tick;
   e.kind = kind;
   e.key = key;
   e.text = std::move(text);
@@ -71,6 +105,7 @@ void DemoDriver::record(DemoEvent::Kind kind, Key key, std::string text, int wid
 
 void DemoDriver::record(MenuClick click) {
   if (harness_.playsDemo()) return;
+  flushKeys();
   DemoEvent e;
   e.tick = currentTick_;
   e.kind = DemoEvent::Menu;
@@ -87,6 +122,7 @@ void DemoDriver::runTimed(const std::function<void()>& tick) {
 int DemoDriver::end(const GameState& s, long draws) {
   if (ending_) return 0;
   ending_ = true;
+  flushKeys();
   if (harness_.wantsFinalDump()) harness_.writeDump(dumpState(s, ticks_, draws, window_.windowView()));
   if (harness_.timed()) {
     std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - timedStart_;

@@ -5,6 +5,7 @@
 // after a tick, the timedemo's clock and the end of a run. The window is
 // reached only through DemoWindow.
 
+#include <array>
 #include <chrono>
 #include <functional>
 #include <string>
@@ -64,6 +65,10 @@ class DemoDriver {
   // nothing under a demo, whose input is not the player's.
   void record(DemoEvent::Kind kind, Key key = Key::Space, std::string text = {}, int width = 0, int height = 0);
   void record(MenuClick click);
+  // A change of a game key. The keys are written as the tick they come
+  // before finds them, so a held key's release and press before it (its
+  // auto-repeat, as X may send it) leave no line.
+  void recordKey(Key key, bool down);
 
   // Runs `tick` back to back until the run ends, timing the run.
   void runTimed(const std::function<void()>& tick);
@@ -74,6 +79,8 @@ class DemoDriver {
  private:
   void advanceTimer2(Game& active);
   void apply(const DemoEvent& event);
+  void write(DemoEvent::Kind kind, long tick, Key key, std::string text = {}, int width = 0, int height = 0);
+  void flushKeys();
 
   Harness& harness_;
   DemoWindow& window_;
@@ -83,4 +90,10 @@ class DemoDriver {
   int timer2Ms_ = 0;  // under a demo, the time Timer2 has counted
   bool ending_ = false;
   std::chrono::steady_clock::time_point timedStart_;
+  // The player's game keys as last told and as last written, by Key, and
+  // the tick the changes not yet written count for.
+  std::array<bool, kKeyCount> heldKeys_{};
+  std::array<bool, kKeyCount> writtenKeys_{};
+  std::array<bool, kKeyCount> tapped_{};  // pressed and released since last written up
+  long keysTick_ = 0;
 };

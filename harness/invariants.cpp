@@ -138,8 +138,8 @@ std::string pairIds(const GameState& s) {
 
 std::string InvariantChecker::check(const GameState& s) {
   if (std::string b = scalarRanges(s); !b.empty()) return b;
-  if (s.mode == kPlay) gameStarted_ = true;
-  if (!gameStarted_) return "";
+  if (s.mode == kPlay) started_.insert(&s);
+  if (!started_.contains(&s)) return "";
   const Field& f = s.field;
   if (std::string b = pieceRanges(f); !b.empty()) return b;
   int listed = 0;

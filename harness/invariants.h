@@ -3,6 +3,7 @@
 // table and the board agree with each other, and every field of the game
 // state lies in the range it can take.
 
+#include <set>
 #include <string>
 
 struct GameState;
@@ -13,7 +14,8 @@ class InvariantChecker {
   std::string check(const GameState& s);
 
  private:
-  // Until the first game starts the table and the list are the zeros of
-  // start-up, which form no list yet.
-  bool gameStarted_ = false;
+  // Until its first game starts a game's table and list are the zeros of
+  // start-up, which form no list yet. The live game and a watched replay's
+  // each start so, and either may be on screen first.
+  std::set<const GameState*> started_;
 };

@@ -12,11 +12,13 @@
 #include <QFile>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QTimer>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <chrono>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <thread>
 
@@ -165,7 +167,7 @@ std::string SingleInstance::holder() const {
 
 // The lock is held, so a socket left at the name by a copy that was killed
 // is no one's and is replaced.
-void SingleInstance::listenForRaise(QObject* parent, std::function<void()> raise) const {
+void SingleInstance::listenForRaise(QObject* parent, std::function<void()> raise, RaiseConnections limits) const {
   if (channel_.empty()) return;
   auto* server = new QLocalServer(parent);
   server->setSocketOptions(QLocalServer::UserAccessOption);
@@ -175,8 +177,20 @@ void SingleInstance::listenForRaise(QObject* parent, std::function<void()> raise
     delete server;
     return;
   }
-  QObject::connect(server, &QLocalServer::newConnection, server, [server, raise] {
+  auto open = std::make_shared<int>(0);
+  QObject::connect(server, &QLocalServer::newConnection, server, [server, raise, open, limits] {
     while (QLocalSocket* socket = server->nextPendingConnection()) {
+      if (*open >= limits.most) {
+        socket->abort();
+        socket->deleteLater();
+        continue;
+      }
+      ++*open;
+      QObject::connect(socket, &QObject::destroyed, server, [open] { --*open; });
+      QTimer::singleShot(limits.idleMs, socket, [socket] {
+        socket->abort();
+        socket->deleteLater();
+      });
       QObject::connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
       QObject::connect(socket, &QLocalSocket::readyRead, socket, [socket, raise] {
         if (socket->readAll().contains(kRaise)) {

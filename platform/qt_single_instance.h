@@ -17,6 +17,14 @@
 
 class QObject;
 
+// A later copy connects, writes one line and is done: a few connections at a
+// time are room enough, and one that says nothing is let go soon, so idle
+// connections hold neither the game's files nor its time.
+struct RaiseConnections {
+  int most = 4;
+  int idleMs = 2000;
+};
+
 class SingleInstance {
  public:
   SingleInstance() = default;
@@ -38,8 +46,9 @@ class SingleInstance {
   std::string holder() const;
 
   // For the copy that holds the lock: calls raise whenever a later copy asks.
-  // The listener lives as long as parent.
-  void listenForRaise(QObject* parent, std::function<void()> raise) const;
+  // The listener lives as long as parent; it holds at most `limits.most`
+  // connections, each for at most `limits.idleMs`.
+  void listenForRaise(QObject* parent, std::function<void()> raise, RaiseConnections limits = {}) const;
 
   // The socket through which copies of the folder's game talk; empty when
   // the user has no private runtime folder.

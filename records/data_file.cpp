@@ -19,10 +19,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Far more than 24 lines of any names the game writes; a larger file is
-// not the game's.
-constexpr long kMaxDataFileBytes = 1L << 20;
-
 // A name goes on one line: a CR would end it early and shift every later line.
 std::string nameLine(const ShiftJis& sjis, std::string_view name) {
   std::string text(name);

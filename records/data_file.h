@@ -18,6 +18,10 @@ struct GameState;
 // The file's name in the program's directory (UTF-8).
 inline constexpr const char* kDataFileName = "ポルタン.dat";
 
+// Far more than 24 lines of any names the game writes; a larger file is
+// not the game's, and is refused before it is read.
+inline constexpr long kMaxDataFileBytes = 1L << 20;
+
 enum WindowState : int16_t { kWindowNormal = 0, kWindowMinimised = 1, kWindowMaximised = 2 };
 
 // The main window's values that the file carries, in twips. loadData sets

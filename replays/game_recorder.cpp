@@ -32,6 +32,12 @@ void GameRecorder::beforeTick(const GameState& s, const TickInput& input, long d
     noteKeys(input.keys);
     return;
   }
+  overScreen_ = overScreen_ && s.mode == kGameOver;
+  if (overScreen_) {
+    ++gameTick_;
+    noteGameOverClicks(input.clicks);
+    return;
+  }
   if (s.mode != kTitle) return;
   start_.draws = draws;
   start_.date = date;
@@ -49,11 +55,20 @@ void GameRecorder::afterTick(const GameState& s, ReplaySwitches switches) {
     game_.score = s.score;
     finished_ = std::move(game_);
     recording_ = false;
+    overScreen_ = true;
   }
 }
 
 void GameRecorder::noteClicks(const std::vector<GameClick>& clicks) {
   for (GameClick click : clicks) game_.events.push_back({gameTick_, clickEvent(click), Key::Space});
+}
+
+// A replay shows the game-over screen too, so the switches clicked there
+// are kept with the finished game.
+void GameRecorder::noteGameOverClicks(const std::vector<GameClick>& clicks) {
+  for (GameClick click : clicks) {
+    if (click != GameClick::Pause) finished_->events.push_back({gameTick_, clickEvent(click), Key::Space});
+  }
 }
 
 // The title tick that started the game is game tick 1; the keys it found

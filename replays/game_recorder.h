@@ -3,7 +3,8 @@
 // generator stood and what the game took over from the one before when the
 // title tick started it, the companion's date, the おんがく and 音 switches,
 // and each change of the keys and each click on pause, おんがく and 音 by the
-// game's own tick number. Nothing is written
+// game's own tick number, and the clicks on おんがく and 音 on its game-over
+// screen, until that screen ends or its record is handed on. Nothing is written
 // anywhere; a game that enters the top ten hands its record on.
 
 #include <optional>
@@ -26,6 +27,7 @@ class GameRecorder {
 
  private:
   void noteClicks(const std::vector<GameClick>& clicks);
+  void noteGameOverClicks(const std::vector<GameClick>& clicks);
   void startGame(ReplaySwitches switches);
   void noteKeys(const HeldKeys& keys);
   void noteKey(const HeldKeys& keys, Key key);
@@ -40,6 +42,7 @@ class GameRecorder {
   Mode modeBefore_ = kTitle;
   Start start_;
   bool recording_ = false;
+  bool overScreen_ = false;  // the finished game's game-over screen is on
   long gameTick_ = 0;  // the game tick that runs next or is running
   HeldKeys keys_;
   Replay game_;

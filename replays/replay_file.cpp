@@ -30,7 +30,7 @@ class Parser {
       case Part::Switches: return switches(first, rest);
       case Part::Entry: return entry(first, rest);
       case Part::Events: return event(first, rest);
-      case Part::Done: return "nothing may follow the end line";
+      case Part::Done: return afterEnd(first, rest);
     }
     return "";
   }
@@ -48,11 +48,12 @@ class Parser {
   std::string version(std::string_view first, std::string_view rest) {
     auto v = parseNumber(nextWord(rest));
     if (first != "reppora" || !v || !nextWord(rest).empty()) return "not a replay of this game";
-    if (*v != kReplayVersion && *v != kReplayVersionWithoutSwitches) {
+    if (*v < kReplayVersionWithoutSwitches || *v > kReplayVersion) {
       return "made by version " + std::to_string(*v) + " of the game; this is version " +
              std::to_string(kReplayVersion);
     }
-    hasSwitches_ = *v == kReplayVersion;
+    hasSwitches_ = *v != kReplayVersionWithoutSwitches;
+    clicksAfterEnd_ = *v == kReplayVersion;
     part_ = Part::Start;
     return "";
   }
@@ -110,18 +111,25 @@ class Parser {
     return "";
   }
 
+  // Returns an error text, or "" with the tick taken.
+  std::string eventTick(std::string_view first, long& tick) {
+    auto t = parseNumber(first);
+    if (!t || *t < 1) return "expected a tick number of 1 or more";
+    if (*t > kMaxReplayTick) return "a tick beyond any game's: " + std::to_string(*t);
+    if (*t < lastTick_) return "events must be in tick order";
+    tick = lastTick_ = *t;
+    return "";
+  }
+
   std::string event(std::string_view first, std::string_view rest) {
-    auto tick = parseNumber(first);
-    if (!tick || *tick < 1) return "expected a tick number of 1 or more";
-    if (*tick > kMaxReplayTick) return "a tick beyond any game's: " + std::to_string(*tick);
-    if (*tick < lastTick_) return "events must be in tick order";
-    lastTick_ = *tick;
+    long tick = 0;
+    if (std::string why = eventTick(first, tick); !why.empty()) return why;
     std::string_view verb = nextWord(rest);
     std::string_view arg = nextWord(rest);
     if (!nextWord(rest).empty()) return "unknown event";
-    if (verb == "end" && arg.empty()) return end(*tick);
+    if (verb == "end" && arg.empty()) return end(tick);
     ReplayEvent e;
-    e.tick = *tick;
+    e.tick = tick;
     if (verb == "menu" && arg == "pause") {
       e.kind = ReplayEvent::Pause;
     } else if (verb == "menu" && hasSwitches_ && (arg == "bgm" || arg == "sound")) {
@@ -137,6 +145,20 @@ class Parser {
     if (replay.events.empty() && (e.tick != 1 || e.kind != ReplayEvent::Down || e.key != Key::Space))
       return "the game must start with 1 down space";
     replay.events.push_back(e);
+    return "";
+  }
+
+  // A click on おんがく or 音 on the game-over screen, after the end tick.
+  std::string afterEnd(std::string_view first, std::string_view rest) {
+    if (!clicksAfterEnd_) return "nothing may follow the end line";
+    long tick = 0;
+    if (std::string why = eventTick(first, tick); !why.empty()) return why;
+    if (tick <= replay.endTick) return "a click after the end comes after its tick";
+    std::string_view verb = nextWord(rest);
+    std::string_view item = nextWord(rest);
+    if (verb != "menu" || (item != "bgm" && item != "sound") || !nextWord(rest).empty())
+      return "only menu bgm and menu sound may follow the end line";
+    replay.events.push_back({tick, item == "bgm" ? ReplayEvent::Bgm : ReplayEvent::Sound, Key::Space});
     return "";
   }
 
@@ -156,6 +178,7 @@ class Parser {
 
   Part part_ = Part::Version;
   bool hasSwitches_ = false;
+  bool clicksAfterEnd_ = false;
   long lastTick_ = 0;
 };
 
@@ -190,26 +213,40 @@ ReplayParseResult parseReplay(std::string_view text) {
   return result;
 }
 
+namespace {
+
+void formatEvent(std::ostringstream& out, const ReplayEvent& e) {
+  out << e.tick << ' ';
+  switch (e.kind) {
+    case ReplayEvent::Down: out << "down " << keyName(e.key); break;
+    case ReplayEvent::Up: out << "up " << keyName(e.key); break;
+    case ReplayEvent::Pause: out << "menu pause"; break;
+    case ReplayEvent::Bgm: out << "menu bgm"; break;
+    case ReplayEvent::Sound: out << "menu sound"; break;
+  }
+  out << '\n';
+}
+
+int formatVersion(const Replay& r) {
+  if (!r.switches) return kReplayVersionWithoutSwitches;
+  const bool clicksAfterEnd = !r.events.empty() && r.events.back().tick > r.endTick;
+  return clicksAfterEnd ? kReplayVersion : kReplayVersionEndingAtTheEnd;
+}
+
+}  // namespace
+
 std::string formatReplay(const Replay& r) {
   std::ostringstream out;
-  out << "reppora " << (r.switches ? kReplayVersion : kReplayVersionWithoutSwitches) << '\n';
+  out << "reppora " << formatVersion(r) << '\n';
   out << "start " << r.draws << ' ' << r.date << '\n';
   const CarriedState& c = r.carried;
   out << "carry " << int{c.dropping} << ' ' << int{c.removed} << ' ' << int{c.matchOn} << ' ' << int{c.busy} << ' ' << c.moveRepeat
       << ' ' << c.turnRepeat << '\n';
   if (r.switches) out << "switches " << r.switches->bgm << ' ' << r.switches->sound << '\n';
   out << "entry " << r.score << ' ' << oneLine(r.name) << '\n';
-  for (const ReplayEvent& e : r.events) {
-    out << e.tick << ' ';
-    switch (e.kind) {
-      case ReplayEvent::Down: out << "down " << keyName(e.key); break;
-      case ReplayEvent::Up: out << "up " << keyName(e.key); break;
-      case ReplayEvent::Pause: out << "menu pause"; break;
-      case ReplayEvent::Bgm: out << "menu bgm"; break;
-      case ReplayEvent::Sound: out << "menu sound"; break;
-    }
-    out << '\n';
-  }
+  auto e = r.events.begin();
+  for (; e != r.events.end() && e->tick <= r.endTick; ++e) formatEvent(out, *e);
   out << r.endTick << " end\n";
+  for (; e != r.events.end(); ++e) formatEvent(out, *e);
   return out.str();
 }

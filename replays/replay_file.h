@@ -20,8 +20,13 @@
 //   6006 end                       the tick on which the game ended
 //
 // Game tick 1 is the title tick on which the space bar started the game;
-// every key is up before it. Events are in tick order, a line starting with
-// # is a comment, and the end line is the last event.
+// every key is up before it. Events are in tick order and a line starting
+// with # is a comment. In version 2 the end line is the last event.
+//
+// Version 3 is version 2 with clicks on おんがく and 音 after the end line:
+// they came on the game-over screen, which a replay shows too. A file is
+// written as version 3 only when it has such clicks, so that every other
+// file stays readable by the games that read version 2.
 //
 // Version 1 is the same without the switches line and the clicks on おんがく
 // and 音: such a game is watched with the switches the viewer has.
@@ -37,7 +42,8 @@
 // Raise it with any change of the format, or of the rules, the random draws
 // or the companion that would make an older replay play out differently.
 // Files of other versions than these are refused rather than shown wrong.
-inline constexpr int kReplayVersion = 2;
+inline constexpr int kReplayVersion = 3;
+inline constexpr int kReplayVersionEndingAtTheEnd = 2;
 inline constexpr int kReplayVersionWithoutSwitches = 1;
 
 // Bounds on what a replay file may say, each far beyond what a game can
@@ -82,7 +88,7 @@ struct Replay {
   std::optional<ReplaySwitches> switches;
   int16_t score = 0;
   std::string name;
-  std::vector<ReplayEvent> events;  // in tick order
+  std::vector<ReplayEvent> events;  // in tick order; clicks on the game-over screen after endTick
   long endTick = 0;
 };
 

@@ -8,17 +8,13 @@
 
 namespace fs = std::filesystem;
 
-namespace {
-
 // The data file keeps names in Shift_JIS, which turns the characters it
 // cannot hold into "？"; a name read back from it still names the entry.
-bool sameName(const std::string& replayName, const std::string& entryName) {
+bool sameEntryName(const std::string& replayName, const std::string& entryName) {
   if (replayName == entryName) return true;
   ShiftJis sjis;
   return sjis.ok() && sjis.decode(sjis.encode(replayName)) == entryName;
 }
-
-}  // namespace
 
 fs::path replayFolder(const fs::path& dataFile) { return dataFile.parent_path() / "replays"; }
 
@@ -45,24 +41,6 @@ std::optional<Replay> entryReplay(const fs::path& folder, int rank, const GameSt
   if (rank < 0 || rank >= kRanks) return std::nullopt;
   ReplayLoad load = readReplayFile(replayPath(folder, rank));
   if (!load.ok()) return std::nullopt;
-  if (load.replay.score != s.hiScore[rank] || !sameName(load.replay.name, s.hiName[rank])) return std::nullopt;
+  if (load.replay.score != s.hiScore[rank] || !sameEntryName(load.replay.name, s.hiName[rank])) return std::nullopt;
   return std::move(load.replay);
-}
-
-std::string insertReplay(const fs::path& folder, int rank, const Replay& replay) {
-  if (std::string why = makePrivateFolders(folder); !why.empty()) return why;
-  for (int i = rank; i < kRanks; ++i)
-    if (std::string why = notRegularFile(replayPath(folder, i)); !why.empty()) return why;
-  std::error_code ec;
-  for (int i = kRanks - 1; i > rank; --i) {
-    fs::path from = replayPath(folder, i - 1);
-    fs::path to = replayPath(folder, i);
-    if (fs::exists(from, ec)) {
-      fs::rename(from, to, ec);
-    } else {
-      fs::remove(to, ec);
-    }
-    if (ec) return "cannot move " + from.string();
-  }
-  return replaceFile(replayPath(folder, rank), formatReplay(replay), kPrivateFileMode).error;
 }

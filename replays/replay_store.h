@@ -29,11 +29,9 @@ struct ReplayLoad {
 };
 ReplayLoad readReplayFile(const std::filesystem::path& path);
 
+// True when a name kept with a replay is the entry's name as the data file
+// gives it back.
+bool sameEntryName(const std::string& replayName, const std::string& entryName);
+
 // The replay of the entry at rank, when its file is sound and belongs to it.
 std::optional<Replay> entryReplay(const std::filesystem::path& folder, int rank, const GameState& s);
-
-// A new entry at rank: the files of the ranks below it move down one, the
-// tenth's file is removed, and the new replay is written under rank. When
-// anything but a regular file lies at one of those names, nothing moves and
-// nothing is written. Returns an error text, or "" when all went well.
-std::string insertReplay(const std::filesystem::path& folder, int rank, const Replay& replay);

@@ -4,6 +4,7 @@
 
 #include "core/random.h"
 #include "game/tick.h"
+#include "replays/replay_insert.h"
 #include "replays/replay_store.h"
 #include "sound/sound.h"
 
@@ -33,14 +34,25 @@ void SessionReplays::applyWaitingClicks() {
 Game& SessionReplays::activeGame() { return player_ ? player_->game() : live_; }
 long SessionReplays::activeDraws() const { return player_ ? player_->draws() : random_.draws(); }
 
-void SessionReplays::storeEntry() {
+std::string SessionReplays::storeEntry(const std::function<bool()>& saveTable) {
   const Replay* finished = recorder_.finished();
   const GameState& s = live_.s;
-  if (!finished || finished->score != s.score) return;
+  if (!finished || finished->score != s.score) {
+    saveTable();
+    return "";
+  }
   Replay entry = *finished;
   entry.name = s.hiName[s.newRank];
-  std::string error = insertReplay(folder_, s.newRank, entry);
-  if (!error.empty()) std::fprintf(stderr, "reppora: replay of rank %d: %s\n", s.newRank + 1, error.c_str());
+  std::string error = storeEntryReplay(folder_, s.newRank, entry, s, saveTable);
+  if (error.empty()) return "";
+  std::fprintf(stderr, "reppora: replay of rank %d: %s\n", s.newRank + 1, error.c_str());
+  return error;
+}
+
+std::string SessionReplays::settlePending() {
+  std::string error = settlePendingInsert(folder_, live_.s);
+  if (!error.empty()) std::fprintf(stderr, "reppora: replays: %s\n", error.c_str());
+  return error;
 }
 
 std::optional<Replay> SessionReplays::entry(int rank) const { return entryReplay(folder_, rank, live_.s); }

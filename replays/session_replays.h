@@ -7,6 +7,7 @@
 // of the menu wait here for the tick of the game they were made on.
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -36,9 +37,13 @@ class SessionReplays {
   // the clicks still waiting are applied to the game they were made on.
   void click(GameClick click) { clicks_.push_back(click); }
   void applyWaitingClicks();
-  // At the confirm of a name: a game that entered the top ten keeps its
-  // replay under its new rank.
-  void storeEntry();
+  // At the confirm of a name: the top ten is saved through saveTable, which
+  // returns whether it was, and a game that entered it keeps its replay under
+  // its new rank. Returns why the replay could not be kept, or "".
+  std::string storeEntry(const std::function<bool()>& saveTable);
+  // At start-up, once the top ten is read: finishes or drops the store of a
+  // replay that an earlier run left undone. Returns an error text, or "".
+  std::string settlePending();
   // The replay of the top ten's entry at rank, when it has a sound one.
   std::optional<Replay> entry(int rank) const;
 

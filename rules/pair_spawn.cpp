@@ -18,9 +18,9 @@ struct Colours {
 // itself.
 Colours drawColours(Game& g) {
   Colours c{};
-  c.c0 = g.rnd.pick(9);
+  c.c0 = g.pairs.pick(9);
   do {
-    c.c1 = g.rnd.pick(9);
+    c.c1 = g.pairs.pick(9);
   } while (c.c1 == c.c0);
   return c;
 }
@@ -49,7 +49,7 @@ void firstPair(Game& g) {
   s.curtainY = 240;
   s.frameCount = 0;
   s.field.liveCount = 0;
-  s.nextPattern = g.rnd.pick(4);
+  s.nextPattern = g.pairs.pick(4);
   parkNextPair(g, colours);
 }
 
@@ -65,7 +65,7 @@ void spawnPair(Game& g) {
   s.curIds[0] = s.nextIds[0];
   s.curIds[1] = s.nextIds[1];
   s.curPattern = s.nextPattern;
-  s.nextPattern = g.rnd.pick(4);
+  s.nextPattern = g.pairs.pick(4);
   parkNextPair(g, colours);
   s.pairX = 5;
   s.pairY = 0;

@@ -68,6 +68,7 @@ void vanishStep(Game& g, int16_t id) {
 
 void contactTest(Game& g, int16_t id) {
   Piece& p = g.s.field.pieces[id];
+  if (p.color == kNuisanceColour) return;
   if (touchesSame(g.s.field, p.x, p.y, p.shape, p.turn, p.color) == 0) return;
   p.state = kVanishing;
   p.blink = 0;

@@ -41,7 +41,7 @@ Form1::Form1(Harness& harness, QString programDir, QString dataDir)
   buildMenuKeys();
   connectGamepad();
   nameDialog_.onConfirm = [this](const QString& name) { confirmName(name); };
-  keyFeed_.onChange = [this](Key key, bool down) { demo_.record(down ? DemoEvent::Down : DemoEvent::Up, key); };
+  keyFeed_.onChange = [this](Key key, bool down) { demo_.recordKey(key, down); };
   timer1_.setTimerType(Qt::PreciseTimer);
   timer1_.setInterval(DemoDriver::kTickMs);
   connect(&timer1_, &QTimer::timeout, this, &Form1::timer1Tick);
@@ -69,6 +69,7 @@ bool Form1::start(const PictureFiles& pictures) {
   buildViewAndHelpMenus();
   buildRecordMenu();
   if (!restoreRecords()) return false;
+  showReplayFailure(replays_->settlePending());
   game_->s.bufW = bufW;
   game_->s.bufH = bufH;
 
@@ -120,6 +121,11 @@ bool Form1::saveRecords() {
   if (!fault) return true;
   showWhileTicking("ポルタン.datを保存できませんでした。\n" + QString::fromStdString(fault->message));
   return false;
+}
+
+// A replay that cannot be kept is said so as the data file's failures are.
+void Form1::showReplayFailure(const std::string& error) {
+  if (!error.empty()) showWhileTicking("リプレイを保存できませんでした。\n" + QString::fromStdString(error));
 }
 
 // The game goes on with the settings it has; the player learns that they
@@ -174,7 +180,7 @@ void Form1::confirmName(const QString& name) {
   demo_.record(DemoEvent::Name, Key::Space, name.toStdString());
   ::confirmName(*game_, name.toStdString());
   // The replays move only with a saved top ten, which is what they match.
-  if (saveRecords()) replays_->storeEntry();
+  showReplayFailure(replays_->storeEntry([this] { return saveRecords(); }));
 }
 
 // Under a demo the keyboard is not the game's input.

@@ -91,6 +91,7 @@ class Form1 : public QMainWindow, public MenuMarks, public MusicTimer, public Sc
   bool restoreRecords();
   bool saveRecords();
   void reportSettingsFault(const std::string& why);
+  void showReplayFailure(const std::string& error);
   void showMessage(const QString& text);
   void showWhileTicking(const QString& text);
   std::string dataPath() const;

@@ -146,11 +146,19 @@ PlayedGame switchedGame() {
           "1 menu bgm\n"};
 }
 
+// The short game, whose end is on tick 1257, with 音 switched off before the
+// game-over screen's jingle and おんがく clicked while that screen is on.
+PlayedGame gameOverClicksGame() {
+  return {"a short game with the switches clicked on its game-over screen",
+          kShortDemo + "1258 menu sound\n1300 menu bgm\n1400 name テスト\n1420 end\n", kShortData, 10};
+}
+
 class ReplayOfAPlayedGame : public ::testing::TestWithParam<const char*> {
  protected:
   static PlayedGame game() {
     const std::string name = GetParam();
     if (name == "Long") return goldenGame();
+    if (name == "GameOverClicks") return gameOverClicksGame();
     return name == "Short" ? shortGame() : switchedGame();
   }
 };
@@ -164,7 +172,7 @@ TEST_P(ReplayOfAPlayedGame, ReproducesEveryTickAndItsSoundAndChangesNoRecord) {
   const std::string replayFile = played.programDir + name;
   const std::string replayText = readText(replayFile);
   std::smatch end;
-  ASSERT_TRUE(std::regex_search(replayText, end, std::regex(R"(\n(\d+) end\n$)"))) << game.what;
+  ASSERT_TRUE(std::regex_search(replayText, end, std::regex(R"(\n(\d+) end\n(\d+ menu \w+\n)*$)"))) << game.what;
   const long endTick = std::stol(end[1]);
   const long ticks = endTick + 120;  // to the game-over screen's 120th tick
   const std::string dataBefore = played.dataFile().value();
@@ -204,7 +212,7 @@ TEST_P(ReplayOfAPlayedGame, ReproducesEveryTickAndItsSoundAndChangesNoRecord) {
   EXPECT_EQ(readText(replayFile), replayText);
 }
 
-INSTANTIATE_TEST_SUITE_P(Games, ReplayOfAPlayedGame, ::testing::Values("Long", "Short", "Switched"),
+INSTANTIATE_TEST_SUITE_P(Games, ReplayOfAPlayedGame, ::testing::Values("Long", "Short", "Switched", "GameOverClicks"),
                          [](const auto& info) { return std::string(info.param); });
 
 // A session that first plays a game of its own (the same short game again,
@@ -233,6 +241,19 @@ TEST(Replay, WatchedAfterOtherGamesStillReproducesAndTheSessionGoesOn) {
   expectSameGame(a, a.gameStart(watchAt), w, w.gameStart(after), gameTicks(1, 1100));
 }
 
+// A replay that cannot be kept (here no folder can be made for it, as on a
+// full disk) is said so as a data file that cannot be saved is; the top ten
+// is saved all the same.
+TEST(Replay, ReplayThatCannotBeKeptIsSaidSo) {
+  GameRun first = runDemo("1 end\n", {.dataFile = kShortData});
+  std::ofstream(first.programDir + "/replays") << "not a folder\n";
+  GameRun run = runDemo(shortGame().demo, {.programDir = first.programDir});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_NE(run.err.find("message: リプレイを保存できませんでした。\n" + first.programDir + "/replays/"), std::string::npos)
+      << run.err;
+  EXPECT_NE(run.dataFile(), kShortData);
+}
+
 // A good replay of a game with no input after its start: 1018 ticks, score 4.
 const std::string kStillGame =
     "reppora 1\nstart 0 26/12/18\ncarry 0 0 0 0 0 0\nentry 4 x\n1 down space\n2 up space\n1018 end\n";
@@ -251,6 +272,17 @@ TEST(Replay, FileGivenOnTheCommandLineIsWatchedFirst) {
   EXPECT_EQ(run.at(1140).value("mode").toInteger(), 0);
   EXPECT_EQ(run.at(1140).value("draws").toInteger(), 0);
   EXPECT_EQ(run.err.find("記録どおり"), std::string::npos) << run.err;
+}
+
+// A replay watched before any game is played leaves the live game at the
+// title with start-up's zeros, which hold every rule that applies to them.
+TEST(Replay, WatchedBeforeAnyGameKeepsTheInvariants) {
+  GameRun probe = runDemo("1 end\n");
+  const std::string file = probe.programDir + "/../still.txt";
+  std::ofstream(file, std::ios::binary) << kStillGame;
+  GameRun run = runDemo("1300 end\n", {.dumpTicks = "1140", .extraArgs = {"--replay", file, "--check-invariants"}});
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_EQ(run.at(1140).value("mode").toInteger(), 0);
 }
 
 // A file of the same version that plays out otherwise than it says (here a
@@ -280,8 +312,8 @@ struct DamagedFile {
 // with one line that gives the reason.
 TEST(Replay, DamagedFileIsRefusedWithItsReasonAndTheTopTenUntouched) {
   const DamagedFile cases[] = {
-      {std::regex_replace(kStillGame, std::regex("reppora 1"), "reppora 3"),
-       "line 1: made by version 3 of the game; this is version 2"},
+      {std::regex_replace(kStillGame, std::regex("reppora 1"), "reppora 4"),
+       "line 1: made by version 4 of the game; this is version 3"},
       {std::regex_replace(kStillGame, std::regex("2 up space"), "2 up shift"),
        "line 6: expected left, right, down or space"},
       {kStillGame.substr(0, kStillGame.find("1018 end")), "the file ends before its end line"},

@@ -148,6 +148,38 @@ TEST_F(DemoDriverTest, Timer2IsCountedInTheTicksTime) {
   EXPECT_EQ(host.music.front(), "SEEK BGM to start");
 }
 
+// The keys are written as the next tick finds them: an auto-repeat's release
+// and press between two ticks is nothing the game saw. A tap shorter than a
+// tick is still written, and another event between key changes keeps its
+// place among them.
+TEST_F(DemoDriverTest, KeysAreRecordedAsTheTickFindsThem) {
+  Options options;
+  options.record = (dir / "played.demo").string();
+  auto harness = harnessFor("", options);
+  DemoDriver driver(*harness, window);
+  auto tick = [&] {
+    ASSERT_TRUE(driver.beginTick(game));
+    driver.endTick();
+  };
+  tick();
+  driver.recordKey(Key::Left, true);
+  tick();  // 2
+  for (int repeat = 0; repeat < 3; ++repeat) {
+    driver.recordKey(Key::Left, false);
+    driver.recordKey(Key::Left, true);
+  }
+  driver.recordKey(Key::Down, true);
+  driver.recordKey(Key::Down, false);
+  tick();  // 3
+  driver.recordKey(Key::Right, true);
+  driver.record(DemoEvent::Menu, Key::Space, "pause");
+  driver.recordKey(Key::Right, false);
+  tick();  // 4
+  driver.recordKey(Key::Left, false);
+  driver.end(game.s, 0);
+  EXPECT_EQ(fileText(options.record), "2 down left\n3 down down\n3 up down\n4 down right\n4 menu pause\n4 up right\n5 up left\n");
+}
+
 TEST_F(DemoDriverTest, OnlyAPlayersInputIsRecorded) {
   Options options;
   options.record = (dir / "played.demo").string();

@@ -86,6 +86,20 @@ TEST_F(InvariantsTest, TheListCountsFromTheFirstGameOn) {
   EXPECT_EQ(checker.check(ranking), "");
 }
 
+// A replay watched before any game runs a game of its own; the live game,
+// back on screen at its end, still holds start-up's zeros. A game once seen
+// in play keeps every rule after it.
+TEST_F(InvariantsTest, EachGameCountsFromItsOwnFirstGame) {
+  GameState live;
+  live.bufW = live.bufH = 100;
+  InvariantChecker checker;
+  ASSERT_EQ(checker.check(live), "");
+  ASSERT_EQ(checker.check(s), "");  // the replay's game, in play
+  EXPECT_EQ(checker.check(live), "");
+  s.field.liveList[1] = s.field.liveList[0];
+  EXPECT_NE(checker.check(s).find("a second time"), std::string::npos);
+}
+
 TEST_F(InvariantsTest, TheHarnessStopsWithTheTickAndTheRule) {
   Options options;
   options.checkInvariants = true;

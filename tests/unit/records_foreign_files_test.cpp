@@ -25,6 +25,7 @@
 #include "records/settings_file.h"
 #include "records/top_ten.h"
 #include "replays/replay_store.h"
+#include "support/store_replay.h"
 
 namespace {
 

@@ -62,6 +62,20 @@ TEST(ReplayFile, WrittenFileReadsBackTheSame) {
   expectSame(parsed.replay, sample());
 }
 
+// Clicks on おんがく and 音 on the game-over screen follow the end line, in
+// a file of version 3; a game without them is still written as version 2.
+TEST(ReplayFile, ClicksOnTheGameOverScreenFollowTheEndLine) {
+  Replay r = sample();
+  r.events.push_back({6007, ReplayEvent::Sound, Key::Space});
+  r.events.push_back({6100, ReplayEvent::Bgm, Key::Space});
+  const std::string text = formatReplay(r);
+  EXPECT_TRUE(text.starts_with("reppora 3\n")) << text;
+  EXPECT_TRUE(text.ends_with("\n70 menu bgm\n6006 end\n6007 menu sound\n6100 menu bgm\n")) << text;
+  ReplayParseResult parsed = parseReplay(text);
+  ASSERT_TRUE(parsed.ok()) << parsed.error;
+  expectSame(parsed.replay, r);
+}
+
 // A file written before the switches were recorded has none, which leaves
 // its game to the viewer's; written again it stays a file of its version.
 TEST(ReplayFile, VersionOneIsReadWithoutSwitchesAndWrittenBackAsItWas) {
@@ -115,8 +129,8 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, ReplayDamage,
     ::testing::Values(
         Damage{"Empty", "", "empty file"},
-        Damage{"LaterVersion", "reppora 3\nstart 0 26/12/18\n", "line 1: made by version 3 of the game; this is version 2"},
-        Damage{"VersionZero", "reppora 0\nstart 0 26/12/18\n", "line 1: made by version 0 of the game; this is version 2"},
+        Damage{"LaterVersion", "reppora 4\nstart 0 26/12/18\n", "line 1: made by version 4 of the game; this is version 3"},
+        Damage{"VersionZero", "reppora 0\nstart 0 26/12/18\n", "line 1: made by version 0 of the game; this is version 3"},
         Damage{"NoSwitchesInVersionTwo", "reppora 2\nstart 0 26/12/18\ncarry 0 0 0 0 0 0\nentry 4 x\n",
                "line 4: expected switches and two of 0 or 1"},
         Damage{"SwitchOfTwo", "reppora 2\nstart 0 26/12/18\ncarry 0 0 0 0 0 0\nswitches 1 2\n",
@@ -142,6 +156,12 @@ INSTANTIATE_TEST_SUITE_P(
         Damage{"FirstKeyNotSpace", "+1 down left\n9 end\n", "line 5: the game must start with 1 down space"},
         Damage{"EndTooEarly", "+1 down space\n1 end\n", "line 6: the game ends on tick 2 at the earliest"},
         Damage{"LineAfterEnd", "+1 down space\n9 end\n10 up space\n", "line 7: nothing may follow the end line"},
+        Damage{"KeyAfterEnd", "reppora 3\nstart 0 26/12/18\ncarry 0 0 0 0 0 0\nswitches 1 1\nentry 4 x\n"
+               "1 down space\n9 end\n10 up space\n", "line 8: only menu bgm and menu sound may follow the end line"},
+        Damage{"PauseAfterEnd", "reppora 3\nstart 0 26/12/18\ncarry 0 0 0 0 0 0\nswitches 1 1\nentry 4 x\n"
+               "1 down space\n9 end\n10 menu pause\n", "line 8: only menu bgm and menu sound may follow the end line"},
+        Damage{"ClickOnTheEndTick", "reppora 3\nstart 0 26/12/18\ncarry 0 0 0 0 0 0\nswitches 1 1\nentry 4 x\n"
+               "1 down space\n9 end\n9 menu sound\n", "line 8: a click after the end comes after its tick"},
         Damage{"NoEndLine", "+1 down space\n2 up space\n", "the file ends before its end line"},
         Damage{"HeadOnly", "reppora 1\nstart 0 26/12/18\n", "the file ends before its end line"},
         // Numbers no game produces, which would overflow the counters they

@@ -20,6 +20,7 @@
 #include "replays/game_recorder.h"
 #include "replays/replay_player.h"
 #include "replays/replay_store.h"
+#include "support/store_replay.h"
 #include "sound/sound.h"
 
 namespace {

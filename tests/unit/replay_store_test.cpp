@@ -18,6 +18,7 @@
 
 #include "core/game_state.h"
 #include "replays/replay_store.h"
+#include "support/store_replay.h"
 
 namespace {
 

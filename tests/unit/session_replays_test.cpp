@@ -59,7 +59,7 @@ class SessionReplaysTest : public ::testing::Test {
       }
       if (host.nameEntry) {
         confirmName(live, "くぬ");
-        replays->storeEntry();
+        EXPECT_EQ(replays->storeEntry([] { return true; }), "");
       }
       replays->tick(host.date, keys);
       ASSERT_LT(t, 100000) << "the game does not end";

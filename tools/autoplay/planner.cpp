@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "tools/autoplay/field_score.h"
+#include "opponent/well_score.h"
 
 namespace {
 
@@ -188,8 +188,8 @@ class Steering {
 double outcomeValue(const Outcome& o) {
   const GameState& s = o.after.state();
   if (s.mode != kPlay) return kGameOverValue + o.after.tick();
-  if (goal == Goal::Packing) return kPieceWeight * s.field.liveCount + fieldScore(s);
-  return kPointWeight * o.gained + fieldScore(s);
+  if (goal == Goal::Packing) return kPieceWeight * s.field.liveCount + wellScore(s.field);
+  return kPointWeight * o.gained + wellScore(s.field);
 }
 
 // The best value the next pair can reach from this outcome, its own points

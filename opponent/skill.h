@@ -1,0 +1,19 @@
+#pragma once
+// The three strengths of the computer opponent and what makes them differ:
+// how far it looks, how soon and how fast it presses, and how often it errs.
+
+#include <cstdint>
+
+enum class Strength : uint8_t { Easy, Normal, Hard };
+
+struct Skill {
+  int beam;           // placements of the falling pair looked at with the next pair (0: none)
+  int trialsPerTick;  // placements tried on one tick
+  int reactionTicks;  // ticks from a new pair's arrival to the first press
+  int pressGap;       // ticks from one press to the next: one held, the rest let go
+  int errorPerMille;  // how often a worse placement is taken
+  int errorSpread;    // among how many of the best
+  bool holdsToMove;   // holds an arrow for a move of two columns or more, as the key repeat allows
+};
+
+Skill skillOf(Strength strength);

@@ -5,19 +5,12 @@
 #include "core/game.h"
 #include "sound/sound.h"
 
-void DemoDriver::switchTimer2(bool on) {
-  timer2On_ = on;
-  timer2Ms_ = 0;
-}
-
-// Under a demo, Timer2 is counted in ticks rather than read from the clock,
-// so that a replay sends its music commands at the same ticks every time.
 bool DemoDriver::beginTick(Game& active) {
   flushKeys();
   const long tick = ticks_ + 1;
   currentTick_ = tick;
   if (harness_.playsDemo()) {
-    advanceTimer2(active);
+    if (timer2_.countTick(kTickMs)) restartMusicTick(active);
     for (const DemoEvent& e : harness_.eventsBefore(tick)) {
       apply(e);
       if (ending_) return false;
@@ -35,14 +28,6 @@ void DemoDriver::checkTick(const GameState& s, long draws) {
 }
 
 bool DemoDriver::over() const { return harness_.finishedAfter(ticks_) || !harness_.failure().empty(); }
-
-void DemoDriver::advanceTimer2(Game& active) {
-  if (!timer2On_) return;
-  timer2Ms_ += kTickMs;
-  if (timer2Ms_ < kMusicRestartMs) return;
-  timer2Ms_ -= kMusicRestartMs;
-  restartMusicTick(active);
-}
 
 void DemoDriver::apply(const DemoEvent& e) {
   switch (e.kind) {

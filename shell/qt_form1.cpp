@@ -45,8 +45,9 @@ Form1::Form1(Harness& harness, QString programDir, QString dataDir)
   timer1_.setTimerType(Qt::PreciseTimer);
   timer1_.setInterval(DemoDriver::kTickMs);
   connect(&timer1_, &QTimer::timeout, this, &Form1::timer1Tick);
-  timer2_.setInterval(DemoDriver::kMusicRestartMs);
-  connect(&timer2_, &QTimer::timeout, this, [this] { restartMusicTick(activeGame()); });
+  timer2Clock_.setInterval(Timer2::kPeriodMs);
+  connect(&timer2Clock_, &QTimer::timeout, this, [this] { restartMusicTick(activeGame()); });
+  if (!harness_.playsDemo()) timer2_.useClock([this](bool on) { on ? timer2Clock_.start() : timer2Clock_.stop(); });
 }
 
 Form1::~Form1() = default;
@@ -217,7 +218,7 @@ void Form1::shutdown() {
   replays_->applyWaitingClicks();
   stopMusic(activeGame());
   timer1_.stop();
-  timer2_.stop();
+  timer2Clock_.stop();
   saveRecords();
   endRun();
 }
@@ -232,18 +233,6 @@ void Form1::setBgmChecked(bool on) { bgm_->setChecked(on); }
 bool Form1::soundChecked() const { return soundItem_->isChecked(); }
 void Form1::setSoundChecked(bool on) { soundItem_->setChecked(on); }
 
-// Switching it on starts the 17 s period afresh, also when the timer still
-// runs from an earlier game, so that a game's first restart always comes 17 s
-// after its start.
-void Form1::setTimer2Enabled(bool on) {
-  demo_.switchTimer2(on);
-  if (!on) {
-    timer2_.stop();
-    return;
-  }
-  if (!harness_.playsDemo()) timer2_.start();
-}
-
 void Form1::presentFrame() {
   view_->present();
   if (replays_->watching()) replayMark_->follow();
@@ -254,7 +243,7 @@ void Form1::presentFrame() {
 // No tick may run while the box is up, so both timers stop before it shows.
 void Form1::fatal(std::string_view message) {
   timer1_.stop();
-  timer2_.stop();
+  timer2Clock_.stop();
   showMessage(qs(message));
   std::fflush(nullptr);
   std::_Exit(1);
@@ -310,7 +299,7 @@ WindowView Form1::windowView() const {
   w.pauseVisible = pause_->isVisible();
   w.bgmChecked = bgm_->isChecked();
   w.soundChecked = soundItem_->isChecked();
-  w.timer2Enabled = demo_.timer2On();
+  w.timer2Enabled = timer2_.enabled();
   w.form2Visible = nameDialog_.nameEntryVisible();
   w.label1Caption = nameDialog_.label1Caption();
   return w;

@@ -33,7 +33,7 @@ class ReplayMark;
 class SettingsFile;
 class ViewMenu;
 
-class Form1 : public QMainWindow, public MenuMarks, public MusicTimer, public Screen, public FatalBox, private DemoWindow {
+class Form1 : public QMainWindow, public MenuMarks, public Screen, public FatalBox, private DemoWindow {
   Q_OBJECT
 
  public:
@@ -53,7 +53,6 @@ class Form1 : public QMainWindow, public MenuMarks, public MusicTimer, public Sc
   void setBgmChecked(bool on) override;
   bool soundChecked() const override;
   void setSoundChecked(bool on) override;
-  void setTimer2Enabled(bool on) override;
   void presentFrame() override;
   [[noreturn]] void fatal(std::string_view message) override;
 
@@ -102,7 +101,7 @@ class Form1 : public QMainWindow, public MenuMarks, public MusicTimer, public Sc
   void confirmName(const QString& name);
   void shutdown();
   Game& activeGame() { return replays_->activeGame(); }
-  Ports ports() { return Ports(*this, *this, nameDialog_, sound_, *this, date_, *this); }
+  Ports ports() { return Ports(*this, timer2_, nameDialog_, sound_, *this, date_, *this); }
   void watchEntry(int rank);
   void watchFile(const std::string& path);
   bool watchStartupReplay(const std::string& path);
@@ -127,7 +126,8 @@ class Form1 : public QMainWindow, public MenuMarks, public MusicTimer, public Sc
   std::unique_ptr<QtCanvas> canvas_;
   std::unique_ptr<Game> game_;
   std::unique_ptr<SessionReplays> replays_;
-  DemoDriver demo_{harness_, *this};
+  Timer2 timer2_;
+  DemoDriver demo_{harness_, *this, timer2_};
   QtFrameView* view_ = nullptr;
   ViewMenu* viewMenu_ = nullptr;
   ControlsMenu* controlsMenu_ = nullptr;
@@ -137,5 +137,5 @@ class Form1 : public QMainWindow, public MenuMarks, public MusicTimer, public Sc
   RecordMenu* recordMenu_ = nullptr;
   ReplayMark* replayMark_ = nullptr;
   QTimer timer1_;
-  QTimer timer2_;
+  QTimer timer2Clock_;  // Timer2's time when no demo counts it
 };

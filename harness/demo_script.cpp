@@ -8,19 +8,19 @@
 
 namespace {
 
+// The window's own items; the game's are clicks, in the words both formats
+// share.
 constexpr struct {
   std::string_view word;
   MenuItem item;
-} kMenuWords[] = {
-    {"pause", MenuItem::Pause},
-    {"bgm", MenuItem::Bgm},
-    {"sound", MenuItem::Sound},
+} kWindowItems[] = {
     {"aid", MenuItem::ColourAid},
     {"replay", MenuItem::Replay},
 };
 
 std::optional<MenuItem> parseMenuItem(std::string_view word) {
-  for (const auto& w : kMenuWords)
+  if (std::optional<GameClick> click = parseClick(word)) return menuItemOf(*click);
+  for (const auto& w : kWindowItems)
     if (w.word == word) return w.item;
   return std::nullopt;
 }
@@ -125,7 +125,8 @@ DemoParseResult parseDemo(std::string_view text) {
 
 std::string formatMenuClick(MenuClick click) {
   std::string word;
-  for (const auto& w : kMenuWords)
+  if (std::optional<GameClick> game = gameClickOf(click.item)) word = clickWord(*game);
+  for (const auto& w : kWindowItems)
     if (w.item == click.item) word = w.word;
   if (click.item == MenuItem::Replay) word += " " + std::to_string(click.rank + 1);
   return word;
@@ -135,8 +136,8 @@ std::string formatDemoEvent(const DemoEvent& e) {
   std::ostringstream out;
   out << e.tick << ' ';
   switch (e.kind) {
-    case DemoEvent::Down: out << "down " << keyName(e.key); break;
-    case DemoEvent::Up: out << "up " << keyName(e.key); break;
+    case DemoEvent::Down: out << changeWords({e.tick, InputChange::Down, e.key}); break;
+    case DemoEvent::Up: out << changeWords({e.tick, InputChange::Up, e.key}); break;
     case DemoEvent::Menu: out << "menu " << formatMenuClick(e.menu); break;
     case DemoEvent::Name: out << "name " << e.text; break;
     case DemoEvent::Resize: out << "resize " << e.width << ' ' << e.height; break;

@@ -38,6 +38,7 @@
 #include <vector>
 
 #include "core/tick_input.h"
+#include "game/input_track.h"
 
 // Raise it with any change of the format, or of the rules, the random draws
 // or the companion that would make an older replay play out differently.
@@ -71,15 +72,6 @@ struct ReplaySwitches {
   bool sound = true;
 };
 
-struct ReplayEvent {
-  // Down and Up name a key; the clicks on pause, おんがく and 音 do not.
-  enum Kind : int8_t { Down, Up, Pause, Bgm, Sound };
-  long tick = 0;
-  Kind kind = Down;
-  Key key = Key::Space;
-  bool isKey() const { return kind == Down || kind == Up; }
-};
-
 struct Replay {
   long draws = 0;
   std::string date;  // yy/mm/dd
@@ -88,7 +80,7 @@ struct Replay {
   std::optional<ReplaySwitches> switches;
   int16_t score = 0;
   std::string name;
-  std::vector<ReplayEvent> events;  // in tick order; clicks on the game-over screen after endTick
+  std::vector<InputChange> events;  // in tick order; clicks on the game-over screen after endTick
   long endTick = 0;
 };
 

@@ -45,21 +45,10 @@ void ReplayPlayer::ReplayMarks::setSoundChecked(bool on) {
 }
 
 void ReplayPlayer::tick(const std::vector<GameClick>& viewerClicks) {
-  TickInput input{keys_, viewerClicks};
-  const std::vector<ReplayEvent>& events = replay_.events;
-  for (; nextEvent_ < events.size() && events[nextEvent_].tick <= tick_; ++nextEvent_) {
-    const ReplayEvent& e = events[nextEvent_];
-    switch (e.kind) {
-      case ReplayEvent::Down: input.keys.set(e.key, true); break;
-      case ReplayEvent::Up: input.keys.set(e.key, false); break;
-      case ReplayEvent::Pause: input.clicks.push_back(GameClick::Pause); break;
-      case ReplayEvent::Bgm: input.clicks.push_back(GameClick::Bgm); break;
-      case ReplayEvent::Sound: input.clicks.push_back(GameClick::Sound); break;
-    }
-  }
-  keys_ = input.keys;
+  for (GameClick click : viewerClicks) input_.click(click);
+  input_.applyUpTo(replay_.events, nextEvent_, tick_);
   const Mode modeBefore = game_.s.mode;
-  runTick(game_, input);
+  runTick(game_, input_.take());
   if (modeBefore == kPlay && game_.s.mode == kGameOver) {
     endedAt_ = tick_;
     endScore_ = game_.s.score;

@@ -18,6 +18,7 @@
 #include <string>
 #include "core/random.h"
 #include "core/tick_input.h"
+#include "game/input_track.h"
 #include "replays/replay_file.h"
 
 class Canvas;
@@ -72,12 +73,12 @@ class ReplayPlayer {
   };
 
   Replay replay_;
-  HeldKeys keys_;
+  InputFeed input_;
   ReplayMarks marks_;
   ReplayDesk desk_;
   LcgRandom random_;
   Game game_;
-  size_t nextEvent_ = 0;
+  size_t nextEvent_ = 0;  // the first change of the file not yet fed
   long tick_ = 1;
   long endedAt_ = 0;  // the tick on which the game ended
   int16_t endScore_ = 0;

@@ -14,6 +14,38 @@ std::optional<Key> parseKey(std::string_view word) {
   return std::nullopt;
 }
 
+namespace {
+
+constexpr struct {
+  GameClick click;
+  std::string_view word;
+} kClickWords[] = {{GameClick::Pause, "pause"}, {GameClick::Bgm, "bgm"}, {GameClick::Sound, "sound"}};
+
+}  // namespace
+
+std::string_view clickWord(GameClick click) {
+  for (const auto& c : kClickWords)
+    if (c.click == click) return c.word;
+  return "";
+}
+
+std::optional<GameClick> parseClick(std::string_view word) {
+  for (const auto& c : kClickWords)
+    if (c.word == word) return c.click;
+  return std::nullopt;
+}
+
+std::string changeWords(const InputChange& change) {
+  switch (change.kind) {
+    case InputChange::Down: return "down " + std::string(keyName(change.key));
+    case InputChange::Up: return "up " + std::string(keyName(change.key));
+    case InputChange::Pause:
+    case InputChange::Bgm:
+    case InputChange::Sound: break;
+  }
+  return "menu " + std::string(clickWord(change.click()));
+}
+
 std::optional<long> parseNumber(std::string_view word) {
   long value = 0;
   auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), value);

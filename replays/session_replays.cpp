@@ -14,9 +14,8 @@ SessionReplays::SessionReplays(Game& live, const LcgRandom& random, Ports window
 
 SessionReplays::~SessionReplays() = default;
 
-void SessionReplays::tick(const std::string& date, HeldKeys keys) {
-  TickInput input{keys, std::move(clicks_)};
-  clicks_.clear();
+void SessionReplays::tick(const std::string& date) {
+  TickInput input = input_.take();
   if (player_) {
     player_->tick(input.clicks);
     return;
@@ -27,8 +26,7 @@ void SessionReplays::tick(const std::string& date, HeldKeys keys) {
 }
 
 void SessionReplays::applyWaitingClicks() {
-  for (GameClick click : clicks_) applyClick(activeGame(), click);
-  clicks_.clear();
+  for (GameClick click : input_.takeClicks()) applyClick(activeGame(), click);
 }
 
 Game& SessionReplays::activeGame() { return player_ ? player_->game() : live_; }

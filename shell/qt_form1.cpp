@@ -41,7 +41,11 @@ Form1::Form1(Harness& harness, QString programDir, QString dataDir)
   buildMenuKeys();
   connectGamepad();
   nameDialog_.onConfirm = [this](const QString& name) { confirmName(name); };
-  keyFeed_.onChange = [this](Key key, bool down) { demo_.recordKey(key, down); };
+  keyFeed_.onChange = [this](Key key, bool down) {
+    demo_.recordKey(key, down);
+    if (!replays_) return;
+    down ? replays_->press(key) : replays_->release(key);
+  };
   timer1_.setTimerType(Qt::PreciseTimer);
   timer1_.setInterval(DemoDriver::kTickMs);
   connect(&timer1_, &QTimer::timeout, this, &Form1::timer1Tick);
@@ -168,13 +172,9 @@ void Form1::clickMenu(MenuClick click) {
   // The pause item can be picked only while it is shown, that is during play.
   if (click.item == MenuItem::Pause && !pause_->isVisible()) return;
   demo_.record(click);
-  switch (click.item) {
-    case MenuItem::Pause: replays_->click(GameClick::Pause); break;
-    case MenuItem::Bgm: replays_->click(GameClick::Bgm); break;
-    case MenuItem::Sound: replays_->click(GameClick::Sound); break;
-    case MenuItem::ColourAid: viewMenu_->toggleColourAid(); break;
-    case MenuItem::Replay: watchEntry(click.rank); break;
-  }
+  if (std::optional<GameClick> game = gameClickOf(click.item)) replays_->click(*game);
+  if (click.item == MenuItem::ColourAid) viewMenu_->toggleColourAid();
+  if (click.item == MenuItem::Replay) watchEntry(click.rank);
 }
 
 void Form1::confirmName(const QString& name) {
@@ -263,7 +263,7 @@ void Form1::runOneTick() {
   // The output opens once the window is up, before the game can make a
   // sound, rather than inside the first music command.
   if (demo_.ticks() == 1) sound_.audio().ready();
-  replays_->tick(date_.date, keys_.held());
+  replays_->tick(date_.date);
   demo_.checkTick(activeGame().s, replays_->activeDraws());
   if (replays_->watchedToEnd()) endReplay(ReplayEnd::PlayedOut);
   demo_.endTick();
@@ -282,10 +282,10 @@ void Form1::endRun() {
 }
 
 void Form1::pressKey(Key key) {
-  if (!replayTakesKey(key)) keys_.press(key);
+  if (!replayTakesKey(key)) replays_->press(key);
 }
 
-void Form1::releaseKey(Key key) { keys_.release(key); }
+void Form1::releaseKey(Key key) { replays_->release(key); }
 
 bool Form1::typeName(const std::string& name) { return nameDialog_.typeAndConfirm(name); }
 

@@ -24,6 +24,10 @@ fs::path replayPath(const fs::path& folder, int rank) {
   return folder / name;
 }
 
+std::string writeReplayFile(const fs::path& path, const Replay& replay) {
+  return replaceFile(path, formatReplay(replay), std::nullopt).error;
+}
+
 ReplayLoad readReplayFile(const fs::path& path) {
   ReplayLoad load;
   FileRead file = readRegularFile(path, kMaxReplayBytes);

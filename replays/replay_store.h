@@ -28,6 +28,10 @@ struct ReplayLoad {
   bool ok() const { return error.empty(); }
 };
 ReplayLoad readReplayFile(const std::filesystem::path& path);
+// A replay saved to a file the player chose to share it: written whole
+// through a temporary file, and only over a regular file or where nothing
+// is. Returns an error text, or "" when the file is in place.
+std::string writeReplayFile(const std::filesystem::path& path, const Replay& replay);
 
 // True when a name kept with a replay is the entry's name as the data file
 // gives it back.

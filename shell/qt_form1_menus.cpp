@@ -3,11 +3,11 @@
 
 #include <QMenuBar>
 #include <QShortcut>
-#include <fstream>
 
 #include "platform/qt_held_keys.h"
 #include "records/settings_file.h"
 #include "replays/qt_replay_file_dialog.h"
+#include "replays/replay_store.h"
 #include "shell/qt_controls_menu.h"
 #include "shell/qt_form1.h"
 #include "shell/qt_help_menu.h"
@@ -83,8 +83,7 @@ void Form1::saveEntryReplay(int rank) {
   }
   QString file = askReplayFileToSave(this, QString("reppora-replay-%1.txt").arg(replay->score));
   if (file.isEmpty()) return;
-  std::ofstream out(file.toStdString(), std::ios::binary | std::ios::trunc);
-  if (!(out << formatReplay(*replay)) || !out.flush()) showMessage("リプレイを保存できませんでした。\n" + file);
+  if (!writeReplayFile(file.toStdString(), *replay).empty()) showMessage("リプレイを保存できませんでした。\n" + file);
 }
 
 // Escape ends a replay while one runs; else, besides the pause keys of the

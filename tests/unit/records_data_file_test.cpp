@@ -311,9 +311,12 @@ class DataFilePermissions : public DataFileTest {
     if (c.fileMode) ::chmod(path.c_str(), *c.fileMode);
     pid_t child = fork();
     if (child == 0) {
+      // The player may not pass the folders above this one (a private
+      // TMPDIR): the child works from inside it.
+      if (::chdir(dir.c_str()) != 0) _exit(3);
       if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(3);
-      ::chmod(dir.c_str(), c.folderMode);
-      _exit(save() ? 1 : 0);
+      ::chmod(".", c.folderMode);
+      _exit(saveData(path.filename(), s, window) ? 1 : 0);
     }
     int status = 0;
     waitpid(child, &status, 0);

@@ -133,3 +133,27 @@ TEST_F(ReplayFiles, AReplayOfExactlyTheSizeLimitIsRead) {
 }
 
 }  // namespace
+
+// A replay saved to share goes wherever the player points, but only over a
+// regular file or where nothing is: a FIFO there would hang the game in
+// the open, and a folder is no file to replace.
+TEST_F(ReplayFiles, AReplaySavedToShareReplacesOnlyARegularFile) {
+  const fs::path fifo = root / "fifo.txt", folderThere = root / "folder.txt", plain = root / "plain.txt",
+                 fresh = root / "fresh.txt";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  fs::create_directory(folderThere);
+  std::ofstream(plain) << "an older replay\n";
+  const struct {
+    fs::path path;
+    bool written;
+  } cases[] = {{fresh, true}, {plain, true}, {fifo, false}, {folderThere, false}};
+  for (const auto& c : cases) {
+    const std::string error = writeReplayFile(c.path, entry(5));
+    EXPECT_EQ(error.empty(), c.written) << c.path << ": " << error;
+    if (c.written) {
+      EXPECT_EQ(bytes(c.path), formatReplay(entry(5))) << c.path;
+    }
+  }
+  EXPECT_TRUE(fs::is_fifo(fifo));
+  EXPECT_TRUE(fs::is_directory(folderThere) && fs::is_empty(folderThere));
+}

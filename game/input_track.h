@@ -34,7 +34,6 @@ class InputFeed {
   // Applies the changes that come before `tick`, in their order, from the
   // first not yet applied.
   void applyUpTo(const std::vector<InputChange>& changes, size_t& next, long tick);
-  bool clicksWaiting() const { return !next_.clicks.empty(); }
 
   // The tick's input: the clicks go with it, the keys stay held.
   TickInput take();

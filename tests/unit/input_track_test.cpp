@@ -54,7 +54,9 @@ TEST(InputTrack, KeepsOnlyTheChangesInTheirOrder) {
   for (size_t i = 0; i < changes.size(); ++i) {
     EXPECT_EQ(changes[i].tick, expected[i].tick) << i;
     EXPECT_EQ(changes[i].kind, expected[i].kind) << i;
-    if (changes[i].isKey()) EXPECT_EQ(changes[i].key, expected[i].key) << i;
+    if (changes[i].isKey()) {
+      EXPECT_EQ(changes[i].key, expected[i].key) << i;
+    }
   }
 }
 

@@ -22,6 +22,7 @@ void Opponent::newPair() {
   gap_ = 0;
   holding_ = false;
   presses_ = 0;
+  inPlace_ = 0;
 }
 
 // Thinks only while the well is still, and thinks again when the well has
@@ -68,13 +69,14 @@ HeldKeys Opponent::keysFor(const GameState& s) {
 }
 
 // One press, then the keys up for the rest of the gap; at the place, or once
-// the presses are spent, the down arrow held until the lock.
+// the presses are spent, the down arrow held until the lock, after the
+// strength's wait.
 HeldKeys Opponent::press(const Sight& sight) {
   HeldKeys keys;
   const bool turned = sight.pairTurn == target_.turn;
   const bool across = sight.pairX == target_.column;
   if ((turned && across) || presses_ >= kPressLimit || target_.column < -1) {
-    keys.set(Key::Down, true);
+    keys.set(Key::Down, inPlace_++ >= skill_.dropWait);
     return keys;
   }
   if (holding_ && turned) {

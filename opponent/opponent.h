@@ -43,4 +43,5 @@ class Opponent {
   int gap_ = 0;    // ticks until the next press may be made
   int presses_ = 0;
   bool holding_ = false;  // an arrow held down for a longer move
+  int inPlace_ = 0;       // ticks since the pair reached its place
 };

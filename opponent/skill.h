@@ -1,6 +1,7 @@
 #pragma once
 // The three strengths of the computer opponent and what makes them differ:
-// how far it looks, how soon and how fast it presses, and how often it errs.
+// how far it looks, how soon and how fast it presses, how often it errs, and
+// how soon it drops a pair that is in place.
 
 #include <cstdint>
 
@@ -14,6 +15,7 @@ struct Skill {
   int errorPerMille;  // how often a worse placement is taken
   int errorSpread;    // among how many of the best
   bool holdsToMove;   // holds an arrow for a move of two columns or more, as the key repeat allows
+  int dropWait;       // ticks the pair is left to fall at its place before the down arrow is held
 };
 
 Skill skillOf(Strength strength);

@@ -7,7 +7,7 @@
 // Points are counted as the well's own score counts them: every vanishing
 // piece of a colour is worth one more than the chain wave it belongs to.
 // Every this many points send one nuisance piece; the rest carries over.
-inline constexpr int kPointsPerNuisance = 8;
+inline constexpr int kPointsPerNuisance = 4;
 
 // A drop lays at most two layers of five 2 x 2 pieces, a fifth of the well.
 inline constexpr int kNuisanceSlots = 5;

@@ -71,6 +71,23 @@ TEST(Opponent, PressesOnlyWhatAPlayerCanAtAHumanRate) {
   }
 }
 
+// A pair in place is left to fall for the strength's wait: the down arrow
+// goes down only after that many ticks with every key up.
+TEST(Opponent, DropsAPairInPlaceOnlyAfterItsWait) {
+  for (Strength strength : {Strength::Easy, Strength::Normal, Strength::Hard}) {
+    const size_t wait = static_cast<size_t>(skillOf(strength).dropWait);
+    const std::vector<HeldKeys> keys = play(strength, 4, 6000);
+    int drops = 0;
+    for (size_t i = 1; i < keys.size(); ++i) {
+      if (!keys[i].down(Key::Down) || keys[i - 1].down(Key::Down)) continue;
+      ++drops;
+      ASSERT_GE(i, wait);
+      for (size_t j = i - wait; j < i; ++j) EXPECT_EQ(keys[j], HeldKeys{}) << "tick " << j << " before the drop at " << i;
+    }
+    EXPECT_GT(drops, 20) << static_cast<int>(strength);
+  }
+}
+
 TEST(Opponent, TheSameSeedPlaysTheSameKeys) {
   EXPECT_EQ(play(Strength::Easy, 5, 3000), play(Strength::Easy, 5, 3000));
   EXPECT_NE(play(Strength::Easy, 5, 3000), play(Strength::Easy, 6, 3000));

@@ -36,10 +36,6 @@ std::string scalarRanges(const GameState& s) {
       {"cleared", s.cleared, 0, 350},
       {"score", s.score, 0, INT16_MAX},
       {"chain", s.chain, 0, INT16_MAX},
-      {"dropping", s.dropping, 0, 1},
-      {"removed", s.removed, 0, 1},
-      {"matchOn", s.matchOn, 0, 1},
-      {"busy", s.busy, 0, 1},
       {"curtainY", s.curtainY, INT16_MIN, 240},
       {"face", s.face, 0, 7},
       {"faceTimer", s.faceTimer, 0, INT16_MAX},
@@ -113,7 +109,7 @@ std::string board(const GameState& s) {
       const bool beyond = row == kBoardRows - 1 || col == kBoardCols - 1;
       if (beyond && cell != kEmpty) return where + ", beyond the well";
       if (cell < kEmpty || cell >= kSlots) return where + ", no piece id";
-      if (cell != kEmpty && s.mode == kPlay && s.removed == 0 && f.pieces[cell].state == kFree)
+      if (cell != kEmpty && s.mode == kPlay && !s.removed && f.pieces[cell].state == kFree)
         return where + ", a free slot, with no removal to account for it";
     }
   }

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "draw/sprite_layout.h"
+
 namespace {
 
 constexpr int kCell = 12;
@@ -24,35 +26,8 @@ QImage sheet(int n) { return loadAsset(QString("sheet%1.png").arg(n)); }
 bool isBlack(QRgb c) { return (c & 0xffffff) == 0; }
 bool isWhite(QRgb c) { return (c & 0xffffff) == 0xffffff; }
 
-// The thirteen sprite images: top-left corner of the rectangle on the sheets
-// and the cells of the shape, one string per row, 'X' for a covered cell.
-struct SpriteImage {
-  int left, top;
-  std::vector<std::string> rows;
-
-  int width() const { return kCell * static_cast<int>(rows[0].size()); }
-  int height() const { return kCell * static_cast<int>(rows.size()); }
-  bool contains(int x, int y) const {
-    return x >= left && y >= top && x < left + width() && y < top + height();
-  }
-  bool covers(int x, int y) const { return contains(x, y) && rows[(y - top) / kCell][(x - left) / kCell] == 'X'; }
-};
-
-const std::vector<SpriteImage> kSprites = {
-    {0, 0, {"X", "X", "X", "X"}},  // I standing
-    {12, 0, {"XXXX"}},             // I lying
-    {12, 12, {"X.", "XX", ".X"}},  // S standing
-    {0, 48, {".XX", "XX."}},       // S lying
-    {36, 12, {"X.", "XX", "X."}},  // T, bump to the right
-    {60, 0, {"XXX", ".X."}},       // T, bump downwards
-    {96, 0, {".X", "XX", ".X"}},   // T, bump to the left
-    {60, 24, {".X.", "XXX"}},      // T, bump upwards
-    {36, 48, {"XX", ".X", ".X"}},  // L, top row of two, tail down the right
-    {60, 72, {"..X", "XXX"}},      // L, bottom row of three, cell above its right end
-    {96, 36, {"X.", "X.", "XX"}},  // L, left column of three, foot to the right
-    {60, 48, {"XXX", "X.."}},      // L, top row of three, cell below its left end
-    {96, 72, {"XX", "XX"}},        // O
-};
+// The thirteen sprite images of the layout table.
+constexpr const auto& kSprites = kSpriteImages;
 
 void forEachPixel(const QImage& image, const std::function<void(int, int)>& visit) {
   for (int y = 0; y < image.height(); ++y)

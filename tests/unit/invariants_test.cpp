@@ -59,7 +59,7 @@ TEST_F(InvariantsTest, EachBrokenRuleIsNamed) {
       {"cleared past 350", [](GameState& t) { t.cleared = 351; }, "cleared is 351"},
       {"a score that wrapped", [](GameState& t) { t.score = -32768; }, "score is -32768"},
       {"a face past the pictures", [](GameState& t) { t.face = 8; }, "face is 8"},
-      {"a flag that is not 0 or 1", [](GameState& t) { t.busy = 2; }, "busy is 2"},
+      {"a flag that is not 0 or 1", [](GameState& t) { t.lockArmed = 2; }, "lockArmed is 2"},
       {"frameCount moving during play", [](GameState& t) { t.frameCount = 1; }, "during play"},
       {"the next pair freed", [](GameState& t) { t.field.pieces[t.nextIds[1]].state = kFree; }, "a free slot"},
       {"a pattern past 3", [](GameState& t) { t.nextPattern = 4; }, "nextPattern is 4"},

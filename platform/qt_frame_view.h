@@ -13,10 +13,10 @@
 
 class QtCanvas;
 
-// Nearest-neighbour scaling of a frame (300 x 240 unless told) into a buffer that lasts
-// from frame to frame. Each pixel of the result shows the frame pixel under
-// its centre: of n destination pixels across a source of s, pixel d shows
-// source pixel floor((2d + 1) * s / 2n), in x and in y alike. The choice of
+// Nearest-neighbour scaling of a frame (300 x 240 unless told) into a buffer
+// that lasts from frame to frame. Each pixel of the result shows the frame
+// pixel under its centre: of n destination pixels across a source of s,
+// pixel d shows source pixel floor((2d + 1) * s / 2n), in x and in y alike. The choice of
 // column for each destination column is worked out once per size; each
 // source row that appears is scaled once, and the rows that repeat it are
 // copies of the row above.
@@ -24,8 +24,8 @@ class FrameScaler {
  public:
   explicit FrameScaler(FrameSize source = kGameFrame) : source_(source) {}
 
-  // Scales the top-left region of `frame` (RGB32) of the source's size to `size`
-  // device pixels into the scaler's own buffer, for a screen of the given
+  // Scales the top-left region of `frame` (RGB32), of the source's size, to
+  // `size` device pixels into the scaler's own buffer, for a screen of the given
   // device pixel ratio.
   const QImage& scale(const QImage& frame, QSize size, qreal ratio = 1);
   const QImage& image() const { return out_; }

@@ -37,7 +37,7 @@ void showMessage(Game& g, const Message& m) {
 // a month leaves it empty.
 void dateRemark(Game& g) {
   drawBubble(g);
-  if (const Message* m = dateMessage(g.host.shortDate(), g.rnd)) sayMessage(g, *m);
+  if (const Message* m = dateMessage(g.calendar.shortDate(), g.rnd)) sayMessage(g, *m);
 }
 
 void randomRemarks(Game& g) {
@@ -85,7 +85,7 @@ void updateCompanion(Game& g) {
   setMessageStyle(g);
   if (g.s.faceTimer > kQuietTicks) randomRemarks(g);
   chainMessage(g);
-  if (g.s.busy == 0 && g.s.chain == 0) {
+  if (!g.s.busy && g.s.chain == 0) {
     levelMilestones(g);
     scoreMilestones(g);
   }

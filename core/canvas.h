@@ -10,15 +10,17 @@
 using Colour = uint32_t;  // &HBBGGRR
 
 // The picture sources: the piece sheets Picture1(0..9) (0 is the mask), the
-// faces Picture3(0..7) and the title picture Picture4.
+// faces Picture3(0..7), the title picture Picture4, and the sheet of the
+// nuisance piece a versus match sends.
 enum class PictureId : int16_t {
   Sheet0 = 0,  // Sheet0 + n is Picture1(n)
   Face0 = 10,  // Face0 + n is Picture3(n)
   Title = 18,
+  NuisanceSheet = 19,
 };
 constexpr PictureId sheetPicture(int n) { return static_cast<PictureId>(n); }
 constexpr PictureId facePicture(int n) { return static_cast<PictureId>(10 + n); }
-constexpr int kPictureCount = 19;
+constexpr int kPictureCount = 20;
 
 enum class RasterOp { SrcCopy, SrcAnd, SrcPaint };
 

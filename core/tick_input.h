@@ -6,12 +6,24 @@
 
 #include <array>
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
-// The four game keys, in the order the game knows them.
+// The four game keys, in the order the game knows them, each with the word
+// the demo and replay files name it by.
 enum class Key : uint8_t { Left, Right, Down, Space };
 inline constexpr int kKeyCount = 4;
-inline constexpr std::array<Key, kKeyCount> kKeys = {Key::Left, Key::Right, Key::Down, Key::Space};
+struct KeyEntry {
+  Key key;
+  std::string_view word;
+  constexpr operator Key() const { return key; }  // for (Key k : kKeys)
+};
+inline constexpr std::array<KeyEntry, kKeyCount> kKeys = {{
+    {Key::Left, "left"},
+    {Key::Right, "right"},
+    {Key::Down, "down"},
+    {Key::Space, "space"},
+}};
 
 // The menu items whose clicks are the game's: おやすみ / あそぶ, おんがく, 音.
 enum class GameClick : uint8_t { Pause, Bgm, Sound };

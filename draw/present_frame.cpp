@@ -2,4 +2,4 @@
 #include "core/host.h"
 #include "draw/screens.h"
 
-void presentFrame(Game& g) { g.host.presentFrame(); }
+void presentFrame(Game& g) { g.screen.presentFrame(); }

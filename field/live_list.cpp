@@ -16,14 +16,14 @@ bool hasRoomFor(const Field& f, int count) {
   return free >= count && kSlots - end >= count;
 }
 
-int16_t newPiece(Field& f, Host& host, int16_t x, int16_t y, int16_t shape, int16_t color, int16_t turn) {
+int16_t newPiece(Field& f, FatalBox& fatalBox, int16_t x, int16_t y, int16_t shape, int16_t color, int16_t turn) {
   int end = 0;
   while (end < kSlots && f.liveList[end] != kEndMarker) ++end;
-  if (end == kSlots) host.fatal(kWorkError);
+  if (end == kSlots) fatalBox.fatal(kWorkError);
 
   int16_t id = 0;
   while (id < kSlots && f.pieces[id].state != kFree) ++id;
-  if (id == kSlots) host.fatal(kWorkError);
+  if (id == kSlots) fatalBox.fatal(kWorkError);
 
   Piece& p = f.pieces[id];
   p.state = kResting;
@@ -37,14 +37,14 @@ int16_t newPiece(Field& f, Host& host, int16_t x, int16_t y, int16_t shape, int1
   return id;
 }
 
-void removePiece(Field& f, Host& host, int16_t id) {
+void removePiece(Field& f, FatalBox& fatalBox, int16_t id) {
   for (auto& entry : f.liveList) {
     if (entry != id) continue;
     entry = kRemovedEntry;
     f.pieces[id].state = kFree;
     return;
   }
-  host.fatal(kSearchError);
+  fatalBox.fatal(kSearchError);
 }
 
 // Lowest piece first. The exchange sort never looks past position 48 and can

@@ -9,9 +9,9 @@ void clickPause(Game& g) {
   if (g.s.mode != kPlay) return;
   if (g.s.paused != 0) {
     g.s.paused = 0;
-    g.host.setPauseItem("おやすみ", true);
+    g.marks.setPauseItem("おやすみ", true);
     return;
   }
   g.s.paused = 1;
-  g.host.setPauseItem("あそぶ", true);
+  g.marks.setPauseItem("あそぶ", true);
 }

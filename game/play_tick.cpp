@@ -33,7 +33,7 @@ void piecePass(Game& g) {
   for (int pos = 0; pos < kWalkLimit && f.liveList[pos] != kEndMarker; ++pos) {
     int16_t id = f.liveList[pos];
     if (id == kRemovedEntry) continue;
-    if (f.pieces[id].state == kFree) g.host.fatal(kTaskError);
+    if (f.pieces[id].state == kFree) g.fatalBox.fatal(kTaskError);
     switch (f.pieces[id].state) {
       case kResting: restStep(g, id); break;
       case kFalling: fallStep(g, id); break;
@@ -48,7 +48,7 @@ void contactPass(Game& g) {
   Field& f = s.field;
   for (int pos = 0; pos < kWalkLimit && f.liveList[pos] != kEndMarker; ++pos) {
     int16_t id = f.liveList[pos];
-    if (id == kRemovedEntry || f.pieces[id].state != kResting || s.matchOn != 1) continue;
+    if (id == kRemovedEntry || f.pieces[id].state != kResting || !s.matchOn) continue;
     if (id == s.curIds[0] || id == s.curIds[1]) continue;
     contactTest(g, id);
   }
@@ -64,17 +64,17 @@ void playTick(Game& g) {
     return;
   }
   drawHud(g);
-  if (s.dropping == 0) {
-    s.matchOn = 1;
+  if (!s.dropping) {
+    s.matchOn = true;
   } else {
-    s.busy = 1;
-    s.matchOn = 0;
+    s.busy = true;
+    s.matchOn = false;
   }
   updateCompanion(g);
   phaseStep(g);
-  s.busy = 0;
+  s.busy = false;
   removalBookkeeping(g);
-  s.removed = 0;
+  s.removed = false;
   piecePass(g);
   contactPass(g);
   compactLive(s.field);

@@ -21,7 +21,7 @@ constexpr int16_t kRankingTicks = 60;
 constexpr int16_t kGameOverTicks = 120;
 constexpr int16_t kCurtainStep = 6;
 
-void hidePauseItem(Game& g) { g.host.setPauseItem("", false); }
+void hidePauseItem(Game& g) { g.marks.setPauseItem("", false); }
 
 // While the name dialog stays open the game-over counters go on; they stop at
 // the ends of their 16-bit range instead of wrapping round.
@@ -62,7 +62,7 @@ void titleTick(Game& g) {
     startGame(g);
     return;
   }
-  g.host.setTimer2Enabled(false);
+  g.musicTimer.setTimer2Enabled(false);
   drawTitleScreen(g);
   if (++s.frameCount > kTitleTicks) {
     s.mode = kRanking;
@@ -78,7 +78,7 @@ void startGame(Game& g) {
   startTalk(g);
   firstPair(g);
   g.s.mode = kPlay;
-  g.host.setPauseItem("おやすみ", true);
+  g.marks.setPauseItem("おやすみ", true);
   openMusic(g);
 }
 
@@ -94,7 +94,7 @@ void gameOverTick(Game& g) {
   if (s.frameCount == kGameOverTicks) startNameEntry(g);
   // The finished game's pieces are freed as at a game start, so that the
   // next pair finds room however full the well was.
-  if (s.frameCount > kGameOverTicks && !g.host.nameEntryVisible()) {
+  if (s.frameCount > kGameOverTicks && !g.nameEntry.nameEntryVisible()) {
     resetField(s.field);
     firstPair(g);
     s.mode = kRanking;

@@ -5,19 +5,12 @@
 #include "core/game.h"
 #include "sound/sound.h"
 
-void DemoDriver::switchTimer2(bool on) {
-  timer2On_ = on;
-  timer2Ms_ = 0;
-}
-
-// Under a demo, Timer2 is counted in ticks rather than read from the clock,
-// so that a replay sends its music commands at the same ticks every time.
 bool DemoDriver::beginTick(Game& active) {
   flushKeys();
   const long tick = ticks_ + 1;
   currentTick_ = tick;
   if (harness_.playsDemo()) {
-    advanceTimer2(active);
+    if (timer2_.countTick(kTickMs)) restartMusicTick(active);
     for (const DemoEvent& e : harness_.eventsBefore(tick)) {
       apply(e);
       if (ending_) return false;
@@ -36,19 +29,11 @@ void DemoDriver::checkTick(const GameState& s, long draws) {
 
 bool DemoDriver::over() const { return harness_.finishedAfter(ticks_) || !harness_.failure().empty(); }
 
-void DemoDriver::advanceTimer2(Game& active) {
-  if (!timer2On_) return;
-  timer2Ms_ += kTickMs;
-  if (timer2Ms_ < kMusicRestartMs) return;
-  timer2Ms_ -= kMusicRestartMs;
-  restartMusicTick(active);
-}
-
 void DemoDriver::apply(const DemoEvent& e) {
   switch (e.kind) {
     case DemoEvent::Down: window_.pressKey(e.key); break;
     case DemoEvent::Up: window_.releaseKey(e.key); break;
-    case DemoEvent::Menu: window_.clickMenu(e.text); break;
+    case DemoEvent::Menu: window_.clickMenu(e.menu); break;
     case DemoEvent::Name:
       if (!window_.typeName(e.text)) std::fprintf(stderr, "demo: tick %ld: no name dialog to type into\n", e.tick);
       break;
@@ -77,7 +62,8 @@ void DemoDriver::recordKey(Key key, bool down) {
 // presses came before it; a press and release of a key that was up are
 // written both, so that a tap shorter than a tick still shows.
 void DemoDriver::flushKeys() {
-  for (Key key : {Key::Left, Key::Right, Key::Down, Key::Space}) {
+  for (const KeyEntry& entry : kKeys) {
+    const Key key = entry.key;
     const auto k = static_cast<size_t>(key);
     const bool tapped = tapped_[k];
     tapped_[k] = false;
@@ -99,6 +85,16 @@ void DemoDriver::write(DemoEvent::Kind kind, long tick, Key key, std::string tex
   e.text = std::move(text);
   e.width = width;
   e.height = height;
+  harness_.record(e);
+}
+
+void DemoDriver::record(MenuClick click) {
+  if (harness_.playsDemo()) return;
+  flushKeys();
+  DemoEvent e;
+  e.tick = currentTick_;
+  e.kind = DemoEvent::Menu;
+  e.menu = click;
   harness_.record(e);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // What drives the game from a demo, beside the main window that owns it: the
-// count of ticks, a demo's events applied before their tick, Timer2 counted
-// in ticks under a demo, the player's input recorded, the checks and dumps
+// count of ticks, a demo's events applied before their tick, the ticks'
+// time given to Timer2 under a demo, the player's input recorded, the checks and dumps
 // after a tick, the timedemo's clock and the end of a run. The window is
 // reached only through DemoWindow.
 
@@ -11,6 +11,7 @@
 #include <string>
 
 #include "harness/harness.h"
+#include "harness/timer2.h"
 
 struct Game;
 
@@ -20,7 +21,7 @@ class DemoWindow {
  public:
   virtual void pressKey(Key key) = 0;
   virtual void releaseKey(Key key) = 0;
-  virtual void clickMenu(const std::string& item) = 0;
+  virtual void clickMenu(MenuClick click) = 0;
   // Types into the name field and confirms it; false when no dialog is up.
   virtual bool typeName(const std::string& name) = 0;
   // The window's client area, the menu bar not counted.
@@ -34,10 +35,10 @@ class DemoWindow {
 
 class DemoDriver {
  public:
-  static constexpr int kTickMs = 16;             // Timer1
-  static constexpr int kMusicRestartMs = 17000;  // Timer2
+  static constexpr int kTickMs = 16;  // Timer1
 
-  DemoDriver(Harness& harness, DemoWindow& window) : harness_(harness), window_(window) {}
+  DemoDriver(Harness& harness, DemoWindow& window, Timer2& timer2)
+      : harness_(harness), window_(window), timer2_(timer2) {}
 
   // The tick running, or the next one between ticks.
   long currentTick() const { return currentTick_; }
@@ -45,12 +46,8 @@ class DemoDriver {
   long ticks() const { return ticks_; }
   bool ending() const { return ending_; }
 
-  // Timer2 as the game switched it; under a demo its period is counted in
-  // the ticks' time from here.
-  void switchTimer2(bool on);
-  bool timer2On() const { return timer2On_; }
-
-  // Starts the next tick: under a demo, Timer2's share of its time, then the
+  // Starts the next tick: under a demo, Timer2's share of its time (a firing
+  // restarts the music of the game on screen), then the
   // events due before it. False when an event ended the run; the tick does
   // not run then.
   bool beginTick(Game& active);
@@ -64,6 +61,7 @@ class DemoDriver {
   // A player's action at the current tick, written to the --record file;
   // nothing under a demo, whose input is not the player's.
   void record(DemoEvent::Kind kind, Key key = Key::Space, std::string text = {}, int width = 0, int height = 0);
+  void record(MenuClick click);
   // A change of a game key. The keys are written as the tick they come
   // before finds them, so a held key's release and press before it (its
   // auto-repeat, as X may send it) leave no line.
@@ -76,23 +74,21 @@ class DemoDriver {
   int end(const GameState& s, long draws);
 
  private:
-  void advanceTimer2(Game& active);
   void apply(const DemoEvent& event);
   void write(DemoEvent::Kind kind, long tick, Key key, std::string text = {}, int width = 0, int height = 0);
   void flushKeys();
 
   Harness& harness_;
   DemoWindow& window_;
+  Timer2& timer2_;
   long ticks_ = 0;
   long currentTick_ = 1;
-  bool timer2On_ = false;
-  int timer2Ms_ = 0;  // under a demo, the time Timer2 has counted
   bool ending_ = false;
   std::chrono::steady_clock::time_point timedStart_;
   // The player's game keys as last told and as last written, by Key, and
   // the tick the changes not yet written count for.
-  std::array<bool, 4> heldKeys_{};
-  std::array<bool, 4> writtenKeys_{};
-  std::array<bool, 4> tapped_{};  // pressed and released since last written up
+  std::array<bool, kKeyCount> heldKeys_{};
+  std::array<bool, kKeyCount> writtenKeys_{};
+  std::array<bool, kKeyCount> tapped_{};  // pressed and released since last written up
   long keysTick_ = 0;
 };

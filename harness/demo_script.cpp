@@ -2,9 +2,44 @@
 
 #include <sstream>
 
+#include "core/game_state.h"
+
 #include "replays/script_words.h"
 
 namespace {
+
+// The window's own items; the game's are clicks, in the words both formats
+// share.
+constexpr struct {
+  std::string_view word;
+  MenuItem item;
+} kWindowItems[] = {
+    {"aid", MenuItem::ColourAid},
+    {"replay", MenuItem::Replay},
+};
+
+std::optional<MenuItem> parseMenuItem(std::string_view word) {
+  if (std::optional<GameClick> click = parseClick(word)) return menuItemOf(*click);
+  for (const auto& w : kWindowItems)
+    if (w.word == word) return w.item;
+  return std::nullopt;
+}
+
+
+// The replay item names its entry by rank, counted from 1.
+std::string parseMenuClick(std::string_view rest, MenuClick& click) {
+  auto item = parseMenuItem(nextWord(rest));
+  if (!item) return "expected pause, bgm, sound, aid or replay N";
+  click.item = *item;
+  if (*item == MenuItem::Replay) {
+    auto rank = parseNumber(nextWord(rest));
+    if (!rank || *rank < 1 || *rank > kRanks || !nextWord(rest).empty()) return "expected replay and a rank from 1 to 10";
+    click.rank = static_cast<int>(*rank) - 1;
+    return "";
+  }
+  if (!nextWord(rest).empty()) return "expected pause, bgm, sound, aid or replay N";
+  return "";
+}
 
 // The harness counts ticks in a long; a demo's ticks stay far below its
 // limit so that the count after the last one is still a tick (about a year
@@ -28,19 +63,8 @@ std::string parseEventLine(std::string_view line, DemoEvent& e) {
     return "";
   }
   if (verb == "menu") {
-    std::string_view item = nextWord(rest);
-    if (item == "replay") {
-      auto rank = parseNumber(nextWord(rest));
-      if (!rank || *rank < 1 || *rank > 10 || !nextWord(rest).empty()) return "expected replay and a rank from 1 to 10";
-      e.kind = DemoEvent::Menu;
-      e.text = "replay " + std::to_string(*rank);
-      return "";
-    }
-    if ((item != "pause" && item != "bgm" && item != "sound" && item != "aid") || !nextWord(rest).empty())
-      return "expected pause, bgm, sound, aid or replay N";
     e.kind = DemoEvent::Menu;
-    e.text = item;
-    return "";
+    return parseMenuClick(rest, e.menu);
   }
   if (verb == "name") {
     // A CR would end the name's line in the data file.
@@ -99,13 +123,22 @@ DemoParseResult parseDemo(std::string_view text) {
   return result;
 }
 
+std::string formatMenuClick(MenuClick click) {
+  std::string word;
+  if (std::optional<GameClick> game = gameClickOf(click.item)) word = clickWord(*game);
+  for (const auto& w : kWindowItems)
+    if (w.item == click.item) word = w.word;
+  if (click.item == MenuItem::Replay) word += " " + std::to_string(click.rank + 1);
+  return word;
+}
+
 std::string formatDemoEvent(const DemoEvent& e) {
   std::ostringstream out;
   out << e.tick << ' ';
   switch (e.kind) {
-    case DemoEvent::Down: out << "down " << keyName(e.key); break;
-    case DemoEvent::Up: out << "up " << keyName(e.key); break;
-    case DemoEvent::Menu: out << "menu " << e.text; break;
+    case DemoEvent::Down: out << changeWords({e.tick, InputChange::Down, e.key}); break;
+    case DemoEvent::Up: out << changeWords({e.tick, InputChange::Up, e.key}); break;
+    case DemoEvent::Menu: out << "menu " << formatMenuClick(e.menu); break;
     case DemoEvent::Name: out << "name " << e.text; break;
     case DemoEvent::Resize: out << "resize " << e.width << ' ' << e.height; break;
     case DemoEvent::Close: out << "close"; break;

@@ -17,6 +17,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/menu_item.h"
 #include "core/tick_input.h"
 #include "replays/script_words.h"
 
@@ -25,7 +26,8 @@ struct DemoEvent {
   long tick = 0;
   Kind kind = End;
   Key key = Key::Space;
-  std::string text;  // menu item or typed name
+  MenuClick menu;    // the item clicked
+  std::string text;  // the typed name
   int width = 0, height = 0;
 };
 
@@ -41,6 +43,9 @@ struct DemoParseResult {
 };
 
 DemoParseResult parseDemo(std::string_view text);
+
+// A menu click in the demo format's words: "pause", "replay 1".
+std::string formatMenuClick(MenuClick click);
 
 // One event as a line of the demo format, without the line end.
 std::string formatDemoEvent(const DemoEvent& event);

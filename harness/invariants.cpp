@@ -36,10 +36,6 @@ std::string scalarRanges(const GameState& s) {
       {"cleared", s.cleared, 0, 350},
       {"score", s.score, 0, INT16_MAX},
       {"chain", s.chain, 0, INT16_MAX},
-      {"dropping", s.dropping, 0, 1},
-      {"removed", s.removed, 0, 1},
-      {"matchOn", s.matchOn, 0, 1},
-      {"busy", s.busy, 0, 1},
       {"curtainY", s.curtainY, INT16_MIN, 240},
       {"face", s.face, 0, 7},
       {"faceTimer", s.faceTimer, 0, INT16_MAX},
@@ -56,14 +52,15 @@ std::string scalarRanges(const GameState& s) {
   return "";
 }
 
-std::string pieceRanges(const Field& f) {
+std::string pieceRanges(const Field& f, PieceColours colours) {
+  const int lastColour = colours == PieceColours::PairsAndNuisance ? kNuisanceColour : kNuisanceColour - 1;
   for (int id = 0; id < kSlots; ++id) {
     const Piece& p = f.pieces[id];
     const std::string at = "piece " + std::to_string(id) + ": ";
     if (std::string b = outside("state", p.state, kFree, kVanishing); !b.empty()) return at + b;
     if (p.state == kFree) continue;
     for (const std::string& b : {outside("shape", p.shape, 0, 4), outside("turn", p.turn, 0, 3),
-                                 outside("color", p.color, 0, 8)}) {
+                                 outside("color", p.color, 0, lastColour)}) {
       if (!b.empty()) return at + b;
     }
     if (p.state == kVanishing) {
@@ -112,7 +109,7 @@ std::string board(const GameState& s) {
       const bool beyond = row == kBoardRows - 1 || col == kBoardCols - 1;
       if (beyond && cell != kEmpty) return where + ", beyond the well";
       if (cell < kEmpty || cell >= kSlots) return where + ", no piece id";
-      if (cell != kEmpty && s.mode == kPlay && s.removed == 0 && f.pieces[cell].state == kFree)
+      if (cell != kEmpty && s.mode == kPlay && !s.removed && f.pieces[cell].state == kFree)
         return where + ", a free slot, with no removal to account for it";
     }
   }
@@ -145,7 +142,7 @@ std::string InvariantChecker::check(const GameState& s) {
   if (s.mode == kPlay) started_.insert(&s);
   if (!started_.contains(&s)) return "";
   const Field& f = s.field;
-  if (std::string b = pieceRanges(f); !b.empty()) return b;
+  if (std::string b = pieceRanges(f, colours_); !b.empty()) return b;
   int listed = 0;
   if (std::string b = liveList(f, listed); !b.empty()) return b;
   // A finished game's pieces stay listed after firstPair has counted the

@@ -5,7 +5,7 @@
 
 namespace {
 
-struct KeyEntry {
+struct KeyboardKey {
   int code;
   const char* name;     // in the settings file
   const char* caption;  // for the player
@@ -13,7 +13,7 @@ struct KeyEntry {
 
 // Escape, Tab, Alt, Meta and F11 are left out: the window, the menus and
 // fullscreen have them.
-constexpr KeyEntry kSpecialKeys[] = {
+constexpr KeyboardKey kSpecialKeys[] = {
     {keycode::Left, "Left", "←"},
     {keycode::Right, "Right", "→"},
     {0x01000013, "Up", "↑"},
@@ -63,8 +63,8 @@ std::string_view plainName(int key) {
   return std::string_view(kPlainKeys).substr(at, 1);
 }
 
-const KeyEntry* specialKey(int key) {
-  for (const KeyEntry& e : kSpecialKeys)
+const KeyboardKey* specialKey(int key) {
+  for (const KeyboardKey& e : kSpecialKeys)
     if (e.code == key) return &e;
   return nullptr;
 }
@@ -93,12 +93,18 @@ constexpr NamedEntry kPads[kPadControlCount] = {
     {"rightTrigger", "RT"},
 };
 
-constexpr NamedEntry kActionEntries[kActionCount] = {
-    {"left", "左へうごかす"},
-    {"right", "右へうごかす"},
-    {"down", "はやく落とす"},
-    {"turn", "まわす"},
-    {"pause", "おやすみ"},
+// An action's name and caption, and the game key it holds down.
+struct ActionEntry {
+  const char* name;
+  const char* caption;
+  std::optional<Key> gameKey;
+};
+constexpr ActionEntry kActionEntries[kActionCount] = {
+    {"left", "左へうごかす", Key::Left},
+    {"right", "右へうごかす", Key::Right},
+    {"down", "はやく落とす", Key::Down},
+    {"turn", "まわす", Key::Space},
+    {"pause", "おやすみ", std::nullopt},
 };
 
 int index(Action a) { return static_cast<int>(a); }
@@ -182,33 +188,24 @@ Controls defaultControls() {
   return c;
 }
 
-std::optional<Key> gameKey(Action action) {
-  switch (action) {
-    case Action::Left: return Key::Left;
-    case Action::Right: return Key::Right;
-    case Action::Down: return Key::Down;
-    case Action::Turn: return Key::Space;
-    case Action::Pause: break;
-  }
-  return std::nullopt;
-}
+std::optional<Key> gameKey(Action action) { return kActionEntries[index(action)].gameKey; }
 
 std::optional<std::string_view> keyName(int key) {
   if (plainKey(key)) return plainName(key);
-  if (const KeyEntry* e = specialKey(key)) return e->name;
+  if (const KeyboardKey* e = specialKey(key)) return e->name;
   return std::nullopt;
 }
 
 std::optional<int> keyFromName(std::string_view name) {
   if (name.size() == 1 && plainKey(name[0])) return name[0];
-  for (const KeyEntry& e : kSpecialKeys)
+  for (const KeyboardKey& e : kSpecialKeys)
     if (name == e.name) return e.code;
   return std::nullopt;
 }
 
 std::string_view keyCaption(int key) {
   if (plainKey(key)) return plainName(key);
-  if (const KeyEntry* e = specialKey(key)) return e->caption;
+  if (const KeyboardKey* e = specialKey(key)) return e->caption;
   return "?";
 }
 

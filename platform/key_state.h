@@ -20,7 +20,7 @@ class KeyState {
   bool isDown(Key key) const { return held_[index(key)] != 0; }
   HeldKeys held() const {
     HeldKeys keys;
-    for (Key key : kKeys) keys.set(key, isDown(key));
+    for (const KeyEntry& k : kKeys) keys.set(k.key, isDown(k.key));
     return keys;
   }
 

@@ -54,7 +54,9 @@ void combineRow(RasterOp op, QRgb* dst, const QRgb* src, int n) {
 
 }  // namespace
 
-QtCanvas::QtCanvas(int width, int height) : fontName_(kFontPop) { resize(width, height); }
+QtCanvas::QtCanvas(int width, int height, FrameSize frame) : frame_(frame), fontName_(kFontPop) {
+  resize(width, height);
+}
 
 QtCanvas::~QtCanvas() = default;
 
@@ -64,12 +66,12 @@ void QtCanvas::resize(int width, int height) {
   painter_.reset();
   width_ = width;
   height_ = height;
-  surface_ = QImage(std::min(width, kFrameWidth), std::min(height, kFrameHeight), QImage::Format_RGB32);
+  surface_ = QImage(std::min(width, frame_.w), std::min(height, frame_.h), QImage::Format_RGB32);
   surface_.fill(Qt::white);
   bits_ = surface_.bits();
   stride_ = surface_.bytesPerLine();
   painted_ = QRect();
-  changed_ = surface_.rect() & QRect(0, 0, kFrameWidth, kFrameHeight);
+  changed_ = surface_.rect() & frameRect();
 }
 
 QRect QtCanvas::takeChanged() const {
@@ -127,7 +129,7 @@ void QtCanvas::carryOut(const Call& c) {
 }
 
 void QtCanvas::mark(QRect box) {
-  box &= QRect(0, 0, kFrameWidth, kFrameHeight);
+  box &= frameRect();
   painted_ |= box;
   changed_ |= box;
 }
@@ -152,7 +154,7 @@ void QtCanvas::setPicture(PictureId id, const QImage& picture) {
 
 QImage QtCanvas::frame() const {
   flush();
-  return surface_.copy(0, 0, kFrameWidth, kFrameHeight);
+  return surface_.copy(frameRect());
 }
 
 Colour QtCanvas::pixel(int x, int y) const {

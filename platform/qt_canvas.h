@@ -1,9 +1,9 @@
 #pragma once
 // The canvas on Qt: a hidden RGB32 image with persistent contents that every
-// frame is composed on, and the nineteen picture sources it copies from.
+// frame is composed on, and the twenty picture sources it copies from.
 //
-// Only the frame region (0, 0) to (300, 240) is ever shown, so only that
-// region has pixels: the canvas keeps its full size, and whatever is drawn
+// Only the frame region, (0, 0) to (300, 240) for the game alone and wider for
+// a versus match, is ever shown, so only that region has pixels: the canvas keeps its full size, and whatever is drawn
 // beyond the region is clipped away, as at the canvas's own edge. clear()
 // whitens only what was painted. Texts are laid out once for each font, size, colour and
 // string (within a bound in bytes, see QtTextCache) and drawn from that
@@ -31,16 +31,14 @@
 #include <vector>
 
 #include "core/canvas.h"
+#include "platform/frame_fit.h"
 #include "platform/qt_picture_files.h"
 #include "platform/qt_text_cache.h"
 
-inline constexpr int kFrameWidth = 300;
-inline constexpr int kFrameHeight = 240;
-
 class QtCanvas : public Canvas {
  public:
-  // A white canvas of the given size in pixels.
-  QtCanvas(int width, int height);
+  // A white canvas of the given size in pixels, whose frame region is `frame`.
+  QtCanvas(int width, int height, FrameSize frame = kGameFrame);
   ~QtCanvas() override;
 
   // Gives the canvas a new size; the contents become white.
@@ -56,7 +54,7 @@ class QtCanvas : public Canvas {
   // Replaces one picture source (converted to RGB32).
   void setPicture(PictureId id, const QImage& picture);
 
-  // A copy of the region (0, 0) to (300, 240): what a frame shows.
+  // A copy of the frame region: what a frame shows.
   QImage frame() const;
   // The surface itself, whose frame region a view may read without a copy.
   const QImage& surface() const {
@@ -69,6 +67,7 @@ class QtCanvas : public Canvas {
   // The colour of one canvas pixel as &HBBGGRR; white beyond the frame
   // region, where nothing is kept.
   Colour pixel(int x, int y) const;
+  FrameSize frameSize() const { return frame_; }
   int width() const { return width_; }
   int height() const { return height_; }
 
@@ -98,6 +97,7 @@ class QtCanvas : public Canvas {
     bool operator==(const Call&) const = default;
   };
   void record(Call call) { pending_.push_back(std::move(call)); }
+  QRect frameRect() const { return {0, 0, frame_.w, frame_.h}; }
   // Carries out the calls recorded, unless they draw what is drawn already.
   void flush() const;
   void perform();
@@ -126,6 +126,7 @@ class QtCanvas : public Canvas {
   qsizetype stride_ = 0;
   int width_ = 0;
   int height_ = 0;
+  FrameSize frame_;
   QRect painted_;          // of the frame region, what may not be white
   mutable QRect changed_;  // of the frame region, what may have changed
   std::unique_ptr<QPainter> painter_;

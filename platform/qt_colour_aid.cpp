@@ -8,7 +8,8 @@
 
 namespace {
 
-constexpr int kSheetColours = 9;
+// The nine colours of the pairs, then the nuisance piece's sheet 10.
+constexpr int kSheetColours = 10;
 constexpr QSize kSheetSize(120, 96);
 
 }  // namespace
@@ -22,6 +23,7 @@ QString setColourAid(QtCanvas& canvas, const QString& gameDir, bool on) {
     if (sheet.size() != kSheetSize) return path + " がよみこめません。";
     sheets[n - 1] = sheet;
   }
-  for (int n = 1; n <= kSheetColours; ++n) canvas.setPicture(sheetPicture(n), sheets[n - 1]);
+  for (int n = 1; n < kSheetColours; ++n) canvas.setPicture(sheetPicture(n), sheets[n - 1]);
+  canvas.setPicture(PictureId::NuisanceSheet, sheets[kSheetColours - 1]);
   return {};
 }

@@ -25,8 +25,8 @@ std::vector<int> sourceMap(int source, int n) {
 void FrameScaler::mapFor(QSize size) {
   if (mapped_ == size) return;
   mapped_ = size;
-  columns_ = sourceMap(kFrameWidth, size.width());
-  rows_ = sourceMap(kFrameHeight, size.height());
+  columns_ = sourceMap(source_.w, size.width());
+  rows_ = sourceMap(source_.h, size.height());
 }
 
 const QImage& FrameScaler::scale(const QImage& frame, QSize size, qreal ratio) {
@@ -60,13 +60,16 @@ void FrameScaler::scaleInto(const QImage& frame, QImage& target, QRect place, QR
   }
 }
 
-QImage stretchFrame(const QImage& frame, QSize size) {
-  FrameScaler scaler;
+QImage stretchFrame(const QImage& frame, QSize size, FrameSize source) {
+  FrameScaler scaler(source);
   return scaler.scale(frame, size);
 }
 
 QtFrameView::QtFrameView(const QtCanvas& canvas, QWidget* parent)
-    : QWidget(parent), canvas_(canvas), frame_(kFrameWidth, kFrameHeight, QImage::Format_RGB32) {
+    : QWidget(parent),
+      canvas_(canvas),
+      frame_(canvas.frameSize().w, canvas.frameSize().h, QImage::Format_RGB32),
+      scaler_(canvas.frameSize()) {
   // Every paint covers the whole widget, so Qt need not erase it first.
   setAttribute(Qt::WA_OpaquePaintEvent);
   frame_.fill(Qt::white);
@@ -84,13 +87,14 @@ void QtFrameView::present() {
 // side so that rounding never leaves one out.
 QRect QtFrameView::shownArea(QRect source) const {
   QSize device = devicePixelSize();
-  FrameRect r = fitFrame(device.width(), device.height(), fit_);
+  FrameRect r = fitFrame(device.width(), device.height(), fit_, canvas_.frameSize());
   qreal ratio = devicePixelRatioF();
   auto across = [](int at, int frame, int size) { return static_cast<int>(static_cast<long long>(at) * size / frame); };
-  int left = r.x + across(source.left(), kFrameWidth, r.w) - 1;
-  int right = r.x + across(source.right() + 1, kFrameWidth, r.w) + 1;
-  int top = r.y + across(source.top(), kFrameHeight, r.h) - 1;
-  int bottom = r.y + across(source.bottom() + 1, kFrameHeight, r.h) + 1;
+  const FrameSize frame = canvas_.frameSize();
+  int left = r.x + across(source.left(), frame.w, r.w) - 1;
+  int right = r.x + across(source.right() + 1, frame.w, r.w) + 1;
+  int top = r.y + across(source.top(), frame.h, r.h) - 1;
+  int bottom = r.y + across(source.bottom() + 1, frame.h, r.h) + 1;
   QRectF area(left / ratio, top / ratio, (right - left) / ratio, (bottom - top) / ratio);
   return area.toAlignedRect() & rect();
 }
@@ -146,7 +150,9 @@ void QtFrameView::setFit(FrameFit fit) {
   update();
 }
 
-QSize QtFrameView::sizeHint() const { return {kFrameWidth, kFrameHeight}; }
+QSize QtFrameView::sizeHint() const { return {canvas_.frameSize().w, canvas_.frameSize().h}; }
+
+FrameSize QtFrameView::frameSize() const { return canvas_.frameSize(); }
 
 QSize QtFrameView::devicePixelSize() const {
   qreal ratio = devicePixelRatioF();
@@ -182,7 +188,7 @@ QImage* directTarget(QPainter& painter) {
 // frame are painted black.
 void QtFrameView::paintEvent(QPaintEvent* event) {
   QSize device = devicePixelSize();
-  FrameRect r = fitFrame(device.width(), device.height(), fit_);
+  FrameRect r = fitFrame(device.width(), device.height(), fit_, canvas_.frameSize());
   qreal ratio = devicePixelRatioF();
   QPainter painter(this);
   QRectF placed(r.x / ratio, r.y / ratio, r.w / ratio, r.h / ratio);

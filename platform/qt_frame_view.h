@@ -1,5 +1,5 @@
 #pragma once
-// The widget that shows the game: the canvas's 300 x 240 frame scaled over
+// The widget that shows the game: the canvas's frame scaled over
 // the widget with crisp pixels, by default stretched over all of it
 // independently in x and y; the other fits keep its shape on black.
 
@@ -13,17 +13,19 @@
 
 class QtCanvas;
 
-// Nearest-neighbour scaling of the 300 x 240 frame into a buffer that lasts
-// from frame to frame. Each pixel of the result shows the frame pixel under
-// its centre: of n destination pixels across a source of s, pixel d shows
-// source pixel floor((2d + 1) * s / 2n), in x and in y alike. The choice of
+// Nearest-neighbour scaling of a frame (300 x 240 unless told) into a buffer
+// that lasts from frame to frame. Each pixel of the result shows the frame
+// pixel under its centre: of n destination pixels across a source of s,
+// pixel d shows source pixel floor((2d + 1) * s / 2n), in x and in y alike. The choice of
 // column for each destination column is worked out once per size; each
 // source row that appears is scaled once, and the rows that repeat it are
 // copies of the row above.
 class FrameScaler {
  public:
-  // Scales the top-left 300 x 240 region of `frame` (RGB32) to `size`
-  // device pixels into the scaler's own buffer, for a screen of the given
+  explicit FrameScaler(FrameSize source = kGameFrame) : source_(source) {}
+
+  // Scales the top-left region of `frame` (RGB32), of the source's size, to
+  // `size` device pixels into the scaler's own buffer, for a screen of the given
   // device pixel ratio.
   const QImage& scale(const QImage& frame, QSize size, qreal ratio = 1);
   const QImage& image() const { return out_; }
@@ -36,6 +38,7 @@ class FrameScaler {
  private:
   void mapFor(QSize size);
 
+  FrameSize source_;
   QImage out_;
   QSize mapped_;
   std::vector<int> columns_;
@@ -43,7 +46,7 @@ class FrameScaler {
 };
 
 // The frame scaled to exactly `size` pixels by FrameScaler's rule.
-QImage stretchFrame(const QImage& frame, QSize size);
+QImage stretchFrame(const QImage& frame, QSize size, FrameSize source = kGameFrame);
 
 class QtFrameView : public QWidget {
   Q_OBJECT
@@ -62,6 +65,7 @@ class QtFrameView : public QWidget {
 
   void setFit(FrameFit fit);
   FrameFit fit() const { return fit_; }
+  FrameSize frameSize() const;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -74,7 +78,7 @@ class QtFrameView : public QWidget {
   QRect shownArea(QRect source) const;
 
   const QtCanvas& canvas_;
-  QImage frame_;  // the 300 x 240 frame on the screen
+  QImage frame_;  // the frame on the screen, of the canvas's frame size
   FrameScaler scaler_;
   bool scaled_ = false;  // the scaler's buffer holds frame_ at the current fit and size
   FrameFit fit_ = FrameFit::Stretch;

@@ -8,7 +8,7 @@ static_assert(keycode::Space == Qt::Key_Space && keycode::P == Qt::Key_P && keyc
 static_assert(keycode::Left == Qt::Key_Left && keycode::Right == Qt::Key_Right && keycode::Down == Qt::Key_Down);
 
 void QtKeyFeed::setControls(const Controls& controls) {
-  for (Key key : {Key::Left, Key::Right, Key::Down, Key::Space}) set(key, false, KeySource::Keyboard);
+  for (const KeyEntry& k : kKeys) set(k.key, false, KeySource::Keyboard);
   controls_ = controls;
 }
 
@@ -21,7 +21,8 @@ bool QtKeyFeed::keyEvent(const QKeyEvent& event) {
 }
 
 void QtKeyFeed::focusLost() {
-  for (Key key : {Key::Left, Key::Right, Key::Down, Key::Space}) {
+  for (const KeyEntry& k : kKeys) {
+    const Key key = k.key;
     bool wasDown = keys_.isDown(key);
     keys_.release(key, KeySource::Keyboard);
     keys_.release(key, KeySource::Gamepad);

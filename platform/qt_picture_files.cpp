@@ -12,7 +12,8 @@ PictureFile pictureFile(int index) {
   if (index < static_cast<int>(PictureId::Title)) {
     return {QStringLiteral("face%1.png").arg(index - static_cast<int>(PictureId::Face0)), 100, 73};
   }
-  return {QStringLiteral("title.png"), 200, 145};
+  if (index == static_cast<int>(PictureId::Title)) return {QStringLiteral("title.png"), 200, 145};
+  return {QStringLiteral("sheet10.png"), 120, 96};
 }
 
 }  // namespace

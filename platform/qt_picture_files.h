@@ -1,7 +1,8 @@
 #pragma once
 // The picture sources read from a game folder's assets: the piece sheets,
-// the faces and the title picture. Reading can run on a thread of its own,
-// so that decoding the files overlaps the rest of start-up.
+// the faces, the title picture and the nuisance piece's sheet. Reading can
+// run on a thread of its own, so that decoding the files overlaps the rest
+// of start-up.
 
 #include <QImage>
 #include <QString>

@@ -22,9 +22,10 @@ ReplayMark::ReplayMark(QtFrameView& view) : QLabel("リプレイ", &view), view_
 void ReplayMark::follow() {
   double ratio = view_.devicePixelRatioF();
   QSize device = view_.size() * ratio;
-  FrameRect r = fitFrame(device.width(), device.height(), view_.fit());
-  double sx = r.w / ratio / 300.0;
-  double sy = r.h / ratio / 240.0;
+  const FrameSize frame = view_.frameSize();
+  FrameRect r = fitFrame(device.width(), device.height(), view_.fit(), frame);
+  double sx = r.w / ratio / frame.w;
+  double sy = r.h / ratio / frame.h;
   QRect place(static_cast<int>(r.x / ratio + kMarkX * sx), static_cast<int>(r.y / ratio + kMarkY * sy),
               static_cast<int>(kMarkW * sx + 0.5), static_cast<int>(kMarkH * sy + 0.5));
   if (place == geometry()) return;

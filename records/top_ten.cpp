@@ -29,7 +29,7 @@ void startNameEntry(Game& g) {
   int16_t rank = 0;
   while (s.hiScore[rank] >= s.score) ++rank;
   s.newRank = rank;
-  g.host.showNameEntry(kRankMessages[rank]);
+  g.nameEntry.showNameEntry(kRankMessages[rank]);
 }
 
 void confirmName(Game& g, std::string_view name) {
@@ -40,7 +40,7 @@ void confirmName(Game& g, std::string_view name) {
   }
   s.hiScore[s.newRank] = s.score;
   s.hiName[s.newRank] = firstCharacters(name, kNameLength);
-  g.host.hideNameEntry();
+  g.nameEntry.hideNameEntry();
 }
 
 std::string firstCharacters(std::string_view text, int n) {

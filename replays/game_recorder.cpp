@@ -11,15 +11,6 @@ CarriedState carriedFrom(const GameState& s) {
   return {s.dropping, s.removed, s.matchOn, s.busy, s.moveRepeat, s.turnRepeat};
 }
 
-ReplayEvent::Kind clickEvent(GameClick click) {
-  switch (click) {
-    case GameClick::Pause: return ReplayEvent::Pause;
-    case GameClick::Bgm: return ReplayEvent::Bgm;
-    case GameClick::Sound: return ReplayEvent::Sound;
-  }
-  return ReplayEvent::Pause;
-}
-
 }  // namespace
 
 // A tick's clicks come before its keys in the record, as they came before
@@ -28,8 +19,7 @@ void GameRecorder::beforeTick(const GameState& s, const TickInput& input, long d
   modeBefore_ = s.mode;
   if (recording_) {
     ++gameTick_;
-    noteClicks(input.clicks);
-    noteKeys(input.keys);
+    input_.record(game_.events, gameTick_, input);
     return;
   }
   overScreen_ = overScreen_ && s.mode == kGameOver;
@@ -59,16 +49,12 @@ void GameRecorder::afterTick(const GameState& s, ReplaySwitches switches) {
   }
 }
 
-void GameRecorder::noteClicks(const std::vector<GameClick>& clicks) {
-  for (GameClick click : clicks) game_.events.push_back({gameTick_, clickEvent(click), Key::Space});
-}
-
 // A replay shows the game-over screen too, so the switches clicked there
 // are kept with the finished game.
 void GameRecorder::noteGameOverClicks(const std::vector<GameClick>& clicks) {
-  for (GameClick click : clicks) {
-    if (click != GameClick::Pause) finished_->events.push_back({gameTick_, clickEvent(click), Key::Space});
-  }
+  std::vector<GameClick> switches = clicks;
+  std::erase(switches, GameClick::Pause);
+  InputRecorder::recordClicks(finished_->events, gameTick_, switches);
 }
 
 // The title tick that started the game is game tick 1; the keys it found
@@ -83,15 +69,6 @@ void GameRecorder::startGame(ReplaySwitches switches) {
   game_.switches = switches;
   recording_ = true;
   gameTick_ = 1;
-  keys_ = HeldKeys{};
-  noteKeys(start_.keys);
-}
-
-// Space first, so that a game's first event is always the key that started it.
-void GameRecorder::noteKeys(const HeldKeys& keys) {
-  for (Key k : {Key::Space, Key::Left, Key::Right, Key::Down}) {
-    if (keys.down(k) == keys_.down(k)) continue;
-    keys_.set(k, keys.down(k));
-    game_.events.push_back({gameTick_, keys.down(k) ? ReplayEvent::Down : ReplayEvent::Up, k});
-  }
+  input_.startFromKeysUp();
+  input_.recordKeys(game_.events, gameTick_, start_.keys);
 }

@@ -12,6 +12,7 @@
 
 #include "core/game_state.h"
 #include "core/tick_input.h"
+#include "game/input_track.h"
 #include "replays/replay_file.h"
 
 class GameRecorder {
@@ -26,10 +27,8 @@ class GameRecorder {
   const Replay* finished() const { return finished_ ? &*finished_ : nullptr; }
 
  private:
-  void noteClicks(const std::vector<GameClick>& clicks);
   void noteGameOverClicks(const std::vector<GameClick>& clicks);
   void startGame(ReplaySwitches switches);
-  void noteKeys(const HeldKeys& keys);
 
   // What the title tick found, kept until it turns out to start a game.
   struct Start {
@@ -43,7 +42,7 @@ class GameRecorder {
   bool recording_ = false;
   bool overScreen_ = false;  // the finished game's game-over screen is on
   long gameTick_ = 0;  // the game tick that runs next or is running
-  HeldKeys keys_;
+  InputRecorder input_;
   Replay game_;
   std::optional<Replay> finished_;
 };

@@ -73,13 +73,18 @@ class Parser {
   std::string carry(std::string_view first, std::string_view rest) {
     CarriedState& c = replay.carried;
     if (first != "carry") return "expected carry and six numbers";
-    for (int16_t* field : {&c.dropping, &c.removed, &c.matchOn, &c.busy, &c.moveRepeat, &c.turnRepeat}) {
+    int16_t flags[4] = {};
+    for (int16_t* field : {&flags[0], &flags[1], &flags[2], &flags[3], &c.moveRepeat, &c.turnRepeat}) {
       auto v = parseInt16(nextWord(rest));
       if (!v) return "expected carry and six numbers";
       *field = *v;
     }
-    for (int16_t flag : {c.dropping, c.removed, c.matchOn, c.busy})
+    for (int16_t flag : flags)
       if (flag != 0 && flag != 1) return "the first four carried fields are 0 or 1";
+    c.dropping = flags[0] == 1;
+    c.removed = flags[1] == 1;
+    c.matchOn = flags[2] == 1;
+    c.busy = flags[3] == 1;
     for (int16_t counter : {c.moveRepeat, c.turnRepeat})
       if (counter < 0 || counter > kMaxRepeatCount) return "the repeat counts are 0 to " + std::to_string(kMaxRepeatCount);
     if (!nextWord(rest).empty()) return "expected carry and six numbers";
@@ -123,21 +128,20 @@ class Parser {
     std::string_view arg = nextWord(rest);
     if (!nextWord(rest).empty()) return "unknown event";
     if (verb == "end" && arg.empty()) return end(tick);
-    ReplayEvent e;
+    InputChange e;
     e.tick = tick;
-    if (verb == "menu" && arg == "pause") {
-      e.kind = ReplayEvent::Pause;
-    } else if (verb == "menu" && hasSwitches_ && (arg == "bgm" || arg == "sound")) {
-      e.kind = arg == "bgm" ? ReplayEvent::Bgm : ReplayEvent::Sound;
+    const std::optional<GameClick> click = verb == "menu" ? parseClick(arg) : std::nullopt;
+    if (click && (*click == GameClick::Pause || hasSwitches_)) {
+      e = InputChange::clicked(tick, *click);
     } else if (verb == "down" || verb == "up") {
       auto key = parseKey(arg);
       if (!key) return "expected left, right, down or space";
-      e.kind = verb == "down" ? ReplayEvent::Down : ReplayEvent::Up;
+      e.kind = verb == "down" ? InputChange::Down : InputChange::Up;
       e.key = *key;
     } else {
       return "unknown event";
     }
-    if (replay.events.empty() && (e.tick != 1 || e.kind != ReplayEvent::Down || e.key != Key::Space))
+    if (replay.events.empty() && (e.tick != 1 || e.kind != InputChange::Down || e.key != Key::Space))
       return "the game must start with 1 down space";
     replay.events.push_back(e);
     return "";
@@ -150,10 +154,10 @@ class Parser {
     if (std::string why = eventTick(first, tick); !why.empty()) return why;
     if (tick <= replay.endTick) return "a click after the end comes after its tick";
     std::string_view verb = nextWord(rest);
-    std::string_view item = nextWord(rest);
-    if (verb != "menu" || (item != "bgm" && item != "sound") || !nextWord(rest).empty())
+    const std::optional<GameClick> click = verb == "menu" ? parseClick(nextWord(rest)) : std::nullopt;
+    if (!click || *click == GameClick::Pause || !nextWord(rest).empty())
       return "only menu bgm and menu sound may follow the end line";
-    replay.events.push_back({tick, item == "bgm" ? ReplayEvent::Bgm : ReplayEvent::Sound, Key::Space});
+    replay.events.push_back(InputChange::clicked(tick, *click));
     return "";
   }
 
@@ -210,17 +214,7 @@ ReplayParseResult parseReplay(std::string_view text) {
 
 namespace {
 
-void formatEvent(std::ostringstream& out, const ReplayEvent& e) {
-  out << e.tick << ' ';
-  switch (e.kind) {
-    case ReplayEvent::Down: out << "down " << keyName(e.key); break;
-    case ReplayEvent::Up: out << "up " << keyName(e.key); break;
-    case ReplayEvent::Pause: out << "menu pause"; break;
-    case ReplayEvent::Bgm: out << "menu bgm"; break;
-    case ReplayEvent::Sound: out << "menu sound"; break;
-  }
-  out << '\n';
-}
+void formatEvent(std::ostringstream& out, const InputChange& e) { out << e.tick << ' ' << changeWords(e) << '\n'; }
 
 int formatVersion(const Replay& r) {
   if (!r.switches) return kReplayVersionWithoutSwitches;
@@ -235,7 +229,7 @@ std::string formatReplay(const Replay& r) {
   out << "reppora " << formatVersion(r) << '\n';
   out << "start " << r.draws << ' ' << r.date << '\n';
   const CarriedState& c = r.carried;
-  out << "carry " << c.dropping << ' ' << c.removed << ' ' << c.matchOn << ' ' << c.busy << ' ' << c.moveRepeat
+  out << "carry " << int{c.dropping} << ' ' << int{c.removed} << ' ' << int{c.matchOn} << ' ' << int{c.busy} << ' ' << c.moveRepeat
       << ' ' << c.turnRepeat << '\n';
   if (r.switches) out << "switches " << r.switches->bgm << ' ' << r.switches->sound << '\n';
   out << "entry " << r.score << ' ' << oneLine(r.name) << '\n';

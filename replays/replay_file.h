@@ -38,6 +38,7 @@
 #include <vector>
 
 #include "core/tick_input.h"
+#include "game/input_track.h"
 
 // Raise it with any change of the format, or of the rules, the random draws
 // or the companion that would make an older replay play out differently.
@@ -54,13 +55,13 @@ inline constexpr long kMaxReplayTick = 1L << 40;
 inline constexpr long kMaxReplayDraws = 1L << 48;
 
 // The state fields that a game start takes over from the game before: four
-// flags, 0 or 1, and the two key repeat counts, which stop at 3.
+// flags, written 0 or 1, and the two key repeat counts, which stop at 3.
 inline constexpr int16_t kMaxRepeatCount = 3;
 struct CarriedState {
-  int16_t dropping = 0;
-  int16_t removed = 0;
-  int16_t matchOn = 0;
-  int16_t busy = 0;
+  bool dropping = false;
+  bool removed = false;
+  bool matchOn = false;
+  bool busy = false;
   int16_t moveRepeat = 0;
   int16_t turnRepeat = 0;
 };
@@ -71,15 +72,6 @@ struct ReplaySwitches {
   bool sound = true;
 };
 
-struct ReplayEvent {
-  // Down and Up name a key; the clicks on pause, おんがく and 音 do not.
-  enum Kind : int8_t { Down, Up, Pause, Bgm, Sound };
-  long tick = 0;
-  Kind kind = Down;
-  Key key = Key::Space;
-  bool isKey() const { return kind == Down || kind == Up; }
-};
-
 struct Replay {
   long draws = 0;
   std::string date;  // yy/mm/dd
@@ -88,7 +80,7 @@ struct Replay {
   std::optional<ReplaySwitches> switches;
   int16_t score = 0;
   std::string name;
-  std::vector<ReplayEvent> events;  // in tick order; clicks on the game-over screen after endTick
+  std::vector<InputChange> events;  // in tick order; clicks on the game-over screen after endTick
   long endTick = 0;
 };
 

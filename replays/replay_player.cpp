@@ -4,10 +4,12 @@
 
 #include "game/tick.h"
 
-ReplayPlayer::ReplayPlayer(Replay replay, const GameState& live, Host& window, Canvas& canvas)
+ReplayPlayer::ReplayPlayer(Replay replay, const GameState& live, Ports window, Canvas& canvas)
     : replay_(std::move(replay)),
-      host_(window, replay_.date, replay_.switches),
-      game_(host_, random_, canvas) {
+      marks_(window.marks, replay_.switches),
+      desk_(replay_.date),
+      game_(Ports(marks_, window.musicTimer, desk_, window.sound, window.screen, desk_, window.fatalBox), random_,
+            canvas) {
   GameState& s = game_.s;
   for (int i = 0; i < kRanks; ++i) {
     s.hiName[i] = live.hiName[i];
@@ -25,46 +27,28 @@ ReplayPlayer::ReplayPlayer(Replay replay, const GameState& live, Host& window, C
   random_.skip(replay_.draws);
 }
 
-ReplayPlayer::ReplayHost::ReplayHost(Host& window, std::string date, std::optional<ReplaySwitches> switches)
-    : window_(window), date_(std::move(date)), switches_(switches) {
+ReplayPlayer::ReplayMarks::ReplayMarks(MenuMarks& window, std::optional<ReplaySwitches> switches)
+    : window_(window), switches_(switches) {
   if (!switches_) return;
   window_.setBgmChecked(switches_->bgm);
   window_.setSoundChecked(switches_->sound);
 }
 
-void ReplayPlayer::ReplayHost::setBgmChecked(bool on) {
+void ReplayPlayer::ReplayMarks::setBgmChecked(bool on) {
   if (switches_) switches_->bgm = on;
   window_.setBgmChecked(on);
 }
 
-void ReplayPlayer::ReplayHost::setSoundChecked(bool on) {
+void ReplayPlayer::ReplayMarks::setSoundChecked(bool on) {
   if (switches_) switches_->sound = on;
   window_.setSoundChecked(on);
 }
 
-// The window's fatal() ends the process; the compiler cannot see that
-// through the virtual call.
-void ReplayPlayer::ReplayHost::fatal(std::string_view message) {
-  window_.fatal(message);
-  std::abort();
-}
-
 void ReplayPlayer::tick(const std::vector<GameClick>& viewerClicks) {
-  TickInput input{keys_, viewerClicks};
-  const std::vector<ReplayEvent>& events = replay_.events;
-  for (; nextEvent_ < events.size() && events[nextEvent_].tick <= tick_; ++nextEvent_) {
-    const ReplayEvent& e = events[nextEvent_];
-    switch (e.kind) {
-      case ReplayEvent::Down: input.keys.set(e.key, true); break;
-      case ReplayEvent::Up: input.keys.set(e.key, false); break;
-      case ReplayEvent::Pause: input.clicks.push_back(GameClick::Pause); break;
-      case ReplayEvent::Bgm: input.clicks.push_back(GameClick::Bgm); break;
-      case ReplayEvent::Sound: input.clicks.push_back(GameClick::Sound); break;
-    }
-  }
-  keys_ = input.keys;
+  for (GameClick click : viewerClicks) input_.click(click);
+  input_.applyUpTo(replay_.events, nextEvent_, tick_);
   const Mode modeBefore = game_.s.mode;
-  runTick(game_, input);
+  runTick(game_, input_.take());
   if (modeBefore == kPlay && game_.s.mode == kGameOver) {
     endedAt_ = tick_;
     endScore_ = game_.s.score;

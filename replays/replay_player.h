@@ -4,8 +4,9 @@
 // session, with its own generator put where the recorded one stood, the
 // recorded date, the carried-over fields and the recorded keys and clicks.
 // The live session's game, generator and keys are never touched. The
-// replay's host passes pictures, music and effects on to the window's, keeps
-// the pause item hidden and never opens the name dialog. A replay that
+// replay's game shows its pictures, music and effects through the window's
+// ports; its own menu marks keep the pause item hidden, and its name dialog
+// never opens. A replay that
 // recorded the おんがく and 音 switches plays with its own, which the
 // window's check marks show meanwhile; one that did not plays with the
 // window's.
@@ -14,15 +15,17 @@
 
 #include "core/game.h"
 #include "core/host.h"
+#include <string>
 #include "core/random.h"
 #include "core/tick_input.h"
+#include "game/input_track.h"
 #include "replays/replay_file.h"
 
 class Canvas;
 
 class ReplayPlayer {
  public:
-  ReplayPlayer(Replay replay, const GameState& live, Host& window, Canvas& canvas);
+  ReplayPlayer(Replay replay, const GameState& live, Ports window, Canvas& canvas);
   ReplayPlayer(const ReplayPlayer&) = delete;
   ReplayPlayer& operator=(const ReplayPlayer&) = delete;
 
@@ -40,36 +43,42 @@ class ReplayPlayer {
   long draws() const { return random_.draws(); }
 
  private:
-  class ReplayHost : public Host {
+  // The pause item stays hidden; the switches are the replay's own when it
+  // recorded them, shown on the window's marks.
+  class ReplayMarks : public MenuMarks {
    public:
-    ReplayHost(Host& window, std::string date, std::optional<ReplaySwitches> switches);
+    ReplayMarks(MenuMarks& window, std::optional<ReplaySwitches> switches);
     void setPauseItem(std::string_view, bool) override { window_.setPauseItem("", false); }
     bool bgmChecked() const override { return switches_ ? switches_->bgm : window_.bgmChecked(); }
     void setBgmChecked(bool on) override;
     bool soundChecked() const override { return switches_ ? switches_->sound : window_.soundChecked(); }
     void setSoundChecked(bool on) override;
-    void setTimer2Enabled(bool on) override { window_.setTimer2Enabled(on); }
-    void showNameEntry(std::string_view) override {}
-    bool nameEntryVisible() const override { return false; }
-    void hideNameEntry() override {}
-    void sendMusicCommand(std::string_view command) override { window_.sendMusicCommand(command); }
-    void playSoundFile(std::string_view file) override { window_.playSoundFile(file); }
-    void presentFrame() override { window_.presentFrame(); }
-    std::string shortDate() override { return date_; }
-    [[noreturn]] void fatal(std::string_view message) override;
 
    private:
-    Host& window_;
-    std::string date_;
+    MenuMarks& window_;
     std::optional<ReplaySwitches> switches_;
   };
 
+  // No name is asked for, and the day is the recorded one.
+  class ReplayDesk : public NameEntry, public Calendar {
+   public:
+    explicit ReplayDesk(std::string date) : date_(std::move(date)) {}
+    void showNameEntry(std::string_view) override {}
+    bool nameEntryVisible() const override { return false; }
+    void hideNameEntry() override {}
+    std::string shortDate() override { return date_; }
+
+   private:
+    std::string date_;
+  };
+
   Replay replay_;
-  HeldKeys keys_;
-  ReplayHost host_;
+  InputFeed input_;
+  ReplayMarks marks_;
+  ReplayDesk desk_;
   LcgRandom random_;
   Game game_;
-  size_t nextEvent_ = 0;
+  size_t nextEvent_ = 0;  // the first change of the file not yet fed
   long tick_ = 1;
   long endedAt_ = 0;  // the tick on which the game ended
   int16_t endScore_ = 0;

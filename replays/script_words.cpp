@@ -2,19 +2,48 @@
 
 #include <charconv>
 
+std::string_view keyName(Key key) {
+  for (const KeyEntry& k : kKeys)
+    if (k.key == key) return k.word;
+  return "";
+}
+
+std::optional<Key> parseKey(std::string_view word) {
+  for (const KeyEntry& k : kKeys)
+    if (k.word == word) return k.key;
+  return std::nullopt;
+}
+
 namespace {
 
-constexpr std::string_view kKeyNames[] = {"left", "right", "down", "space"};
+constexpr struct {
+  GameClick click;
+  std::string_view word;
+} kClickWords[] = {{GameClick::Pause, "pause"}, {GameClick::Bgm, "bgm"}, {GameClick::Sound, "sound"}};
 
 }  // namespace
 
-std::string_view keyName(Key key) { return kKeyNames[static_cast<int>(key)]; }
+std::string_view clickWord(GameClick click) {
+  for (const auto& c : kClickWords)
+    if (c.click == click) return c.word;
+  return "";
+}
 
-std::optional<Key> parseKey(std::string_view word) {
-  for (int i = 0; i < 4; ++i) {
-    if (word == kKeyNames[i]) return static_cast<Key>(i);
-  }
+std::optional<GameClick> parseClick(std::string_view word) {
+  for (const auto& c : kClickWords)
+    if (c.word == word) return c.click;
   return std::nullopt;
+}
+
+std::string changeWords(const InputChange& change) {
+  switch (change.kind) {
+    case InputChange::Down: return "down " + std::string(keyName(change.key));
+    case InputChange::Up: return "up " + std::string(keyName(change.key));
+    case InputChange::Pause:
+    case InputChange::Bgm:
+    case InputChange::Sound: break;
+  }
+  return "menu " + std::string(clickWord(change.click()));
 }
 
 std::optional<long> parseNumber(std::string_view word) {

@@ -1,15 +1,28 @@
 #pragma once
-// What the demo and replay formats share: lines, comments, key names, whole
-// numbers, YY/MM/DD dates, and splitting a line into blank-separated words.
+// What the demo and replay formats share: lines, comments, the words of a
+// change of the game's input (its keys and its clicks), whole numbers,
+// YY/MM/DD dates, and splitting a line into blank-separated words.
 
 #include <optional>
 #include <string_view>
 
+#include <string>
+
 #include "core/tick_input.h"
+#include "game/input_track.h"
 
 // "left", "right", "down" or "space".
 std::string_view keyName(Key key);
 std::optional<Key> parseKey(std::string_view word);
+
+// "pause", "bgm" or "sound": a click of the game's as both formats write it
+// after "menu".
+std::string_view clickWord(GameClick click);
+std::optional<GameClick> parseClick(std::string_view word);
+
+// A change of a game's input as both formats write it after its tick:
+// "down left", "up space", "menu pause".
+std::string changeWords(const InputChange& change);
 
 // A whole decimal number that is all of `word`.
 std::optional<long> parseNumber(std::string_view word);

@@ -8,27 +8,25 @@
 #include "replays/replay_store.h"
 #include "sound/sound.h"
 
-SessionReplays::SessionReplays(Game& live, const LcgRandom& random, Host& window, Canvas& canvas,
+SessionReplays::SessionReplays(Game& live, const LcgRandom& random, Ports window, Canvas& canvas,
                                std::filesystem::path folder)
     : live_(live), random_(random), window_(window), canvas_(canvas), folder_(std::move(folder)) {}
 
 SessionReplays::~SessionReplays() = default;
 
-void SessionReplays::tick(const std::string& date, HeldKeys keys) {
-  TickInput input{keys, std::move(clicks_)};
-  clicks_.clear();
+void SessionReplays::tick(const std::string& date) {
+  TickInput input = input_.take();
   if (player_) {
     player_->tick(input.clicks);
     return;
   }
   recorder_.beforeTick(live_.s, input, random_.draws(), date);
   runTick(live_, input);
-  recorder_.afterTick(live_.s, {window_.bgmChecked(), window_.soundChecked()});
+  recorder_.afterTick(live_.s, {window_.marks.bgmChecked(), window_.marks.soundChecked()});
 }
 
 void SessionReplays::applyWaitingClicks() {
-  for (GameClick click : clicks_) applyClick(activeGame(), click);
-  clicks_.clear();
+  for (GameClick click : input_.takeClicks()) applyClick(activeGame(), click);
 }
 
 Game& SessionReplays::activeGame() { return player_ ? player_->game() : live_; }
@@ -71,8 +69,8 @@ bool SessionReplays::watch(Replay replay) {
   }
   applyWaitingClicks();
   if (player_) endWatching();
-  window_.setTimer2Enabled(false);
-  if (replay.switches) viewerSwitches_ = ReplaySwitches{window_.bgmChecked(), window_.soundChecked()};
+  window_.musicTimer.setTimer2Enabled(false);
+  if (replay.switches) viewerSwitches_ = ReplaySwitches{window_.marks.bgmChecked(), window_.marks.soundChecked()};
   player_ = std::make_unique<ReplayPlayer>(std::move(replay), live_.s, window_, canvas_);
   return true;
 }
@@ -83,8 +81,8 @@ bool SessionReplays::endWatching() {
   bool diverged = player_->diverged();
   player_.reset();
   if (viewerSwitches_) {
-    window_.setBgmChecked(viewerSwitches_->bgm);
-    window_.setSoundChecked(viewerSwitches_->sound);
+    window_.marks.setBgmChecked(viewerSwitches_->bgm);
+    window_.marks.setSoundChecked(viewerSwitches_->sound);
     viewerSwitches_.reset();
   }
   live_.s.mode = kTitle;

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "core/tick_input.h"
+#include "game/input_track.h"
 #include "replays/game_recorder.h"
 #include "replays/replay_player.h"
 
@@ -22,20 +23,23 @@ class SessionReplays {
  public:
   // The live game with its generator; window is the host of a watched
   // replay, folder the replays' folder beside the data file.
-  SessionReplays(Game& live, const LcgRandom& random, Host& window, Canvas& canvas, std::filesystem::path folder);
+  SessionReplays(Game& live, const LcgRandom& random, Ports window, Canvas& canvas, std::filesystem::path folder);
   ~SessionReplays();
 
-  // One tick of the game on screen, with the player's keys and the clicks
-  // since the tick before: the replay being watched, which takes only the
-  // clicks on おんがく and 音, or the live game, recorded.
-  void tick(const std::string& date, HeldKeys keys);
+  // One tick of the game on screen, with the player's input fed since the
+  // tick before: the replay being watched, which takes only the clicks, or
+  // the live game, recorded.
+  void tick(const std::string& date);
   Game& activeGame();
   long activeDraws() const;
 
+  // The player's keys, for the live game's next tick.
+  void press(Key key) { input_.press(key); }
+  void release(Key key) { input_.release(key); }
   // A click on the menu between ticks, for the next tick of the game on
   // screen. Before another game comes on screen, and when the session ends,
   // the clicks still waiting are applied to the game they were made on.
-  void click(GameClick click) { clicks_.push_back(click); }
+  void click(GameClick click) { input_.click(click); }
   void applyWaitingClicks();
   // At the confirm of a name: the top ten is saved through saveTable, which
   // returns whether it was, and a game that entered it keeps its replay under
@@ -65,10 +69,10 @@ class SessionReplays {
  private:
   Game& live_;
   const LcgRandom& random_;
-  Host& window_;
+  Ports window_;
   Canvas& canvas_;
   std::filesystem::path folder_;
-  std::vector<GameClick> clicks_;
+  InputFeed input_;  // the player's
   GameRecorder recorder_;
   std::unique_ptr<ReplayPlayer> player_;
   // The live session's switches, kept while a replay plays with its own.

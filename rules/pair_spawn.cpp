@@ -31,7 +31,7 @@ void parkNextPair(Game& g, Colours colours) {
   const int16_t color[2] = {colours.c0, colours.c1};
   for (int16_t k = 0; k < 2; ++k) {
     PiecePlace at = pairPiecePlace(g, g.s.nextPattern, 0, k, 16, 19);
-    g.s.nextIds[k] = newPiece(g.s.field, g.host, at.x, at.y, at.shape, color[k], 0);
+    g.s.nextIds[k] = newPiece(g.s.field, g.fatalBox, at.x, at.y, at.shape, color[k], 0);
   }
 }
 
@@ -83,7 +83,7 @@ void spawnWait(Game& g) {
   GameState& s = g.s;
   s.field.pieces[s.curIds[0]].state = kResting;
   s.field.pieces[s.curIds[1]].state = kResting;
-  if (s.busy != 0) return;
+  if (s.busy) return;
   if (--s.fallWait > 0) return;
   s.phase = kControl;
   s.fallWait = s.fallRate;

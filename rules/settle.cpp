@@ -28,7 +28,7 @@ int16_t addScore(int16_t score, int points) {
 
 void restStep(Game& g, int16_t id) {
   drawPiece(g, id);
-  if (g.s.dropping != 1) return;
+  if (!g.s.dropping) return;
   Piece& p = g.s.field.pieces[id];
   if (!blockedBelow(g.s.field, p)) {
     p.state = kFalling;
@@ -46,20 +46,20 @@ void fallStep(Game& g, int16_t id) {
   } else {
     ++p.y;
   }
-  g.s.dropping = 1;
+  g.s.dropping = true;
   drawPiece(g, id);
 }
 
 void vanishStep(Game& g, int16_t id) {
   GameState& s = g.s;
   Piece& p = s.field.pieces[id];
-  s.busy = 1;
+  s.busy = true;
   ++p.blink;
   stampPiece(s.field, p.x, p.y, p.shape, p.turn, id);
   if (p.blink % 2 == 0) drawPiece(g, id);
   if (p.blink <= 3) return;
-  removePiece(s.field, g.host, id);
-  s.removed = 1;
+  removePiece(s.field, g.fatalBox, id);
+  s.removed = true;
   --s.field.liveCount;
   ++s.cleared;
   s.score = addScore(s.score, s.chain + 1);
@@ -72,20 +72,20 @@ void contactTest(Game& g, int16_t id) {
   if (touchesSame(g.s.field, p.x, p.y, p.shape, p.turn, p.color) == 0) return;
   p.state = kVanishing;
   p.blink = 0;
-  g.s.busy = 1;
+  g.s.busy = true;
   playEffect(g, kVanishEffect);
 }
 
 void removalBookkeeping(Game& g) {
   GameState& s = g.s;
-  if (s.removed != 1) {
-    s.dropping = 0;
+  if (!s.removed) {
+    s.dropping = false;
     return;
   }
   s.fallWait = 2;
-  s.busy = 1;
-  s.dropping = 1;
-  s.matchOn = 0;
+  s.busy = true;
+  s.dropping = true;
+  s.matchOn = false;
   clearBoard(s.field);
   ++s.chain;
 }

@@ -21,7 +21,7 @@
 #include "platform/qt_single_instance.h"
 #include "records/game_folders.h"
 #include "shell/qt_form1.h"
-#include "shell/scratch_data_folder.h"
+#include "harness/scratch_data_folder.h"
 #include "shell/version.h"
 
 namespace {

@@ -14,9 +14,7 @@
 
 #include "platform/qt_frame_view.h"
 #include "platform/qt_replay_mark.h"
-#include "platform/qt_window_manager_hints.h"
 #include "records/data_file.h"
-#include "records/qt_form2.h"
 #include "records/settings_file.h"
 #include "records/top_ten.h"
 #include "replays/replay_store.h"
@@ -42,12 +40,18 @@ Form1::Form1(Harness& harness, QString programDir, QString dataDir)
   buildMenus();
   buildMenuKeys();
   connectGamepad();
-  keyFeed_.onChange = [this](Key key, bool down) { demo_.recordKey(key, down); };
+  nameDialog_.onConfirm = [this](const QString& name) { confirmName(name); };
+  keyFeed_.onChange = [this](Key key, bool down) {
+    demo_.recordKey(key, down);
+    if (!replays_) return;
+    down ? replays_->press(key) : replays_->release(key);
+  };
   timer1_.setTimerType(Qt::PreciseTimer);
   timer1_.setInterval(DemoDriver::kTickMs);
   connect(&timer1_, &QTimer::timeout, this, &Form1::timer1Tick);
-  timer2_.setInterval(DemoDriver::kMusicRestartMs);
-  connect(&timer2_, &QTimer::timeout, this, [this] { restartMusicTick(activeGame()); });
+  timer2Clock_.setInterval(Timer2::kPeriodMs);
+  connect(&timer2Clock_, &QTimer::timeout, this, [this] { restartMusicTick(activeGame()); });
+  if (!harness_.playsDemo()) timer2_.useClock([this](bool on) { on ? timer2Clock_.start() : timer2Clock_.stop(); });
 }
 
 Form1::~Form1() = default;
@@ -64,8 +68,8 @@ bool Form1::start(const PictureFiles& pictures) {
     showMessage(error);
     return false;
   }
-  game_ = std::make_unique<Game>(*this, random_, *canvas_);
-  replays_ = std::make_unique<SessionReplays>(*game_, random_, *this, *canvas_, replayFolder(dataPath()));
+  game_ = std::make_unique<Game>(ports(), random_, *canvas_);
+  replays_ = std::make_unique<SessionReplays>(*game_, random_, ports(), *canvas_, replayFolder(dataPath()));
   buildView();
   buildViewAndHelpMenus();
   buildRecordMenu();
@@ -74,8 +78,8 @@ bool Form1::start(const PictureFiles& pictures) {
   game_->s.bufW = bufW;
   game_->s.bufH = bufH;
 
-  date_ = harness_.script().date.value_or(QDate::currentDate().toString("yy/MM/dd").toStdString());
-  harness_.recordDate(date_);
+  date_.date = harness_.script().date.value_or(QDate::currentDate().toString("yy/MM/dd").toStdString());
+  harness_.recordDate(date_.date);
   if (!harness_.options().replay.empty() && !watchStartupReplay(harness_.options().replay)) return false;
   if (harness_.timed()) {
     QTimer::singleShot(0, this, [this] {
@@ -164,19 +168,13 @@ void Form1::showMessage(const QString& text) {
   box.exec();
 }
 
-void Form1::clickMenu(const std::string& item) {
-  if (item == "pause") {
-    // The item can be picked only while it is shown, that is during play.
-    if (!pause_->isVisible()) return;
-    demo_.record(DemoEvent::Menu, Key::Space, item);
-    replays_->click(GameClick::Pause);
-    return;
-  }
-  demo_.record(DemoEvent::Menu, Key::Space, item);
-  if (item == "aid") viewMenu_->toggleColourAid();
-  if (item == "bgm") replays_->click(GameClick::Bgm);
-  if (item == "sound") replays_->click(GameClick::Sound);
-  if (item.starts_with("replay ")) watchEntry(std::stoi(item.substr(7)) - 1);
+void Form1::clickMenu(MenuClick click) {
+  // The pause item can be picked only while it is shown, that is during play.
+  if (click.item == MenuItem::Pause && !pause_->isVisible()) return;
+  demo_.record(click);
+  if (std::optional<GameClick> game = gameClickOf(click.item)) replays_->click(*game);
+  if (click.item == MenuItem::ColourAid) viewMenu_->toggleColourAid();
+  if (click.item == MenuItem::Replay) watchEntry(click.rank);
 }
 
 void Form1::confirmName(const QString& name) {
@@ -220,7 +218,7 @@ void Form1::shutdown() {
   replays_->applyWaitingClicks();
   stopMusic(activeGame());
   timer1_.stop();
-  timer2_.stop();
+  timer2Clock_.stop();
   saveRecords();
   endRun();
 }
@@ -232,53 +230,8 @@ void Form1::setPauseItem(std::string_view caption, bool visible) {
 
 bool Form1::bgmChecked() const { return bgm_->isChecked(); }
 void Form1::setBgmChecked(bool on) { bgm_->setChecked(on); }
-bool Form1::soundChecked() const { return sound_->isChecked(); }
-void Form1::setSoundChecked(bool on) { sound_->setChecked(on); }
-
-// Switching it on starts the 17 s period afresh, also when the timer still
-// runs from an earlier game, so that a game's first restart always comes 17 s
-// after its start.
-void Form1::setTimer2Enabled(bool on) {
-  demo_.switchTimer2(on);
-  if (!on) {
-    timer2_.stop();
-    return;
-  }
-  if (!harness_.playsDemo()) timer2_.start();
-}
-
-// Minimised, the dialog would take the main window with it while the
-// game-over screen waits for a name. The hints go on before the dialog is
-// mapped, and only once the main window is shown: making the dialog's native
-// window earlier would make the main window's too, before its place is set.
-void Form1::showNameEntry(std::string_view rankMessage) {
-  Form2& dialog = nameEntry();
-  hintTitleBarOnly(dialog);
-  dialog.open(qs(rankMessage));
-}
-bool Form1::nameEntryVisible() const { return form2_ && form2_->isVisible(); }
-void Form1::hideNameEntry() {
-  if (form2_) form2_->hide();
-}
-
-// The dialog is made the first time a name is asked for: most runs never
-// need it, and its fonts and style sheets would hold up the window's start.
-Form2& Form1::nameEntry() {
-  if (form2_) return *form2_;
-  form2_ = new Form2(this);
-  form2_->onConfirm = [this](const QString& name) { confirmName(name); };
-  return *form2_;
-}
-
-void Form1::sendMusicCommand(std::string_view command) {
-  harness_.logMusic(demo_.currentTick(), command);
-  audio_.command(command);
-}
-
-void Form1::playSoundFile(std::string_view file) {
-  harness_.logEffect(demo_.currentTick(), file);
-  audio_.playWav(file);
-}
+bool Form1::soundChecked() const { return soundItem_->isChecked(); }
+void Form1::setSoundChecked(bool on) { soundItem_->setChecked(on); }
 
 void Form1::presentFrame() {
   view_->present();
@@ -287,12 +240,10 @@ void Form1::presentFrame() {
   if (!path.empty() && !canvas_->frame().save(QString::fromStdString(path))) harness_.frameNotSaved(path);
 }
 
-std::string Form1::shortDate() { return date_; }
-
 // No tick may run while the box is up, so both timers stop before it shows.
 void Form1::fatal(std::string_view message) {
   timer1_.stop();
-  timer2_.stop();
+  timer2Clock_.stop();
   showMessage(qs(message));
   std::fflush(nullptr);
   std::_Exit(1);
@@ -311,10 +262,10 @@ void Form1::runOneTick() {
   if (!demo_.beginTick(activeGame())) return;
   // The output opens once the window is up, before the game can make a
   // sound, rather than inside the first music command.
-  if (demo_.ticks() == 1) audio_.ready();
-  replays_->tick(date_, keys_.held());
+  if (demo_.ticks() == 1) sound_.audio().ready();
+  replays_->tick(date_.date);
   demo_.checkTick(activeGame().s, replays_->activeDraws());
-  if (replays_->watchedToEnd()) finishReplay();
+  if (replays_->watchedToEnd()) endReplay(ReplayEnd::PlayedOut);
   demo_.endTick();
 }
 
@@ -330,22 +281,13 @@ void Form1::endRun() {
   QCoreApplication::exit(demo_.end(activeGame().s, replays_->activeDraws()));
 }
 
-// While a replay runs the space bar ends it and the other keys do nothing.
 void Form1::pressKey(Key key) {
-  if (!replays_->watching()) {
-    keys_.press(key);
-  } else if (key == Key::Space) {
-    endReplay();
-  }
+  if (!replayTakesKey(key)) replays_->press(key);
 }
 
-void Form1::releaseKey(Key key) { keys_.release(key); }
+void Form1::releaseKey(Key key) { replays_->release(key); }
 
-bool Form1::typeName(const std::string& name) {
-  if (!nameEntryVisible()) return false;
-  form2_->typeAndConfirm(QString::fromStdString(name));
-  return true;
-}
+bool Form1::typeName(const std::string& name) { return nameDialog_.typeAndConfirm(name); }
 
 void Form1::resizeView(int width, int height) { resize(width, height + menuBar()->height()); }
 
@@ -356,10 +298,10 @@ WindowView Form1::windowView() const {
   w.pauseCaption = pause_->text().toStdString();
   w.pauseVisible = pause_->isVisible();
   w.bgmChecked = bgm_->isChecked();
-  w.soundChecked = sound_->isChecked();
-  w.timer2Enabled = demo_.timer2On();
-  w.form2Visible = nameEntryVisible();
-  w.label1Caption = (form2_ ? form2_->label1Caption() : Form2::firstCaption()).toStdString();
+  w.soundChecked = soundItem_->isChecked();
+  w.timer2Enabled = timer2_.enabled();
+  w.form2Visible = nameDialog_.nameEntryVisible();
+  w.label1Caption = nameDialog_.label1Caption();
   return w;
 }
 
@@ -399,31 +341,30 @@ void Form1::watch(Replay replay) {
   replayMark_->show();
 }
 
-// Returns whether the replay played out otherwise than its record says.
-bool Form1::endReplay() {
+// The one way a replay ends. The viewer's ending is recorded as the turn
+// key's press that a demo ends it with. A replay that played out
+// differently from its record is said so once it is over; the box waits for
+// the tick to end.
+void Form1::endReplay(ReplayEnd how) {
+  if (how == ReplayEnd::ByViewer) demo_.record(DemoEvent::Down, Key::Space);
   replayMark_->hide();
-  return replays_->endWatching();
-}
-
-// A replay that played out differently from its record is said so once it
-// is over; the box waits for the tick to end.
-void Form1::finishReplay() {
-  if (!endReplay()) return;
+  const bool differed = replays_->endWatching();
+  if (how != ReplayEnd::PlayedOut || !differed) return;
   QTimer::singleShot(0, this, [this] { showMessage("このリプレイは記録どおりに再生できませんでした。"); });
 }
 
-// The turn keys of the controls end a replay, as Escape does (which reaches
-// the window as a shortcut); the other game keys do nothing meanwhile.
-// Returns true when the key press was the replay's.
-bool Form1::replayKeyPress(int qtKey) {
-  if (!replays_ || !replays_->watching() || !controlsMenu_) return false;
-  std::optional<Action> action = controlsMenu_->controls().keyAction(qtKey);
-  if (!action || !gameKey(*action)) return false;
-  if (*action == Action::Turn) endReplayByKey();
+// While a replay runs, a game key from the keyboard, a gamepad or a demo is
+// the viewer's: the turn key ends the replay, as Escape does, and the others
+// do nothing. Returns true when the key was the replay's.
+bool Form1::replayTakesKey(Key key) {
+  if (!replays_ || !replays_->watching()) return false;
+  if (key == Key::Space) endReplay(ReplayEnd::ByViewer);
   return true;
 }
 
-void Form1::endReplayByKey() {
-  demo_.record(DemoEvent::Down, Key::Space);
-  endReplay();
+bool Form1::replayKeyPress(int qtKey) {
+  if (!controlsMenu_) return false;
+  std::optional<Action> action = controlsMenu_->controls().keyAction(qtKey);
+  std::optional<Key> key = action ? gameKey(*action) : std::nullopt;
+  return key && replayTakesKey(*key);
 }

@@ -1,8 +1,11 @@
 #pragma once
-// The main window `Form1`: the menu bar, the frame timer `Timer1`, the music
-// timer `Timer2`, the key state, and the game it runs. It is the game's Host;
-// what a demo does to it goes through the DemoDriver it owns, and the
-// recording and watching of replays through its SessionReplays.
+// The main window `Form1`: it shows the frame, owns the menu bar with the
+// marks of its items, the frame timer `Timer1` and the music timer `Timer2`,
+// and turns Qt's key, gamepad and menu events into the game's input. Those
+// are the ports of the game it answers itself; the name dialog, the sound
+// and the session's date are collaborators of their own. What a demo does to
+// the window goes through the DemoDriver it owns, and the tick, the recording
+// and the watching of replays through its SessionReplays.
 
 #include <QMainWindow>
 #include <QTimer>
@@ -12,24 +15,25 @@
 #include "core/host.h"
 #include "core/random.h"
 #include "harness/demo_driver.h"
+#include "platform/fixed_date.h"
 #include "platform/key_state.h"
 #include "platform/qt_canvas.h"
 #include "platform/qt_key_feed.h"
 #include "platform/sdl_gamepad.h"
+#include "records/qt_name_dialog.h"
 #include "records/qt_window_geometry.h"
 #include "replays/session_replays.h"
-#include "sound/sdl_audio.h"
+#include "shell/sdl_game_sound.h"
 
 class QAction;
 class ControlsMenu;
 class RecordMenu;
 class QtFrameView;
-class Form2;
 class ReplayMark;
 class SettingsFile;
 class ViewMenu;
 
-class Form1 : public QMainWindow, public Host, private DemoWindow {
+class Form1 : public QMainWindow, public MenuMarks, public Screen, public FatalBox, private DemoWindow {
   Q_OBJECT
 
  public:
@@ -43,20 +47,13 @@ class Form1 : public QMainWindow, public Host, private DemoWindow {
   // message then.
   bool start(const PictureFiles& pictures);
 
-  // Host
+  // The game's ports the window answers itself.
   void setPauseItem(std::string_view caption, bool visible) override;
   bool bgmChecked() const override;
   void setBgmChecked(bool on) override;
   bool soundChecked() const override;
   void setSoundChecked(bool on) override;
-  void setTimer2Enabled(bool on) override;
-  void showNameEntry(std::string_view rankMessage) override;
-  bool nameEntryVisible() const override;
-  void hideNameEntry() override;
-  void sendMusicCommand(std::string_view command) override;
-  void playSoundFile(std::string_view file) override;
   void presentFrame() override;
-  std::string shortDate() override;
   [[noreturn]] void fatal(std::string_view message) override;
 
  protected:
@@ -70,7 +67,7 @@ class Form1 : public QMainWindow, public Host, private DemoWindow {
   // DemoWindow
   void pressKey(Key key) override;
   void releaseKey(Key key) override;
-  void clickMenu(const std::string& item) override;
+  void clickMenu(MenuClick click) override;
   bool typeName(const std::string& name) override;
   void resizeView(int width, int height) override;
   void closeWindow() override;
@@ -90,7 +87,6 @@ class Form1 : public QMainWindow, public Host, private DemoWindow {
   void saveEntryReplay(int rank);
 
   void buildView();
-  Form2& nameEntry();
   bool restoreRecords();
   bool saveRecords();
   void reportSettingsFault(const std::string& why);
@@ -105,20 +101,23 @@ class Form1 : public QMainWindow, public Host, private DemoWindow {
   void confirmName(const QString& name);
   void shutdown();
   Game& activeGame() { return replays_->activeGame(); }
+  Ports ports() { return Ports(*this, timer2_, nameDialog_, sound_, *this, date_, *this); }
   void watchEntry(int rank);
   void watchFile(const std::string& path);
   bool watchStartupReplay(const std::string& path);
   void watch(Replay replay);
-  bool endReplay();
-  void finishReplay();
+  enum class ReplayEnd { ByViewer, PlayedOut };
+  void endReplay(ReplayEnd how);
+  bool replayTakesKey(Key key);
   bool replayKeyPress(int qtKey);
-  void endReplayByKey();
 
   Harness& harness_;
   QString programDir_;
   QString dataDir_;
   QtWindowGeometry geometry_{*this};
-  SdlAudio audio_{programDir_.toStdString()};
+  GameSound sound_{programDir_.toStdString(), harness_, demo_};
+  NameDialog nameDialog_{*this};
+  FixedDate date_;
   LcgRandom random_;
   KeyState keys_;
   QtKeyFeed keyFeed_{keys_};
@@ -127,17 +126,16 @@ class Form1 : public QMainWindow, public Host, private DemoWindow {
   std::unique_ptr<QtCanvas> canvas_;
   std::unique_ptr<Game> game_;
   std::unique_ptr<SessionReplays> replays_;
-  DemoDriver demo_{harness_, *this};
+  Timer2 timer2_;
+  DemoDriver demo_{harness_, *this, timer2_};
   QtFrameView* view_ = nullptr;
   ViewMenu* viewMenu_ = nullptr;
   ControlsMenu* controlsMenu_ = nullptr;
-  Form2* form2_ = nullptr;  // made when a name is first asked for
   QAction* bgm_ = nullptr;
-  QAction* sound_ = nullptr;
+  QAction* soundItem_ = nullptr;
   QAction* pause_ = nullptr;
   RecordMenu* recordMenu_ = nullptr;
   ReplayMark* replayMark_ = nullptr;
   QTimer timer1_;
-  QTimer timer2_;
-  std::string date_;
+  QTimer timer2Clock_;  // Timer2's time when no demo counts it
 };

@@ -5,7 +5,6 @@
 #include <QShortcut>
 
 #include "platform/qt_held_keys.h"
-#include "records/qt_form2.h"
 #include "records/settings_file.h"
 #include "replays/qt_replay_file_dialog.h"
 #include "replays/replay_store.h"
@@ -23,36 +22,36 @@ void Form1::buildMenus() {
     settings_ = std::make_unique<SettingsFile>(userSettingsPath(), [this](const std::string& why) { reportSettingsFault(why); });
   QMenu* koukaon = menuBar()->addMenu("おんがく(&M)");
   bgm_ = koukaon->addAction("おんがく");
-  sound_ = koukaon->addAction("音");
-  for (QAction* item : {bgm_, sound_}) {
+  soundItem_ = koukaon->addAction("音");
+  for (QAction* item : {bgm_, soundItem_}) {
     item->setCheckable(true);
     item->setChecked(true);
   }
   connect(bgm_, &QAction::triggered, this, [this](bool now) {
     bgm_->setChecked(!now);
-    clickMenu("bgm");
+    clickMenu({MenuItem::Bgm});
   });
-  connect(sound_, &QAction::triggered, this, [this](bool now) {
-    sound_->setChecked(!now);
-    clickMenu("sound");
+  connect(soundItem_, &QAction::triggered, this, [this](bool now) {
+    soundItem_->setChecked(!now);
+    clickMenu({MenuItem::Sound});
   });
-  new VolumeMenu(*koukaon, audio_, settings_.get());
+  new VolumeMenu(*koukaon, sound_.audio(), settings_.get());
   pause_ = menuBar()->addAction("おやすみ");
   pause_->setVisible(false);
-  connect(pause_, &QAction::triggered, this, [this] { clickMenu("pause"); });
+  connect(pause_, &QAction::triggered, this, [this] { clickMenu({MenuItem::Pause}); });
 }
 
 // 表示 and ヘルプ stand between おんがく and the pause item. Under a demo the
 // view has no settings file.
 void Form1::buildViewAndHelpMenus() {
   viewMenu_ = new ViewMenu(*this, *view_, *canvas_, programDir_, settings_.get());
-  viewMenu_->onColourAidClicked = [this] { clickMenu("aid"); };
+  viewMenu_->onColourAidClicked = [this] { clickMenu({MenuItem::ColourAid}); };
   viewMenu_->snapshot = [this] { return WindowSnapshot(geometry_); };
   menuBar()->insertMenu(pause_, viewMenu_->menu());
   menuBar()->insertMenu(pause_, buildHelpMenu(*this, [this] { pauseForHelp(); }));
   viewMenu_->restore();
   controlsMenu_ = new ControlsMenu(*this, *viewMenu_->menu(), keyFeed_, gamepad_, settings_.get());
-  controlsMenu_->onPause = [this] { clickMenu("pause"); };
+  controlsMenu_->onPause = [this] { clickMenu({MenuItem::Pause}); };
   controlsMenu_->beforeOpen = [this] { pauseForHelp(); };
   controlsMenu_->restore();
 }
@@ -68,7 +67,7 @@ void Form1::buildRecordMenu() {
     return list;
   };
   recordMenu_->canWatch = [this] { return replays_->canWatch(); };
-  recordMenu_->onWatch = [this](int rank) { clickMenu("replay " + std::to_string(rank + 1)); };
+  recordMenu_->onWatch = [this](int rank) { clickMenu({MenuItem::Replay, rank}); };
   recordMenu_->onSave = [this](int rank) { saveEntryReplay(rank); };
   recordMenu_->onWatchFile = [this] {
     QString file = askReplayFileToOpen(this);
@@ -103,11 +102,11 @@ void Form1::buildMenuKeys() {
   };
   shortcut(Qt::Key_Escape, [this] {
     if (replays_ && replays_->watching()) {
-      endReplayByKey();
+      endReplay(ReplayEnd::ByViewer);
       return;
     }
     if (pause_->isVisible()) {
-      clickMenu("pause");
+      clickMenu({MenuItem::Pause});
       return;
     }
     if (viewMenu_ && viewMenu_->fullscreen()) viewMenu_->toggleFullscreen();
@@ -121,23 +120,20 @@ void Form1::buildMenuKeys() {
 void Form1::connectGamepad() {
   gamepad_.onKey = [this](Key key, bool down) {
     if (!isActiveWindow()) return;
-    if (down && replays_ && replays_->watching()) {
-      if (key == Key::Space) endReplayByKey();
-      return;
-    }
+    if (down && replayTakesKey(key)) return;
     keyFeed_.set(key, down, KeySource::Gamepad);
   };
   gamepad_.onPause = [this] {
-    if (isActiveWindow()) clickMenu("pause");
+    if (isActiveWindow()) clickMenu({MenuItem::Pause});
   };
   gamepad_.onPressed = [this](PadControl control) {
     if (controlsMenu_) controlsMenu_->padPressed(control);
-    if (control == PadControl::South && form2_ && form2_->isActiveWindow()) form2_->pressFocusedButton();
+    if (control == PadControl::South) nameDialog_.padSouth();
   };
 }
 
 // Help opened during play pauses the game, so that nothing falls while the
 // player reads.
 void Form1::pauseForHelp() {
-  if (pause_->isVisible() && game_ && game_->s.paused == 0) clickMenu("pause");
+  if (pause_->isVisible() && game_ && game_->s.paused == 0) clickMenu({MenuItem::Pause});
 }

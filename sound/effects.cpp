@@ -3,7 +3,7 @@
 #include "sound/sound.h"
 
 void playEffect(Game& g, std::string_view file) {
-  if (g.host.soundChecked()) g.host.playSoundFile(file);
+  if (g.marks.soundChecked()) g.sound.playSoundFile(file);
 }
 
-void clickSound(Game& g) { g.host.setSoundChecked(!g.host.soundChecked()); }
+void clickSound(Game& g) { g.marks.setSoundChecked(!g.marks.soundChecked()); }

@@ -20,7 +20,7 @@ declare -A allowed=(
   [platform]="core"
   [game]="core field rules draw companion records sound"
   [replays]="core game records sound"               # a watched replay runs the same tick
-  [harness]="core sound replays"                     # the demo format reads with the replay's words
+  [harness]="core records sound replays"             # the demo format reads with the replay's words; its scratch copy of the data file
   [shell]="core field rules draw companion records sound game platform replays harness"
 )
 

@@ -48,7 +48,7 @@ int dropNuisance(Game& g, int count) {
     for (int16_t column : kSlotColumns) {
       if (laid == count || !hasRoomFor(f, kKeptForPair + 1)) return laid;
       if (!slotHolds(f, column, layer)) continue;
-      int16_t id = newPiece(f, g.host, column, y, kSquareShape, kNuisanceColour, 0);
+      int16_t id = newPiece(f, g.fatalBox, column, y, kSquareShape, kNuisanceColour, 0);
       f.pieces[id].state = kFalling;
       g.s.dropping = 1;
       ++laid;

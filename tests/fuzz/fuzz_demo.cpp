@@ -15,7 +15,7 @@ void require(bool holds) {
 }
 
 bool sameEvent(const DemoEvent& a, const DemoEvent& b) {
-  return a.tick == b.tick && a.kind == b.kind && a.text == b.text && a.width == b.width && a.height == b.height &&
+  return a.tick == b.tick && a.kind == b.kind && a.menu == b.menu && a.text == b.text && a.width == b.width && a.height == b.height &&
          (a.kind != DemoEvent::Down && a.kind != DemoEvent::Up ? true : a.key == b.key);
 }
 

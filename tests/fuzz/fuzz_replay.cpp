@@ -26,8 +26,8 @@ void require(bool holds) {
 bool sameEvents(const Replay& a, const Replay& b) {
   if (a.events.size() != b.events.size()) return false;
   for (size_t i = 0; i < a.events.size(); ++i) {
-    const ReplayEvent& x = a.events[i];
-    const ReplayEvent& y = b.events[i];
+    const InputChange& x = a.events[i];
+    const InputChange& y = b.events[i];
     if (x.tick != y.tick || x.kind != y.kind || (x.isKey() && x.key != y.key)) return false;
   }
   return true;

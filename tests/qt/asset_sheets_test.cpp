@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "draw/sprite_layout.h"
+
 namespace {
 
 constexpr int kCell = 12;
@@ -24,48 +26,21 @@ QImage sheet(int n) { return loadAsset(QString("sheet%1.png").arg(n)); }
 bool isBlack(QRgb c) { return (c & 0xffffff) == 0; }
 bool isWhite(QRgb c) { return (c & 0xffffff) == 0xffffff; }
 
-// The thirteen sprite images: top-left corner of the rectangle on the sheets
-// and the cells of the shape, one string per row, 'X' for a covered cell.
-struct SpriteImage {
-  int left, top;
-  std::vector<std::string> rows;
-
-  int width() const { return kCell * static_cast<int>(rows[0].size()); }
-  int height() const { return kCell * static_cast<int>(rows.size()); }
-  bool contains(int x, int y) const {
-    return x >= left && y >= top && x < left + width() && y < top + height();
-  }
-  bool covers(int x, int y) const { return contains(x, y) && rows[(y - top) / kCell][(x - left) / kCell] == 'X'; }
-};
-
-const std::vector<SpriteImage> kSprites = {
-    {0, 0, {"X", "X", "X", "X"}},  // I standing
-    {12, 0, {"XXXX"}},             // I lying
-    {12, 12, {"X.", "XX", ".X"}},  // S standing
-    {0, 48, {".XX", "XX."}},       // S lying
-    {36, 12, {"X.", "XX", "X."}},  // T, bump to the right
-    {60, 0, {"XXX", ".X."}},       // T, bump downwards
-    {96, 0, {".X", "XX", ".X"}},   // T, bump to the left
-    {60, 24, {".X.", "XXX"}},      // T, bump upwards
-    {36, 48, {"XX", ".X", ".X"}},  // L, top row of two, tail down the right
-    {60, 72, {"..X", "XXX"}},      // L, bottom row of three, cell above its right end
-    {96, 36, {"X.", "X.", "XX"}},  // L, left column of three, foot to the right
-    {60, 48, {"XXX", "X.."}},      // L, top row of three, cell below its left end
-    {96, 72, {"XX", "XX"}},        // O
-};
+// The thirteen sprite images of the layout table.
+constexpr const auto& kSprites = kSpriteImages;
 
 void forEachPixel(const QImage& image, const std::function<void(int, int)>& visit) {
   for (int y = 0; y < image.height(); ++y)
     for (int x = 0; x < image.width(); ++x) visit(x, y);
 }
 
-TEST(AssetPictures, AllNineteenHaveTheirSizesWithoutAlpha) {
+TEST(AssetPictures, AllTwentyHaveTheirSizesWithoutAlpha) {
   struct Expected {
     QString name;
     int width, height;
   };
   std::vector<Expected> pictures;
-  for (int n = 0; n <= 9; ++n) pictures.push_back({QString("sheet%1.png").arg(n), 120, 96});
+  for (int n = 0; n <= 10; ++n) pictures.push_back({QString("sheet%1.png").arg(n), 120, 96});
   for (int n = 0; n <= 7; ++n) pictures.push_back({QString("face%1.png").arg(n), 100, 73});
   pictures.push_back({"title.png", 200, 145});
 
@@ -96,7 +71,7 @@ TEST_F(PieceSheets, MaskIsOnlyBlackAndWhite) {
 // A colour pixel left black under the mask would show as a black hole after
 // the OR stamp; a coloured pixel outside it would be OR-ed over the well.
 TEST_F(PieceSheets, EveryColourSheetIsLitExactlyUnderTheMask) {
-  for (int n = 1; n <= 9; ++n) {
+  for (int n = 1; n <= 10; ++n) {
     QImage colour = sheet(n);
     ASSERT_FALSE(colour.isNull()) << "sheet " << n;
     int wrong = 0;
@@ -164,7 +139,7 @@ TEST_F(PieceSheets, SheetsCarryTheirPieceColours) {
     const char* name;
     std::function<bool(double r, double g, double b)> matches;
   };
-  const Hue hues[9] = {
+  const Hue hues[10] = {
       {"red-orange", [](double r, double g, double b) { return r > 1.6 * g && g > b; }},
       {"blue", [](double r, double g, double b) { return b > 1.5 * r && b > 1.5 * g; }},
       {"bright green", [](double r, double g, double b) { return g > 1.6 * r && g > 1.6 * b; }},
@@ -174,8 +149,9 @@ TEST_F(PieceSheets, SheetsCarryTheirPieceColours) {
       {"amber", [](double r, double g, double b) { return r > g && g > 1.2 * (r - g) && g > 1.8 * b; }},
       {"dark grey", [](double r, double g, double b) { return std::max({r, g, b}) - std::min({r, g, b}) < 20 && g < 110; }},
       {"light grey", [](double r, double g, double b) { return std::max({r, g, b}) - std::min({r, g, b}) < 20 && g > 150; }},
+      {"stone grey", [](double r, double g, double b) { return r > g && g > b && r - b > 15 && r - b < 60; }},
   };
-  for (int n = 1; n <= 9; ++n) {
+  for (int n = 1; n <= 10; ++n) {
     QImage colour = sheet(n);
     double r = 0, g = 0, b = 0;
     int count = 0;

@@ -84,6 +84,17 @@ TEST(QtCanvas, FrameIsTheTopLeft300By240Region) {
   EXPECT_EQ(canvas.height(), 488);
 }
 
+// A canvas for a wider frame keeps that region, and clips beyond it alike.
+TEST(QtCanvas, AWiderFrameRegionIsKeptWhole) {
+  QtCanvas canvas(648, 488, FrameSize{600, 260});
+  canvas.fillBox(599, 259, 2, 2, 0x0000FF);
+  QImage frame = canvas.frame();
+  ASSERT_EQ(frame.size(), QSize(600, 260));
+  EXPECT_EQ(frame.pixel(599, 259) & 0xFFFFFF, 0xFF0000u);
+  EXPECT_EQ(canvas.pixel(600, 260), kWhite);
+  EXPECT_EQ(canvas.frameSize(), (FrameSize{600, 260}));
+}
+
 TEST(QtCanvas, RasterOpsCombineTheColoursBitByBit) {
   struct Case {
     RasterOp op;

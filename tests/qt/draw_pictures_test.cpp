@@ -15,7 +15,7 @@ namespace {
 const char* const kFiles[] = {"sheet0.png", "sheet1.png", "sheet2.png", "sheet3.png", "sheet4.png",
                               "sheet5.png", "sheet6.png", "sheet7.png", "sheet8.png", "sheet9.png",
                               "face0.png",  "face1.png",  "face2.png",  "face3.png",  "face4.png",
-                              "face5.png",  "face6.png",  "face7.png",  "title.png"};
+                              "face5.png",  "face6.png",  "face7.png",  "title.png",  "sheet10.png"};
 
 // A game folder whose assets are copies of the real ones.
 std::unique_ptr<QTemporaryDir> copyOfGameDir() {
@@ -47,13 +47,17 @@ QByteArray smallPng() {
 
 }  // namespace
 
-TEST(LoadPictures, LoadsAllNineteenPictures) {
+TEST(LoadPictures, LoadsAllTwentyPictures) {
   auto dir = copyOfGameDir();
   QtCanvas canvas(300, 240);
   EXPECT_EQ(canvas.loadPictures(dir->path()).toStdString(), "");
   canvas.blit(0, 0, 200, 145, PictureId::Title, 0, 0, RasterOp::SrcCopy);
   QImage title(dir->filePath("assets/title.png"));
   EXPECT_EQ(canvas.frame().pixel(100, 70) & 0xFFFFFF, title.pixel(100, 70) & 0xFFFFFF);
+  // The nuisance piece's square, from its own sheet.
+  canvas.blit(0, 0, 24, 24, PictureId::NuisanceSheet, 96, 72, RasterOp::SrcCopy);
+  QImage nuisance(dir->filePath("assets/sheet10.png"));
+  EXPECT_EQ(canvas.frame().pixel(12, 12) & 0xFFFFFF, nuisance.pixel(108, 84) & 0xFFFFFF);
 }
 
 TEST(LoadPictures, AMissingBrokenOrWrongSizedPictureIsNamedInTheMessage) {
@@ -61,7 +65,8 @@ TEST(LoadPictures, AMissingBrokenOrWrongSizedPictureIsNamedInTheMessage) {
     const char* file;
     QByteArray contents;  // empty: the file is removed
   };
-  const Case cases[] = {{"sheet0.png", {}}, {"face3.png", {}}, {"sheet9.png", "not a png"}, {"title.png", smallPng()}};
+  const Case cases[] = {{"sheet0.png", {}}, {"face3.png", {}}, {"sheet9.png", "not a png"}, {"title.png", smallPng()},
+                        {"sheet10.png", {}}};
   for (const Case& c : cases) {
     auto dir = copyOfGameDir();
     QString path = dir->filePath(QStringLiteral("assets/") + c.file);

@@ -110,3 +110,18 @@ TEST_F(SpriteTest, PieceAboveTheWellIsClippedAtTheTop) {
   CellSet drawn = cellsWith([](Colour c) { return c != kWhite; });
   EXPECT_EQ(drawn, (CellSet{{0, 4}, {1, 4}}));
 }
+
+// A versus match's nuisance piece is stamped from its own sheet, the last
+// picture: no colour runs past the sheets into the faces.
+TEST_F(SpriteTest, TheNuisancePieceHasASheetOfItsOwn) {
+  const QImage sheet = QImage(QStringLiteral(GAME_DIR "/assets/sheet10.png")).convertToFormat(QImage::Format_RGB32);
+  ASSERT_FALSE(sheet.isNull());
+  canvas.clear();
+  placePiece(4, 0, kNuisanceColour);
+  drawPiece(g, 0);
+  for (auto [dx, dy] : {std::pair{6, 6}, {18, 6}, {6, 18}, {18, 18}, {3, 9}}) {
+    const QRgb want = sheet.pixel(96 + dx, 72 + dy);
+    const Colour drawn = canvas.pixel(cellLeft(kAnchorX) + dx, cellTop(kAnchorY) + dy);
+    EXPECT_EQ(drawn, static_cast<Colour>(qBlue(want) << 16 | qGreen(want) << 8 | qRed(want))) << dx << "," << dy;
+  }
+}

@@ -58,8 +58,8 @@ QImage onScreen(QWidget& window) {
 // Each frame pixel different from its neighbours, so that a misplaced row or
 // column shows.
 void paintNumbered(QtCanvas& canvas) {
-  for (int y = 0; y < 240; ++y)
-    for (int x = 0; x < 300; ++x) canvas.fillBox(x, y, 1, 1, static_cast<Colour>((x & 0xFF) | (y << 8) | ((x >> 8) << 16)));
+  for (int y = 0; y < canvas.frameSize().h; ++y)
+    for (int x = 0; x < canvas.frameSize().w; ++x) canvas.fillBox(x, y, 1, 1, static_cast<Colour>((x & 0xFF) | (y << 8) | ((x >> 8) << 16)));
 }
 
 // The view's pixels in the window that differ from the canvas's frame scaled
@@ -77,8 +77,8 @@ QtFrameView* showInWindow(QMainWindow& window, const QtCanvas& canvas, QSize siz
 int wrongPixels(QWidget& window, QtFrameView& view, const QtCanvas& canvas) {
   QImage shown = onScreen(window);
   QPoint origin = view.mapTo(&window, QPoint(0, 0));
-  FrameRect r = fitFrame(view.width(), view.height(), view.fit());
-  QImage expected = stretchFrame(canvas.frame(), QSize(r.w, r.h));
+  FrameRect r = fitFrame(view.width(), view.height(), view.fit(), canvas.frameSize());
+  QImage expected = stretchFrame(canvas.frame(), QSize(r.w, r.h), canvas.frameSize());
   int wrong = 0;
   for (int y = 0; y < view.height(); ++y) {
     for (int x = 0; x < view.width(); ++x) {
@@ -99,6 +99,24 @@ TEST(FrameViewWidget, AWindowShowsTheScaledFrameInTheFitsRectangle) {
   QMainWindow window;
   QtFrameView* view = showInWindow(window, canvas, QSize(457, 391));
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  for (FrameFit fit : {FrameFit::Stretch, FrameFit::Aspect, FrameFit::Whole}) {
+    SCOPED_TRACE(static_cast<int>(fit));
+    view->setFit(fit);
+    view->present();
+    QApplication::processEvents();
+    EXPECT_EQ(wrongPixels(window, *view, canvas), 0);
+  }
+}
+
+// A versus match's wider frame goes through the same view: every fit places
+// it by its own shape, scaled by the same rule.
+TEST(FrameViewWidget, AWiderFrameIsShownByTheSameRules) {
+  QtCanvas canvas(620, 280, FrameSize{600, 260});
+  paintNumbered(canvas);
+  QMainWindow window;
+  QtFrameView* view = showInWindow(window, canvas, QSize(1250, 480));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  EXPECT_EQ(view->sizeHint(), QSize(600, 260));
   for (FrameFit fit : {FrameFit::Stretch, FrameFit::Aspect, FrameFit::Whole}) {
     SCOPED_TRACE(static_cast<int>(fit));
     view->setFit(fit);

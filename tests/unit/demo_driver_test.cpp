@@ -31,7 +31,7 @@ class FakeWindow : public DemoWindow {
 
   void pressKey(Key key) override { note("down " + std::string(keyName(key))); }
   void releaseKey(Key key) override { note("up " + std::string(keyName(key))); }
-  void clickMenu(const std::string& item) override { note("menu " + item); }
+  void clickMenu(MenuClick click) override { note("menu " + formatMenuClick(click)); }
   bool typeName(const std::string& name) override {
     note("name " + name);
     return dialogUp;
@@ -55,6 +55,7 @@ class DemoDriverTest : public ::testing::Test {
   BlankCanvas canvas;
   Game game{host, random, canvas};
   FakeWindow window;
+  Timer2 timer2;
 
   void SetUp() override {
     std::string pattern = (fs::temp_directory_path() / "reppora-driver-XXXXXX").string();
@@ -91,12 +92,12 @@ class DemoDriverTest : public ::testing::Test {
 
 TEST_F(DemoDriverTest, EventsReachTheWindowBeforeTheirTickInFileOrder) {
   auto harness = harnessFor(
-      "3 down left\n3 menu bgm\n5 name くぬ\n5 resize 600 480\n7 up left\n9 end\n");
-  DemoDriver driver(*harness, window);
+      "3 down left\n3 menu bgm\n4 menu aid\n4 menu replay 3\n5 name くぬ\n5 resize 600 480\n7 up left\n9 end\n");
+  DemoDriver driver(*harness, window, timer2);
   window.driver = &driver;
   runToTheEnd(driver, game);
-  EXPECT_EQ(window.calls, (std::vector<std::string>{"3 down left", "3 menu bgm", "5 name くぬ", "5 resize 600x480",
-                                                    "7 up left"}));
+  EXPECT_EQ(window.calls, (std::vector<std::string>{"3 down left", "3 menu bgm", "4 menu aid", "4 menu replay 3",
+                                                    "5 name くぬ", "5 resize 600x480", "7 up left"}));
   EXPECT_EQ(driver.ticks(), 9);
   EXPECT_TRUE(driver.over());
   EXPECT_EQ(driver.end(game.s, 0), 0);
@@ -106,7 +107,7 @@ TEST_F(DemoDriverTest, EventsReachTheWindowBeforeTheirTickInFileOrder) {
 // is never done.
 TEST_F(DemoDriverTest, EventsAfterTheEndAreNeverApplied) {
   auto harness = harnessFor("3 down left\n9 end\n12 menu bgm\n15 close\n");
-  DemoDriver driver(*harness, window);
+  DemoDriver driver(*harness, window, timer2);
   window.driver = &driver;
   runToTheEnd(driver, game);
   EXPECT_EQ(window.calls, std::vector<std::string>{"3 down left"});
@@ -118,7 +119,7 @@ TEST_F(DemoDriverTest, EventsAfterTheEndAreNeverApplied) {
 // before does not run, and the run ends only once.
 TEST_F(DemoDriverTest, ACloseEndsTheRunBeforeItsTick) {
   auto harness = harnessFor("4 close\n5 menu bgm\n");
-  DemoDriver driver(*harness, window);
+  DemoDriver driver(*harness, window, timer2);
   window.driver = &driver;
   window.onClose = [&] { driver.end(game.s, 0); };
   runToTheEnd(driver, game);
@@ -132,17 +133,17 @@ TEST_F(DemoDriverTest, ACloseEndsTheRunBeforeItsTick) {
 // switching it on again starts the period afresh.
 TEST_F(DemoDriverTest, Timer2IsCountedInTheTicksTime) {
   auto harness = harnessFor("5000 end\n");
-  DemoDriver driver(*harness, window);
+  DemoDriver driver(*harness, window, timer2);
   window.driver = &driver;
   game.s.mode = kPlay;
-  driver.switchTimer2(true);
+  timer2.setTimer2Enabled(true);
   std::vector<long> restarts;
   while (driver.ticks() < 4000) {
     size_t before = host.music.size();
     ASSERT_TRUE(driver.beginTick(game));
     if (host.music.size() != before) restarts.push_back(driver.ticks());
     driver.endTick();
-    if (driver.ticks() == 2500) driver.switchTimer2(true);
+    if (driver.ticks() == 2500) timer2.setTimer2Enabled(true);
   }
   EXPECT_EQ(restarts, (std::vector<long>{1063, 2125, 2500 + 1063}));
   EXPECT_EQ(host.music.front(), "SEEK BGM to start");
@@ -156,7 +157,7 @@ TEST_F(DemoDriverTest, KeysAreRecordedAsTheTickFindsThem) {
   Options options;
   options.record = (dir / "played.demo").string();
   auto harness = harnessFor("", options);
-  DemoDriver driver(*harness, window);
+  DemoDriver driver(*harness, window, timer2);
   auto tick = [&] {
     ASSERT_TRUE(driver.beginTick(game));
     driver.endTick();
@@ -185,17 +186,19 @@ TEST_F(DemoDriverTest, OnlyAPlayersInputIsRecorded) {
   options.record = (dir / "played.demo").string();
   {
     auto harness = harnessFor("", options);
-    DemoDriver driver(*harness, window);
+    DemoDriver driver(*harness, window, timer2);
     ASSERT_TRUE(driver.beginTick(game));
     driver.record(DemoEvent::Down, Key::Left);  // during tick 1
     driver.endTick();
     driver.record(DemoEvent::Resize, Key::Space, {}, 600, 480);  // between ticks: counts for tick 2
+    driver.record(MenuClick{MenuItem::Replay, 2});
+    driver.record(MenuClick{MenuItem::ColourAid});
   }
-  EXPECT_EQ(fileText(options.record), "1 down left\n2 resize 600 480\n");
+  EXPECT_EQ(fileText(options.record), "1 down left\n2 resize 600 480\n2 menu replay 3\n2 menu aid\n");
 
   options.record = (dir / "replayed.demo").string();
   auto harness = harnessFor("1 down left\n", options);
-  DemoDriver driver(*harness, window);
+  DemoDriver driver(*harness, window, timer2);
   window.driver = &driver;
   driver.record(DemoEvent::Down, Key::Left);
   EXPECT_EQ(fileText(options.record), "");

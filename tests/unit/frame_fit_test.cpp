@@ -28,4 +28,22 @@ TEST(FrameFit, PlacesTheFrameInTheWindow) {
   }
 }
 
+// A versus match's wider frame goes by the same rules, with its own shape and
+// whole multiples of its own size.
+TEST(FrameFit, PlacesAWiderFrameByItsOwnShape) {
+  const FrameSize wide{600, 260};
+  const FitCase cases[] = {
+      {1920, 1080, FrameFit::Stretch, {0, 0, 1920, 1080}},
+      {1920, 1080, FrameFit::Aspect, {0, 124, 1920, 832}},  // the 5:4 window is tall for it
+      {1300, 260, FrameFit::Aspect, {350, 0, 600, 260}},
+      {1920, 1080, FrameFit::Whole, {60, 150, 1800, 780}},  // 3x: the width decides
+      {500, 200, FrameFit::Whole, {-50, -30, 600, 260}},
+  };
+  for (const auto& c : cases) {
+    FrameRect r = fitFrame(c.w, c.h, c.fit, wide);
+    EXPECT_EQ(r, c.want) << c.w << "x" << c.h << " fit " << int(c.fit) << " gave " << r.x << "," << r.y << " "
+                         << r.w << "x" << r.h;
+  }
+}
+
 }  // namespace

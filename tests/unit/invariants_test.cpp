@@ -59,7 +59,7 @@ TEST_F(InvariantsTest, EachBrokenRuleIsNamed) {
       {"cleared past 350", [](GameState& t) { t.cleared = 351; }, "cleared is 351"},
       {"a score that wrapped", [](GameState& t) { t.score = -32768; }, "score is -32768"},
       {"a face past the pictures", [](GameState& t) { t.face = 8; }, "face is 8"},
-      {"a flag that is not 0 or 1", [](GameState& t) { t.busy = 2; }, "busy is 2"},
+      {"a flag that is not 0 or 1", [](GameState& t) { t.lockArmed = 2; }, "lockArmed is 2"},
       {"frameCount moving during play", [](GameState& t) { t.frameCount = 1; }, "during play"},
       {"the next pair freed", [](GameState& t) { t.field.pieces[t.nextIds[1]].state = kFree; }, "a free slot"},
       {"a pattern past 3", [](GameState& t) { t.nextPattern = 4; }, "nextPattern is 4"},
@@ -69,6 +69,25 @@ TEST_F(InvariantsTest, EachBrokenRuleIsNamed) {
     c.breakIt(broken);
     std::string rule = checked(broken);
     EXPECT_NE(rule.find(c.named), std::string::npos) << c.fault << ": " << rule;
+  }
+}
+
+// The nuisance colour belongs to a versus match: a game alone never has it,
+// and past it no colour has a sheet.
+TEST_F(InvariantsTest, TheNuisanceColourOnlyInAVersusMatch) {
+  const struct {
+    PieceColours colours;
+    int16_t colour;
+    const char* named;
+  } cases[] = {
+      {PieceColours::Pairs, kNuisanceColour, "piece 0: color is 9, outside 0 to 8"},
+      {PieceColours::PairsAndNuisance, kNuisanceColour, ""},
+      {PieceColours::PairsAndNuisance, kNuisanceColour + 1, "piece 0: color is 10, outside 0 to 9"},
+  };
+  for (const auto& c : cases) {
+    GameState t = s;
+    t.field.pieces[0].color = c.colour;
+    EXPECT_EQ(InvariantChecker(c.colours).check(t), c.named) << c.colour;
   }
 }
 

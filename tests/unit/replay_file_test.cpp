@@ -17,11 +17,11 @@ Replay sample() {
   r.switches = ReplaySwitches{true, false};
   r.score = 345;
   r.name = " くぬ 2";
-  r.events = {{1, ReplayEvent::Down, Key::Space}, {1, ReplayEvent::Down, Key::Left}, {2, ReplayEvent::Up, Key::Space},
-              {40, ReplayEvent::Pause, Key::Space}, {52, ReplayEvent::Pause, Key::Space},
-              {52, ReplayEvent::Bgm, Key::Space},   {60, ReplayEvent::Up, Key::Left},
-              {61, ReplayEvent::Sound, Key::Space}, {61, ReplayEvent::Down, Key::Down},
-              {70, ReplayEvent::Bgm, Key::Space}};
+  r.events = {{1, InputChange::Down, Key::Space}, {1, InputChange::Down, Key::Left}, {2, InputChange::Up, Key::Space},
+              {40, InputChange::Pause, Key::Space}, {52, InputChange::Pause, Key::Space},
+              {52, InputChange::Bgm, Key::Space},   {60, InputChange::Up, Key::Left},
+              {61, InputChange::Sound, Key::Space}, {61, InputChange::Down, Key::Down},
+              {70, InputChange::Bgm, Key::Space}};
   r.endTick = 6006;
   return r;
 }
@@ -66,8 +66,8 @@ TEST(ReplayFile, WrittenFileReadsBackTheSame) {
 // a file of version 3; a game without them is still written as version 2.
 TEST(ReplayFile, ClicksOnTheGameOverScreenFollowTheEndLine) {
   Replay r = sample();
-  r.events.push_back({6007, ReplayEvent::Sound, Key::Space});
-  r.events.push_back({6100, ReplayEvent::Bgm, Key::Space});
+  r.events.push_back({6007, InputChange::Sound, Key::Space});
+  r.events.push_back({6100, InputChange::Bgm, Key::Space});
   const std::string text = formatReplay(r);
   EXPECT_TRUE(text.starts_with("reppora 3\n")) << text;
   EXPECT_TRUE(text.ends_with("\n70 menu bgm\n6006 end\n6007 menu sound\n6100 menu bgm\n")) << text;

@@ -99,7 +99,7 @@ class ReplayInsertKills : public ::testing::Test {
     r.switches = ReplaySwitches{};
     r.score = table.hiScore[rank];
     r.name = table.hiName[rank];
-    r.events = {{1, ReplayEvent::Down, Key::Space}};
+    r.events = {{1, InputChange::Down, Key::Space}};
     r.endTick = 100;
     return r;
   }

@@ -123,7 +123,7 @@ TEST(ReplaySession, WatchedGameReproducesEveryTickAndLeavesTheLiveSessionAlone) 
   EXPECT_GT(replay->score, 0);
   EXPECT_EQ(replay->carried.dropping, 1);  // as every game over leaves it
   int pauses = 0;
-  for (const ReplayEvent& e : replay->events) pauses += e.kind == ReplayEvent::Pause;
+  for (const InputChange& e : replay->events) pauses += e.kind == InputChange::Pause;
   EXPECT_EQ(pauses, 2);
 
   // The copy goes through the file format, as a stored replay does.
@@ -220,10 +220,10 @@ TEST(ReplaySession, AReplayPlaysWithItsOwnSwitches) {
   live.playGame(0);
   Replay recorded = *live.recorder.finished();
   recorded.switches = ReplaySwitches{false, true};
-  recorded.events.push_back({recorded.endTick - 300, ReplayEvent::Bgm, Key::Space});
-  recorded.events.push_back({recorded.endTick - 200, ReplayEvent::Sound, Key::Space});
+  recorded.events.push_back({recorded.endTick - 300, InputChange::Bgm, Key::Space});
+  recorded.events.push_back({recorded.endTick - 200, InputChange::Sound, Key::Space});
   std::stable_sort(recorded.events.begin(), recorded.events.end(),
-                   [](const ReplayEvent& a, const ReplayEvent& b) { return a.tick < b.tick; });
+                   [](const InputChange& a, const InputChange& b) { return a.tick < b.tick; });
 
   auto watch = [&](const Replay& replay, bool bgm, bool sound) {
     ListeningHost window;
@@ -248,7 +248,7 @@ TEST(ReplaySession, AReplayPlaysWithItsOwnSwitches) {
 
   Replay withoutSwitches = recorded;
   withoutSwitches.switches.reset();
-  std::erase_if(withoutSwitches.events, [](const ReplayEvent& e) { return !e.isKey() && e.kind != ReplayEvent::Pause; });
+  std::erase_if(withoutSwitches.events, [](const InputChange& e) { return !e.isKey() && e.kind != InputChange::Pause; });
   EXPECT_NE(watch(withoutSwitches, true, false), watch(withoutSwitches, true, true));
 }
 
@@ -267,7 +267,7 @@ class ReplayStore : public ::testing::Test {
     r.date = "26/12/18";
     r.score = score;
     r.name = std::move(name);
-    r.events = {{1, ReplayEvent::Down, Key::Space}};
+    r.events = {{1, InputChange::Down, Key::Space}};
     r.endTick = 100 + score;
     return r;
   }

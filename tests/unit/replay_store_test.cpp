@@ -40,7 +40,7 @@ class ReplayFiles : public ::testing::Test {
     r.date = "26/12/18";
     r.score = score;
     r.name = "くぬ";
-    r.events = {{1, ReplayEvent::Down, Key::Space}};
+    r.events = {{1, InputChange::Down, Key::Space}};
     r.endTick = 100 + score;
     return r;
   }
@@ -77,7 +77,7 @@ TEST_F(ReplayFiles, AFullDiskLeavesNoTemporaryFile) {
   ASSERT_EQ(insertReplay(folder, 9, entry(20)), "");
   const std::string before = bytes(folder / "10.txt");
   Replay big = entry(30);
-  for (long t = 2; t < 2000; ++t) big.events.push_back({t, ReplayEvent::Pause, Key::Space});
+  for (long t = 2; t < 2000; ++t) big.events.push_back({t, InputChange::Pause, Key::Space});
   big.endTick = 3000;
   pid_t child = fork();
   if (child == 0) {

@@ -19,7 +19,7 @@
 #include "records/data_file.h"
 #include "replays/replay_insert.h"
 #include "replays/replay_store.h"
-#include "shell/scratch_data_folder.h"
+#include "harness/scratch_data_folder.h"
 
 namespace {
 

@@ -27,7 +27,6 @@ class SessionReplaysTest : public ::testing::Test {
   LcgRandom random;
   BlankCanvas canvas;
   Game live{host, random, canvas};
-  HeldKeys keys;
   TestFolder scratch{"reppora-session"};
   std::unique_ptr<SessionReplays> replays;
 
@@ -38,7 +37,7 @@ class SessionReplaysTest : public ::testing::Test {
     replays = std::make_unique<SessionReplays>(live, random, host, canvas, folder);
   }
 
-  void set(Key key, bool down) { keys.set(key, down); }
+  void set(Key key, bool down) { down ? replays->press(key) : replays->release(key); }
 
   // From the title to the ranking screen: sideways runs, drops and turns,
   // and the name typed when one is asked for. Checks on the way that no
@@ -61,7 +60,7 @@ class SessionReplaysTest : public ::testing::Test {
         confirmName(live, "くぬ");
         EXPECT_EQ(replays->storeEntry([] { return true; }), "");
       }
-      replays->tick(host.date, keys);
+      replays->tick(host.date);
       ASSERT_LT(t, 100000) << "the game does not end";
     }
   }
@@ -82,7 +81,7 @@ TEST_F(SessionReplaysTest, ANewEntrysReplayIsStoredAndWatchedBesideTheLiveSessio
   EXPECT_NE(&replays->activeGame(), &live);
   long ticks = 0;
   while (!replays->watchedToEnd() && ticks < stored->endTick + 10000) {
-    replays->tick(host.date, keys);
+    replays->tick(host.date);
     ++ticks;
   }
   ASSERT_TRUE(replays->watchedToEnd());
@@ -104,7 +103,7 @@ TEST_F(SessionReplaysTest, AReplayThatPlaysOutOtherwiseIsSaidToHaveDiverged) {
   Replay changed = *stored;
   changed.score += 1;
   ASSERT_TRUE(replays->watch(changed));
-  for (long t = 0; !replays->watchedToEnd() && t < stored->endTick + 10000; ++t) replays->tick(host.date, keys);
+  for (long t = 0; !replays->watchedToEnd() && t < stored->endTick + 10000; ++t) replays->tick(host.date);
   EXPECT_TRUE(replays->endWatching());
 }
 
@@ -117,24 +116,24 @@ TEST_F(SessionReplaysTest, AWaitingClickGoesToTheGameItWasMadeOn) {
   playGame();
   std::optional<Replay> stored = replays->entry(live.s.newRank);
   ASSERT_TRUE(stored.has_value() && stored->switches.has_value());
-  for (int i = 0; i < 30 && live.s.mode != kTitle; ++i) replays->tick(host.date, keys);
+  for (int i = 0; i < 30 && live.s.mode != kTitle; ++i) replays->tick(host.date);
   ASSERT_TRUE(host.bgm);
   replays->click(GameClick::Bgm);
   ASSERT_TRUE(replays->watch(*stored));
   EXPECT_TRUE(host.bgm);  // the replay's own switch, on
-  for (int i = 0; i < 10; ++i) replays->tick(host.date, keys);
+  for (int i = 0; i < 10; ++i) replays->tick(host.date);
   replays->endWatching();
   EXPECT_FALSE(host.bgm);
 
   Replay unswitched = *stored;
   unswitched.switches.reset();
   ASSERT_TRUE(replays->watch(unswitched));
-  for (int i = 0; i < 10; ++i) replays->tick(host.date, keys);
+  for (int i = 0; i < 10; ++i) replays->tick(host.date);
   replays->click(GameClick::Sound);
   ASSERT_TRUE(host.sound);
   replays->endWatching();
   EXPECT_FALSE(host.sound);
-  replays->tick(host.date, keys);
+  replays->tick(host.date);
   EXPECT_FALSE(host.sound);
 }
 

@@ -49,7 +49,7 @@ class MatchFixture : public ::testing::Test {
     Field& f = g.s.field;
     std::vector<int16_t> ids;
     for (int i = 0; i < count; ++i) {
-      int16_t id = newPiece(f, g.host, 2, 10, 4, colour, 0);
+      int16_t id = newPiece(f, g.fatalBox, 2, 10, 4, colour, 0);
       f.pieces[id].state = kVanishing;
       ids.push_back(id);
     }
@@ -57,7 +57,7 @@ class MatchFixture : public ::testing::Test {
     pending.swap(ids);
   }
   static void freeThem(Game& g) {
-    for (int16_t id : pending) removePiece(g.s.field, g.host, id);
+    for (int16_t id : pending) removePiece(g.s.field, g.fatalBox, id);
     compactLive(g.s.field);
     pending.clear();
   }

@@ -1,7 +1,7 @@
 #pragma once
 // The colour aid's marks: one small sign per piece colour, stamped on the
 // centre of every cell of the marked sheets, so that colours that look alike
-// (blue and cyan, the two greens, the two greys) differ in shape as well.
+// (blue and cyan, the two greens, the three greys) differ in shape as well.
 // Each mark is 10 x 10 pixels placed at (1, 1) inside its 12 x 12 cell, with
 // strokes two pixels wide or more, so that it still reads when the window
 // shows the frame at its first size; it leaves the cell's outer ring of
@@ -18,7 +18,7 @@ inline constexpr int kSize = 10;
 
 using Mark = std::array<const char*, kSize>;
 
-inline constexpr std::array<Mark, 9> kMarks = {{
+inline constexpr std::array<Mark, 10> kMarks = {{
     // 0 red-orange: a triangle
     {"..........", "....oo....", "....oo....", "...oooo...", "...oooo...", "..oooooo..", "..oooooo..",
      ".oooooooo.", ".oooooooo.", ".oooooooo."},
@@ -46,6 +46,9 @@ inline constexpr std::array<Mark, 9> kMarks = {{
     // 8 light grey: two dots on a slant
     {".oo.......", "oooo......", "oooo......", ".oo.......", "..........", "..........", ".......oo.",
      "......oooo", "......oooo", ".......oo."},
+    // 9 stone grey, the nuisance piece: a hollow square
+    {"..........", ".oooooooo.", ".oooooooo.", ".oo....oo.", ".oo....oo.", ".oo....oo.", ".oo....oo.",
+     ".oooooooo.", ".oooooooo.", ".........."},
 }};
 
 inline bool markPixel(int colour, int x, int y) {

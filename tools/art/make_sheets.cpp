@@ -1,7 +1,8 @@
 // Draws the piece sheets: the mask sheet0.png and the colour sheets
-// sheet1.png .. sheet9.png, 120 x 96 pixels each, without alpha channel, and
-// the colour aid's sheets marked1.png .. marked9.png: the colour sheets with
-// their colour's mark (colour_marks.h) on every cell.
+// sheet1.png .. sheet10.png, 120 x 96 pixels each, without alpha channel, and
+// the colour aid's sheets marked1.png .. marked10.png: the colour sheets with
+// their colour's mark (colour_marks.h) on every cell. Sheet 10 is the nuisance
+// piece of a versus match.
 //
 // Every sprite is a glossy tube of radius half a cell that runs through the
 // centres of its cells, so the four cells of a piece read as one rounded body.
@@ -23,46 +24,22 @@
 #include <vector>
 
 #include "colour_marks.h"
+#include "draw/sprite_layout.h"
 
 namespace {
 
-constexpr int kCell = 12;
+constexpr int kCell = kSpriteCell;
 constexpr int kSheetWidth = 120;
 constexpr int kSheetHeight = 96;
 constexpr double kTubeRadius = kCell / 2.0;
 constexpr int kDarkest = 24;  // floor of the brightest channel of a sprite pixel
 
-// One sprite image: the top-left corner of its rectangle on the sheet and its
-// cells, one string per row, 'X' for a covered cell.
-struct Sprite {
-  int left, top;
-  std::vector<std::string> rows;
+using Sprite = SpriteImage;
+constexpr const auto& kSprites = kSpriteImages;
 
-  int cols() const { return static_cast<int>(rows[0].size()); }
-  int rowCount() const { return static_cast<int>(rows.size()); }
-  bool covered(int col, int row) const {
-    return row >= 0 && row < rowCount() && col >= 0 && col < cols() && rows[row][col] == 'X';
-  }
-};
-
-const std::vector<Sprite> kSprites = {
-    {0, 0, {"X", "X", "X", "X"}},  // I standing
-    {12, 0, {"XXXX"}},             // I lying
-    {12, 12, {"X.", "XX", ".X"}},  // S standing
-    {0, 48, {".XX", "XX."}},       // S lying
-    {36, 12, {"X.", "XX", "X."}},  // T, bump to the right
-    {60, 0, {"XXX", ".X."}},       // T, bump downwards
-    {96, 0, {".X", "XX", ".X"}},   // T, bump to the left
-    {60, 24, {".X.", "XXX"}},      // T, bump upwards
-    {36, 48, {"XX", ".X", ".X"}},  // L, top row of two, tail down the right
-    {60, 72, {"..X", "XXX"}},      // L, bottom row of three, cell above its right end
-    {96, 36, {"X.", "X.", "XX"}},  // L, left column of three, foot to the right
-    {60, 48, {"XXX", "X.."}},      // L, top row of three, cell below its left end
-    {96, 72, {"XX", "XX"}},        // O
-};
-
-// Body colours of sheets 1..9.
-const std::array<QColor, 9> kColours = {
+// Body colours of sheets 1..10. Each sheet is shaded from its own colour
+// alone, so adding one leaves the others' pixels as they were.
+const std::array<QColor, 10> kColours = {
     QColor(238, 84, 36),    // red-orange
     QColor(44, 96, 232),    // blue
     QColor(36, 212, 64),    // bright green
@@ -72,6 +49,7 @@ const std::array<QColor, 9> kColours = {
     QColor(246, 168, 24),   // amber
     QColor(100, 100, 108),  // dark grey
     QColor(192, 192, 198),  // light grey
+    QColor(150, 134, 112),  // stone grey, warm between the two cool greys: the nuisance piece
 };
 
 struct Vec3 {

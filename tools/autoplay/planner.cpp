@@ -53,8 +53,10 @@ class Steering {
       return true;
     }
     if (pressed_) {
-      for (Key k : {Key::Space, Key::Left, Key::Right, Key::Down}) {
-        if (holding(k)) send(DemoEvent::Up, k);
+      // The turn key first, as the demos have always let go of it.
+      if (holding(Key::Space)) send(DemoEvent::Up, Key::Space);
+      for (const KeyEntry& k : kKeys) {
+        if (k.key != Key::Space && holding(k.key)) send(DemoEvent::Up, k.key);
       }
       pressed_ = false;
       if (!tucked_ && there() && wantsDown()) send(DemoEvent::Down, Key::Down);

@@ -11,17 +11,15 @@
 #include "records/top_ten.h"
 #include "game/tick.h"
 
-namespace {
-
-struct Seat {
+struct MatchRun::Seat {
   PlainHost host;
   LcgRandom rnd;
   LcgRandom deal;
-  BlankCanvas canvas;
-  Game game{host, rnd, deal, canvas};
+  BlankCanvas blank;
+  Game game;
   std::unique_ptr<Opponent> player;
 
-  Seat(Contender who, uint32_t seed) {
+  Seat(Contender who, uint32_t seed, Canvas* canvas) : game{host, rnd, deal, canvas ? *canvas : blank} {
     defaultRanking(game.s);
     if (who.computer) player = std::make_unique<Opponent>(*who.computer, seed);
   }
@@ -33,27 +31,47 @@ struct Seat {
   }
 };
 
-}  // namespace
+MatchRun::MatchRun(Contender left, Contender right, long seed, std::array<Canvas*, 2> canvases)
+    : seats_{std::make_unique<Seat>(left, static_cast<uint32_t>(seed * 2 + 1), canvases[0]),
+             std::make_unique<Seat>(right, static_cast<uint32_t>(seed * 2 + 2), canvases[1])},
+      match_(std::make_unique<Match>(MatchWell{seats_[0]->game, seats_[0]->deal},
+                                     MatchWell{seats_[1]->game, seats_[1]->deal})) {
+  match_->begin(seed);
+  for (auto& seat : seats_) startGame(seat->game);
+}
 
-MatchReport playMatch(Contender left, Contender right, long seed, long tickLimit) {
-  std::array<std::unique_ptr<Seat>, 2> seats{std::make_unique<Seat>(left, static_cast<uint32_t>(seed * 2 + 1)),
-                                             std::make_unique<Seat>(right, static_cast<uint32_t>(seed * 2 + 2))};
-  Match match({seats[0]->game, seats[0]->deal}, {seats[1]->game, seats[1]->deal});
-  match.begin(seed);
-  for (auto& seat : seats) startGame(seat->game);
-  while (match.phase() == MatchPhase::Countdown) match.countdownTick();
-  while (match.phase() == MatchPhase::Play && match.playTicks() < tickLimit) {
-    for (auto& seat : seats) seat->tick();
-    match.afterTick();
+MatchRun::~MatchRun() = default;
+
+bool MatchRun::tick() {
+  switch (match_->phase()) {
+    case MatchPhase::Countdown: match_->countdownTick(); return true;
+    case MatchPhase::Play:
+      for (auto& seat : seats_) seat->tick();
+      match_->afterTick();
+      return true;
+    case MatchPhase::Over: return false;
   }
+  return false;
+}
+
+Game& MatchRun::game(int side) { return seats_[side]->game; }
+
+MatchReport MatchRun::report() const {
   MatchReport report;
-  report.result = match.result();
-  report.playTicks = match.playTicks();
+  report.result = match_->result();
+  report.playTicks = match_->playTicks();
   for (int i = 0; i < 2; ++i) {
     const Side side = i == 0 ? Side::Left : Side::Right;
-    report.sent[i] = match.sent(side);
-    report.landed[i] = match.laid(side);
-    report.score[i] = seats[i]->game.s.score;
+    report.sent[i] = match_->sent(side);
+    report.landed[i] = match_->laid(side);
+    report.score[i] = seats_[i]->game.s.score;
   }
   return report;
+}
+
+MatchReport playMatch(Contender left, Contender right, long seed, long tickLimit) {
+  MatchRun run(left, right, seed);
+  while (run.match().phase() == MatchPhase::Countdown) run.tick();
+  while (run.match().phase() == MatchPhase::Play && run.match().playTicks() < tickLimit) run.tick();
+  return run.report();
 }

@@ -1,13 +1,19 @@
 #pragma once
-// A whole match without a window: two games on plain hosts and blank
-// canvases, each steered by the computer opponent or by no one, refereed by
-// the match, tick by tick as the game window would run it.
+// A whole match without a window: two games on plain hosts, each steered by
+// the computer opponent or by no one, refereed by the match, tick by tick as
+// the game window would run it. The games draw on blank canvases unless
+// given canvases of their own.
 
+#include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 
 #include "opponent/skill.h"
 #include "versus/match.h"
+
+class Canvas;
+struct Game;
 
 struct Contender {
   std::optional<Strength> computer;  // none: a player who presses nothing
@@ -19,6 +25,26 @@ struct MatchReport {
   int sent[2] = {0, 0};    // nuisance pieces each side made, cancelled ones included
   int landed[2] = {0, 0};  // nuisance pieces that fell into each side's well
   int16_t score[2] = {0, 0};
+};
+
+// One round from a seed, a tick at a time.
+class MatchRun {
+ public:
+  // Each game draws on the canvas given for its side, or on none.
+  MatchRun(Contender left, Contender right, long seed, std::array<Canvas*, 2> canvases = {nullptr, nullptr});
+  ~MatchRun();
+
+  // One tick: of the countdown, or of play for both games. False once the
+  // round is over.
+  bool tick();
+  const Match& match() const { return *match_; }
+  Game& game(int side);
+  MatchReport report() const;
+
+ private:
+  struct Seat;
+  std::array<std::unique_ptr<Seat>, 2> seats_;
+  std::unique_ptr<Match> match_;
 };
 
 // Plays one round from the seed: the countdown, then play until a well loses

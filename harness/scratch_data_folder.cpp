@@ -1,4 +1,4 @@
-#include "shell/scratch_data_folder.h"
+#include "harness/scratch_data_folder.h"
 
 #include <signal.h>
 #include <stdlib.h>
@@ -15,7 +15,7 @@
 #include "records/safe_file.h"
 #include "replays/replay_insert.h"
 #include "replays/replay_store.h"
-#include "shell/removal_on_signals.h"
+#include "harness/removal_on_signals.h"
 
 namespace fs = std::filesystem;
 

@@ -1,4 +1,4 @@
-#include "shell/removal_on_signals.h"
+#include "harness/removal_on_signals.h"
 
 #include <dirent.h>
 #include <fcntl.h>

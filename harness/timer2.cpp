@@ -1,0 +1,15 @@
+#include "harness/timer2.h"
+
+void Timer2::setTimer2Enabled(bool on) {
+  on_ = on;
+  countedMs_ = 0;
+  if (clock_) clock_(on);
+}
+
+bool Timer2::countTick(int ms) {
+  if (!on_) return false;
+  countedMs_ += ms;
+  if (countedMs_ < kPeriodMs) return false;
+  countedMs_ -= kPeriodMs;
+  return true;
+}

@@ -14,6 +14,7 @@
 
 #include "core/game_state.h"
 #include "records/data_file.h"
+#include "support/first_window.h"
 #include "records/top_ten.h"
 
 namespace {
@@ -713,14 +714,7 @@ namespace {
 // The build puts assets/ポルタン.dat into a fresh game folder; it must be what
 // the game itself writes for the default top ten and the first window size.
 TEST(DataFileShipped, IsTheDefaultFileTheGameWrites) {
-  struct FirstWindow : WindowGeometry {
-    float width() const override { return 5145; }
-    void setWidth(float) override {}
-    float height() const override { return 5070; }
-    void setHeight(float) override {}
-    int16_t state() const override { return kWindowNormal; }
-    void setState(int16_t) override {}
-  } window;
+  FirstWindow window;
   GameState s;
   defaultRanking(s);
   std::string folder = (std::filesystem::temp_directory_path() / "reppora-shipped-XXXXXX").string();

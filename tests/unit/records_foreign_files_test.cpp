@@ -25,20 +25,13 @@
 #include "records/settings_file.h"
 #include "records/top_ten.h"
 #include "replays/replay_store.h"
+#include "support/first_window.h"
 #include "support/store_replay.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct NoWindow : WindowGeometry {
-  float width() const override { return 5145; }
-  void setWidth(float) override {}
-  float height() const override { return 5070; }
-  void setHeight(float) override {}
-  int16_t state() const override { return kWindowNormal; }
-  void setState(int16_t) override {}
-};
 
 // What lies at a name, and where a link there points, down to the inode.
 struct Snapshot {
@@ -95,7 +88,7 @@ class ForeignFiles : public ::testing::Test {
 
   fs::path dir;
   GameState s;
-  NoWindow window;
+  FirstWindow window;
   mode_t oldMask = 0;
   std::vector<int> sockets;
 };

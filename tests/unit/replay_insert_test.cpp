@@ -17,19 +17,12 @@
 #include "records/safe_file.h"
 #include "replays/replay_insert.h"
 #include "replays/replay_store.h"
+#include "support/first_window.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct FixedWindow : WindowGeometry {
-  float width() const override { return 5145; }
-  void setWidth(float) override {}
-  float height() const override { return 5070; }
-  void setHeight(float) override {}
-  int16_t state() const override { return kWindowNormal; }
-  void setState(int16_t) override {}
-};
 
 // Each game is told by its draws; 0 stands for an entry without a replay.
 using Games = std::array<long, kRanks>;
@@ -132,7 +125,7 @@ class ReplayInsertKills : public ::testing::Test {
 
   fs::path root;
   fs::path folder;
-  FixedWindow window;
+  FirstWindow window;
   GameState before;
   GameState after;
   Games oldGames{};

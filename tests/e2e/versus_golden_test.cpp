@@ -91,10 +91,19 @@ TEST_F(VersusGolden, FramesMatchTheRecording) {
 }
 
 TEST(VersusMode, ModesNotYetPlayedAndMissingLevelsAreRefused) {
-  for (const char* mode : {"two", "computer-easy", "computer-vs-computer:normal", "computer-vs-computer:hard:best"}) {
-    GameRun run = runDemo("10 end\n", {.extraArgs = {"--mode", mode}});
-    EXPECT_EQ(run.exitCode, 2) << mode;
-    EXPECT_NE(run.err.find("--mode"), std::string::npos) << mode << ": " << run.err;
+  struct Case {
+    const char* mode;
+    const char* why;
+  };
+  const Case cases[] = {{"two", "not yet"},
+                        {"computer-easy", "not yet"},
+                        {"computer-vs-computer:normal", "expected computer-vs-computer:LEVEL:LEVEL"},
+                        {"computer-vs-computer:hard:best", "expected computer-vs-computer:LEVEL:LEVEL"}};
+  for (const Case& c : cases) {
+    GameRun run = runDemo("10 end\n", {.extraArgs = {"--mode", c.mode}});
+    EXPECT_EQ(run.exitCode, 2) << c.mode;
+    const std::string firstLine = run.err.substr(0, run.err.find('\n'));
+    EXPECT_NE(firstLine.find(c.why), std::string::npos) << c.mode << ": " << firstLine;
   }
 }
 

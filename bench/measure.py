@@ -5,8 +5,11 @@ prints one table with min / median / max and the target of each.
 Called by bench/run after it has built the game. Offscreen figures run on Qt's
 offscreen platform; window figures run on one Xvfb display with openbox, where
 the peer games flobopuyo and amoebax sit on their title screens for the whole
-bench, so that every window figure and the peers' CPU are measured over the
-same seconds on the same display.
+bench, flobopuyo in its window, so that every window figure and the peers'
+CPU are measured over the same seconds on the same display. Each figure is
+printed beside its floor: what a program doing less than the game costs under
+the same load (the bare Qt window, the piece's samples played alone, the
+piece synthesised live in real time).
 """
 
 import argparse
@@ -159,7 +162,7 @@ class Display:
             time.sleep(0.05)
         self.start(["openbox"])
         time.sleep(1)
-        self.peers = {"flobopuyo": self.start(["/usr/games/flobopuyo"]),
+        self.peers = {"flobopuyo": self.start(["/usr/games/flobopuyo", "-win"]),
                       "amoebax": self.start(["/usr/games/amoebax", "-w"])}
         time.sleep(5)
 
@@ -293,6 +296,7 @@ def play_run(display, game, probe, bare, out):
     out["flobopuyo_cpu"].append(default["flobopuyo"])
     out["amoebax_cpu"].append(default["amoebax"])
     out["max_cpu"].append(maximised["reppora"])
+    out["max_ratio"].append(maximised["reppora"] / max(maximised["flobopuyo"], 1e-9))
     out["max_size"] = re.search(r"Geometry: (\S+)", size).group(1) if "Geometry" in size else "?"
     intervals = sorted(probe.intervals_ms())
     if intervals:
@@ -318,10 +322,11 @@ def quiet_share(display, proc):
     sampler.mark("a")
     sleep_until(start, TITLE_CPU_TO)
     sampler.mark("b")
+    rss = peak_rss_mb(proc.pid)
     proc.terminate()
     proc.wait()
     share = sampler.share("a", "b")
-    return share["measured"], share["measured"] / max(share["flobopuyo"], 1e-9)
+    return share["measured"], share["measured"] / max(share["flobopuyo"], 1e-9), rss
 
 
 def title_run(display, game, work, out):
@@ -330,7 +335,7 @@ def title_run(display, game, work, out):
         f.write("date 26/12/18\n1500 end\n")
     proc = subprocess.Popen(game.command("--demo", demo), env=display.env, stdout=subprocess.DEVNULL,
                             stderr=subprocess.DEVNULL)
-    cpu, ratio = quiet_share(display, proc)
+    cpu, ratio, _ = quiet_share(display, proc)
     out["title_cpu"].append(cpu)
     out["title_ratio"].append(ratio)
 
@@ -379,19 +384,21 @@ def startup_run(display, game, build, work, out):
             out["startup_floor"].append(ms)
 
 
-def floor_run(display, build, out, program, key):
-    """The CPU share of a floor program over the title window's seconds:
-    reppora_idle_window, a Qt window doing nothing on a 16 ms timer (the floor
-    under any program that wakes up as often as the game's tick), or
-    reppora_stretch_window, which does the game's 300 x 240 stretch on that
-    timer and nothing else (the floor under the game's picture)."""
+def floor_run(display, build, out, program, key, *args):
+    """The CPU share and peak memory of a floor program over the title
+    window's seconds: reppora_idle_window, a Qt window doing nothing on a
+    16 ms timer (the floor under any program that wakes up as often as the
+    game's tick), reppora_stretch_window, which does the game's 300 x 240
+    stretch on that timer and nothing else (the floor under the game's
+    picture), or reppora_music_floor, the game's piece played alone."""
     exe = os.path.join(build, "bench", program)
     if not os.path.exists(exe):
         return
-    proc = subprocess.Popen([exe], env=display.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    cpu, ratio = quiet_share(display, proc)
+    proc = subprocess.Popen([exe, *args], env=display.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    cpu, ratio, rss = quiet_share(display, proc)
     out[f"{key}_cpu"].append(cpu)
     out[f"{key}_ratio"].append(ratio)
+    out[f"{key}_rss"].append(rss)
 
 
 def synthesis_alone(build, game, work):
@@ -405,13 +412,35 @@ def synthesis_alone(build, game, work):
     return float(found.group(1)) if found else None
 
 
-def row(name, values, target, unit, met=None, digits=2):
+def long_game(build, work):
+    """A game of 33 minutes, played by tools/autoplay, or None without it."""
+    exe = os.path.join(build, "tools", "autoplay", "autoplay")
+    demo = os.path.join(work, "long.demo")
+    if not os.path.exists(exe):
+        return None
+    ticks = str(33 * 60 * 1000 // 16)
+    done = subprocess.run([exe, demo, "--plan", ticks], capture_output=True, text=True)
+    return demo if done.returncode == 0 else None
+
+
+def median(values):
+    return statistics.median(values) if values else None
+
+
+def floor_text(*parts):
+    """The floor column: each floor's median, by name."""
+    shown = [f"{name} {value:.{digits}f} {unit}" for name, value, unit, digits in parts if value is not None]
+    return "; ".join(shown) if shown else "-"
+
+
+def row(name, values, target, unit, met=None, digits=2, floor="-"):
     if not values:
-        return f"| {name} | - | - | - | {target} | not measured |"
+        return f"| {name} | - | - | - | {target} | {floor} | not measured |"
     low, mid, high = min(values), statistics.median(values), max(values)
     verdict = "" if met is None else ("met" if met(mid) else "NOT met")
     f = f"{{:.{digits}f}}"
-    return f"| {name} | {f.format(low)} {unit} | {f.format(mid)} {unit} | {f.format(high)} {unit} | {target} | {verdict} |"
+    return (f"| {name} | {f.format(low)} {unit} | {f.format(mid)} {unit} | {f.format(high)} {unit} | {target} | "
+            f"{floor} | {verdict} |")
 
 
 def machine():
@@ -441,13 +470,19 @@ def main():
     out = {key: [] for key in ["golden", "title_td", "td_rss", "play_cpu", "play_ratio", "flobopuyo_cpu",
                                "amoebax_cpu", "play_audio", "title_cpu", "title_ratio", "max_cpu", "window_rss", "tick_median",
                                "tick_p99", "tick_max", "startup", "startup_floor", "idle_cpu",
-                               "idle_ratio", "idle_tick_max", "stretch_cpu", "stretch_ratio", "synthesis"]}
+                               "idle_ratio", "idle_tick_max", "stretch_cpu", "stretch_ratio", "synthesis",
+                               "max_ratio", "long_rss", "idle_rss", "stretch_rss", "pcm_cpu", "pcm_ratio", "pcm_rss",
+                               "live_cpu", "live_ratio", "live_rss"]}
     title40k = os.path.join(work, "title40k.demo")
     with open(title40k, "w") as f:
         f.write("date 26/12/18\n40000 end\n")
     try:
+        log("a 33-minute game, by autoplay")
+        long_demo = long_game(args.build, work)
         for i in range(args.runs):
             log(f"timedemos, run {i + 1}")
+            if long_demo:
+                out["long_rss"].append(timedemo(game, long_demo)[1])
             rate, rss = timedemo(game, GOLDEN)
             out["golden"].append(rate)
             out["td_rss"].append(rss)
@@ -472,6 +507,8 @@ def main():
                 title_run(display, game, work, out)
                 floor_run(display, args.build, out, "reppora_idle_window", "idle")
                 floor_run(display, args.build, out, "reppora_stretch_window", "stretch")
+                floor_run(display, args.build, out, "reppora_music_floor", "pcm", game.dir, "pcm")
+                floor_run(display, args.build, out, "reppora_music_floor", "live", game.dir, "live")
                 play_run(display, game, probe, bare, out)
                 play_memory_run(display, game, out)
         finally:
@@ -485,57 +522,61 @@ def main():
     max_size = out.pop("max_size", "?")
     threads = out.pop("play_threads", {})
     title_to_bare = [t / i for t, i in zip(out["title_cpu"], out["idle_cpu"]) if i > 0]
+    startup_to_bare = [s / f for s, f in zip(out["startup"], out["startup_floor"]) if f > 0]
+    m = lambda key: median(out[key])  # noqa: E731
     print(f"Machine: {machine()}")
     print(f"Runs per figure: {args.runs} (start-up: {STARTUPS_PER_RUN} a run); window figures on Xvfb {args.display} "
-          "(1920 x 1080) with openbox")
+          "(1920 x 1080) with openbox, flobopuyo in its window")
     print()
-    print("| Figure | min | median | max | target | |")
-    print("|---|---|---|---|---|---|")
+    print("| Figure | min | median | max | target | floor (median) | |")
+    print("|---|---|---|---|---|---|---|")
     lines = [
-        row("timedemo, golden game, offscreen, music on", out["golden"], ">= 20,000 ticks/s", "ticks/s",
-            lambda v: v >= 20000, 0),
-        row("timedemo, 40,000 title/ranking ticks", out["title_td"], ">= 20,000 ticks/s", "ticks/s",
-            lambda v: v >= 20000, 0),
+        row("play CPU, default size, x flobopuyo (window)", out["play_ratio"], "<= 0.6 x", "x", lambda v: v <= 0.6,
+            floor=floor_text(("bare window", m("idle_ratio"), "x", 2), ("piece's samples alone", m("pcm_ratio"), "x", 2))),
+        row("title CPU x the bare window", title_to_bare, "<= 1.15 x", "x", lambda v: v <= 1.15,
+            floor=floor_text(("bare window", m("idle_cpu"), "%", 2))),
+        row("audio threads in play", out["play_audio"], "<= 0.3 %", "%", lambda v: v <= 0.3,
+            floor=floor_text(("piece's samples alone", m("pcm_cpu"), "%", 2),
+                             ("live synthesis in real time", m("live_cpu"), "%", 2))),
+        row("peak RSS, golden game in a window", out["window_rss"], "<= 45 MB", "MB", lambda v: v <= 45, 1,
+            floor=floor_text(("bare window", m("idle_rss"), "MB", 1))),
+        row("peak RSS after a 33-minute game (timedemo, offscreen)", out["long_rss"], "<= 48 MB", "MB",
+            lambda v: v <= 48, 1, floor=floor_text(("bare window", m("idle_rss"), "MB", 1))),
+        row("start-up to the first mapped window x the bare window", startup_to_bare, "<= 1.3 x", "x",
+            lambda v: v <= 1.3, floor=floor_text(("bare window", m("startup_floor"), "ms", 0))),
+        row(f"play maximised ({max_size}), x flobopuyo (window)", out["max_ratio"], "<= 0.8 x", "x",
+            lambda v: v <= 0.8, floor=floor_text(("stretching window", m("stretch_ratio"), "x", 2))),
+        row("golden --timedemo, offscreen, music on", out["golden"], ">= 25,000 ticks/s", "ticks/s",
+            lambda v: v >= 25000, 0),
         row("present 300 x 240 -> 1920 x 1080 (into the window)", p("BM_ScaleIntoWindow/1920/1080"), "<= 0.6 ms",
             "ms", lambda v: v <= 0.6, 3),
-        row("present 300 x 240 -> 3840 x 2160 (into the window)", p("BM_ScaleIntoWindow/3840/2160"), "<= 3 ms",
-            "ms", lambda v: v <= 3, 3),
-        row("  floor: writing every pixel of a 3840 x 2160 window", p("BM_WriteWindow/3840/2160"), "-", "ms",
-            None, 3),
-        row("present 300 x 240 -> 1920 x 1080 (buffer and draw)", p("BM_ScaleAndDraw/1920/1080"), "-", "ms",
-            None, 3),
-        row("CPU, golden game in a window, default size", out["play_cpu"], "-", "%"),
-        row("  ratio to flobopuyo's title", out["play_ratio"], "<= 0.6", "x", lambda v: v <= 0.6),
-        row("  of which the SDL audio threads (music synthesis)", out["play_audio"], "<= 0.6 %", "%",
-            lambda v: v <= 0.6),
-        *[row(f"  thread {name}", values, "-", "%") for name, values in sorted(threads.items())],
-        row("  floor: the piece synthesised alone, offline, at the game's settings", out["synthesis"], "-", "%"),
-        row("CPU, title/ranking cycle, default size", out["title_cpu"], "-", "%"),
-        row("  ratio to flobopuyo's title", out["title_ratio"], "-", "x"),
-        row("  ratio to the bare Qt window beside it", title_to_bare, "<= 1.15", "x", lambda v: v <= 1.15),
-        row("  floor: an idle Qt window on a 16 ms timer", out["idle_cpu"], "-", "%"),
-        row("  floor: a window stretching a 300 x 240 frame on a 16 ms timer", out["stretch_cpu"], "-", "%"),
-        row("  floor's ratio to flobopuyo's title", out["idle_ratio"], "-", "x"),
-        row("flobopuyo, title", out["flobopuyo_cpu"], "-", "%"),
-        row("amoebax, title", out["amoebax_cpu"], "-", "%"),
-        row(f"CPU, play maximised (window {max_size})", out["max_cpu"], "<= 2.5 %", "%", lambda v: v <= 2.5),
-        row("peak resident memory, golden timedemo", out["td_rss"], "<= 50 MB", "MB", lambda v: v <= 50, 1),
-        row("peak resident memory, golden game in a window", out["window_rss"], "<= 45 MB", "MB",
-            lambda v: v <= 45, 1),
-        row("tick interval over 60 s of play, median", out["tick_median"], "-", "ms"),
-        row("tick interval, p99", out["tick_p99"], "-", "ms"),
-        row("tick interval, max (music restarts included)", out["tick_max"], "<= 20 ms", "ms",
-            lambda v: v <= 20, 1),
-        row("  floor: the same of a bare Qt window's 16 ms timer beside it", out["idle_tick_max"], "-", "ms",
-            None, 1),
-        row("start-up to the first mapped window", out["startup"], "<= 120 ms", "ms", lambda v: v <= 120, 0),
-        row("  floor: a bare Qt window with a menu bar", out["startup_floor"], "-", "ms", None, 0),
+        row("tick interval, max (music restarts included)", out["tick_max"], "<= the bare timer's", "ms",
+            lambda v: v <= (m("idle_tick_max") or 0), 1,
+            floor=floor_text(("bare window's 16 ms timer beside it", m("idle_tick_max"), "ms", 1))),
     ]
     for command in ["OPEN", "SEEK", "PLAY", "STOP"]:
         lines.append(row(f"longest UI-thread block by a music command: {command}", commands.get(command, []),
                          "<= 1 ms", "ms", lambda v: v <= 1, 3))
-    lines.append(row("first sound after a silence: the closed output opening", commands.get("WAKE", []), "-", "ms",
-                     None, 3))
+    lines += [
+        row("  first sound after a silence: the closed output opening", commands.get("WAKE", []), "-", "ms",
+            None, 3),
+        row("  CPU, golden game in a window, default size", out["play_cpu"], "-", "%"),
+        *[row(f"    thread {name}", values, "-", "%") for name, values in sorted(threads.items())],
+        row("  CPU, play maximised", out["max_cpu"], "-", "%"),
+        row("  CPU, title/ranking cycle, default size", out["title_cpu"], "-", "%"),
+        row("  title/ranking x flobopuyo (window)", out["title_ratio"], "-", "x"),
+        row("  the piece synthesised alone, offline, whole", out["synthesis"], "-", "% of a core"),
+        row("  flobopuyo (window), title", out["flobopuyo_cpu"], "-", "%"),
+        row("  amoebax, title", out["amoebax_cpu"], "-", "%"),
+        row("  peak resident memory, golden timedemo", out["td_rss"], "-", "MB", None, 1),
+        row("  timedemo, 40,000 title/ranking ticks", out["title_td"], "-", "ticks/s", None, 0),
+        row("  present 300 x 240 -> 3840 x 2160 (into the window)", p("BM_ScaleIntoWindow/3840/2160"), "-", "ms",
+            None, 3, floor=floor_text(("writing every pixel", median(p("BM_WriteWindow/3840/2160")), "ms", 3))),
+        row("  start-up to the first mapped window", out["startup"], "-", "ms", None, 0),
+        row("  tick interval over 60 s of play, median", out["tick_median"], "-", "ms"),
+        row("  tick interval, p99", out["tick_p99"], "-", "ms"),
+        "| the record menu opening, ten replays of 33-minute games | - | - | - | <= 16 ms | - | not measured here |",
+    ]
     print("\n".join(lines))
 
 

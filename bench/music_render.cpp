@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "sound/sdl_audio_midi.h"
+#include "sound/sdl_midi_render.h"
 
 namespace {
 
@@ -37,7 +37,7 @@ int main(int argc, char** argv) {
   std::ifstream in(std::string(argv[1]) + "/れっぽら.mid", std::ios::binary);
   const std::vector<char> piece((std::istreambuf_iterator<char>(in)), {});
   fluid_set_log_function(FLUID_WARN, nullptr, nullptr);
-  fluid_settings_t* settings = SdlMidi::newSettings();
+  fluid_settings_t* settings = MidiRender::newSettings();
   for (int i = 3; i < argc; ++i) {
     std::string setting = argv[i];
     size_t eq = setting.find('=');
@@ -50,7 +50,7 @@ int main(int argc, char** argv) {
   const double start = cpuSeconds();
   fluid_synth_t* synth = new_fluid_synth(settings);
   if (fluid_synth_sfload(synth, kSoundFont, 1) == FLUID_FAILED) return 1;
-  fluid_synth_set_gain(synth, SdlMidi::kGain);
+  fluid_synth_set_gain(synth, MidiRender::kGain);
   fluid_player_t* player = new_fluid_player(synth);
   if (fluid_player_add_mem(player, piece.data(), piece.size()) != FLUID_OK) return 1;
   const double loaded = cpuSeconds();
@@ -65,8 +65,8 @@ int main(int argc, char** argv) {
   std::ofstream(argv[2], std::ios::binary)
       .write(reinterpret_cast<const char*>(out.data()), static_cast<std::streamsize>(out.size() * sizeof(int16_t)));
   std::printf("music %.2f s, loading %.3f s CPU, rendering %.3f s CPU (%.2f %% of a core)\n",
-              static_cast<double>(out.size() / 2) / SdlMidi::kRate, loaded - start, rendered - loaded,
-              100.0 * (rendered - loaded) * SdlMidi::kRate / static_cast<double>(out.size() / 2));
+              static_cast<double>(out.size() / 2) / MidiRender::kRate, loaded - start, rendered - loaded,
+              100.0 * (rendered - loaded) * MidiRender::kRate / static_cast<double>(out.size() / 2));
   delete_fluid_player(player);
   delete_fluid_synth(synth);
   delete_fluid_settings(settings);

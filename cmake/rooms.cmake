@@ -37,16 +37,22 @@ endfunction()
 find_package(PkgConfig REQUIRED)
 # Asked before Qt starts whether the X display can be opened.
 pkg_check_modules(XCB REQUIRED IMPORTED_TARGET xcb)
+pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
+# SDL_mixer and the synthesiser that the music engine drives are loaded by
+# the sound's threads when it first sounds (sound/sdl_libraries), not with
+# the program: the game uses only their headers.
 pkg_check_modules(SDL2_MIXER REQUIRED IMPORTED_TARGET SDL2_mixer)
-# The music engine drives the synthesiser directly.
 pkg_check_modules(FLUIDSYNTH REQUIRED IMPORTED_TARGET fluidsynth)
+add_library(reppora_sound_libraries INTERFACE)
+target_include_directories(reppora_sound_libraries INTERFACE ${SDL2_MIXER_INCLUDE_DIRS} ${FLUIDSYNTH_INCLUDE_DIRS})
+target_link_libraries(reppora_sound_libraries INTERFACE PkgConfig::SDL2 ${CMAKE_DL_LIBS})
 
 # Bottom to top; tools/check_includes.sh holds the same arrows.
 reppora_room(core)
-reppora_room(platform BELOW core QT_BELOW Qt6::Svg Qt6::Network PkgConfig::XCB PkgConfig::SDL2_MIXER)
+reppora_room(platform BELOW core QT_BELOW Qt6::Svg Qt6::Network PkgConfig::XCB PkgConfig::SDL2)
 reppora_room(field BELOW core)
 reppora_room(records BELOW platform core QT_BELOW reppora_platform_qt)
-reppora_room(sound BELOW core QT_BELOW PkgConfig::SDL2_MIXER PkgConfig::FLUIDSYNTH)
+reppora_room(sound BELOW core QT_BELOW reppora_sound_libraries)
 reppora_room(draw BELOW records field core)
 reppora_room(companion BELOW field core)
 reppora_room(versus BELOW field core)

@@ -205,7 +205,7 @@ void QtCanvas::fillNow(int x, int y, int w, int h, Colour colour) {
 }
 
 void QtCanvas::printNow(std::string_view text, bool endLine) {
-  Laid& laid = laidOut(text);
+  LaidText& laid = laidOut(text);
   draw(laid);
   if (endLine) {
     printX_ = 0;
@@ -215,7 +215,7 @@ void QtCanvas::printNow(std::string_view text, bool endLine) {
   }
 }
 
-void QtCanvas::draw(Laid& laid) {
+void QtCanvas::draw(LaidText& laid) {
   QPoint at(printX_, printY_);
   QRect box = laid.ink.translated(at) & surface_.rect();
   if (box.isEmpty()) return;
@@ -233,7 +233,7 @@ void QtCanvas::draw(Laid& laid) {
   laid.drawn = box.translated(-at);
 }
 
-bool QtCanvas::sameGround(const Laid& laid, QRect box) const {
+bool QtCanvas::sameGround(const LaidText& laid, QRect box) const {
   const size_t n = static_cast<size_t>(box.width());
   for (int row = 0; row < box.height(); ++row) {
     const QRgb* line = rowAt(box.top() + row) + box.left();
@@ -259,22 +259,19 @@ void QtCanvas::pasteBox(QRect box, const std::vector<QRgb>& in) {
   }
 }
 
-// Keyed by font, size, colour and string. The number of different texts is
-// small (the score is the one that grows), so the cache starts over in the
-// rare case that it has grown large.
-QtCanvas::Laid& QtCanvas::laidOut(std::string_view text) {
-  constexpr size_t kMostTexts = 1024;
+// Keyed by font, size, colour and string.
+LaidText& QtCanvas::laidOut(std::string_view text) {
   int pixels = pixelSize(fontPoints_);
   key_.assign(fontName_).append(1, '\0').append(std::to_string(pixels)).append(1, '\0');
   key_.append(std::to_string(textColour_)).append(1, '\0').append(text);
-  if (auto found = laid_.find(key_); found != laid_.end()) return found->second;
-  if (laid_.size() >= kMostTexts) laid_.clear();
-  Laid laid;
+  if (LaidText* found = laid_.find(key_)) return *found;
+  LaidText laid;
   laid.font = QFont(fromUtf8(fontName_));
   laid.font.setPixelSize(pixels);
   laid.font.setBold(true);
   QFontMetrics metrics(laid.font, &surface_);
   QString line = fromUtf8(text);
+  laid.characters = static_cast<int>(line.size());
   laid.text = QStaticText(line);
   laid.text.setTextFormat(Qt::PlainText);
   laid.text.prepare(QTransform(), laid.font);
@@ -285,7 +282,7 @@ QtCanvas::Laid& QtCanvas::laidOut(std::string_view text) {
   QRect ink = metrics.boundingRect(line).translated(0, metrics.ascent());
   ink |= QRect(0, 0, laid.advance, laid.lineHeight);
   laid.ink = ink.adjusted(-kEdge, -kEdge, kEdge, kEdge);
-  return laid_.emplace(key_, std::move(laid)).first->second;
+  return laid_.add(key_, std::move(laid));
 }
 
 // The painter stays open on the surface; the raster copies write to the same

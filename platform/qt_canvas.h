@@ -6,7 +6,8 @@
 // a versus match, is ever shown, so only that region has pixels: the canvas keeps its full size, and whatever is drawn
 // beyond the region is clipped away, as at the canvas's own edge. clear()
 // whitens only what was painted. Texts are laid out once for each font, size, colour and
-// string and drawn from that layout ever after, by one painter that stays
+// string (within a bound in bytes, see QtTextCache) and drawn from that
+// layout ever after, by one painter that stays
 // open on the surface. Each text also keeps the pixels of its last drawing,
 // the ground under it before and the result after: drawn again on the same
 // ground, the result is copied in, pixel for pixel what drawing gives.
@@ -32,6 +33,7 @@
 #include "core/canvas.h"
 #include "platform/frame_fit.h"
 #include "platform/qt_picture_files.h"
+#include "platform/qt_text_cache.h"
 
 class QtCanvas : public Canvas {
  public:
@@ -105,25 +107,11 @@ class QtCanvas : public Canvas {
   void printNow(std::string_view text, bool endLine);
   void blitNow(int x, int y, int w, int h, PictureId source, int srcX, int srcY, RasterOp op);
 
-  // A text as it was laid out: drawn at the print position, it moves the
-  // position on by its advance, or down by its line height.
-  struct Laid {
-    QFont font;
-    QStaticText text;
-    QRect ink;  // every pixel the text may touch, from the print position
-    int advance = 0;
-    int lineHeight = 0;
-    // The last drawing: where it was, relative to the print position, and
-    // the pixels of that box before and after.
-    QRect drawn;
-    std::vector<QRgb> before;
-    std::vector<QRgb> after;
-  };
-  Laid& laidOut(std::string_view text);
+  LaidText& laidOut(std::string_view text);
   // Notes that pixels in `box` may have changed.
   void mark(QRect box);
-  void draw(Laid& laid);
-  bool sameGround(const Laid& laid, QRect box) const;
+  void draw(LaidText& laid);
+  bool sameGround(const LaidText& laid, QRect box) const;
   void copyBox(QRect box, std::vector<QRgb>& out) const;
   void pasteBox(QRect box, const std::vector<QRgb>& in);
   QPainter& painter();
@@ -142,7 +130,7 @@ class QtCanvas : public Canvas {
   QRect painted_;          // of the frame region, what may not be white
   mutable QRect changed_;  // of the frame region, what may have changed
   std::unique_ptr<QPainter> painter_;
-  std::unordered_map<std::string, Laid> laid_;
+  QtTextCache laid_;
   std::string key_;  // reused for every look-up
   std::array<QImage, kPictureCount> pictures_;
   std::vector<Call> pending_;  // recorded, not yet carried out

@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "sound/sdl_audio_midi.h"
+#include "sound/sdl_libraries.h"
 
 namespace {
 
@@ -30,6 +31,10 @@ std::string upper(std::string_view text) {
   return out;
 }
 
+// Called only once the device has opened, or a piece or an effect has
+// loaded, when the libraries are there.
+const SoundLibraries& mixer() { return *soundLibraries(); }
+
 std::vector<char> readFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
@@ -47,8 +52,8 @@ SdlAudio::SdlAudio(std::string programDir)
 SdlAudio::~SdlAudio() {
   output_.shutDown();
   midi_.reset();
-  Mix_FreeMusic(music_);
-  for (auto& entry : effects_) Mix_FreeChunk(entry.second);
+  if (music_) mixer().Mix_FreeMusic(music_);
+  for (auto& entry : effects_) mixer().Mix_FreeChunk(entry.second);
 }
 
 // Each command is parsed at once and carried out as an action of the output,
@@ -78,11 +83,14 @@ void SdlAudio::playWav(std::string_view file) {
     Mix_Chunk* chunk = effect(name);
     if (!chunk) return;
     applyVolumes();
-    Mix_PlayChannel(kEffectChannel, chunk, 0);
+    mixer().Mix_PlayChannel(kEffectChannel, chunk, 0);
   }, true);
 }
 
-void SdlAudio::ready() { output_.prepare(); }
+void SdlAudio::ready() {
+  output_.prepare();
+  output_.run([this] { midi_->prepare(); }, false);
+}
 
 void SdlAudio::setMusicVolume(int percent) {
   musicVolume_ = std::clamp(percent, 0, 100);
@@ -98,12 +106,12 @@ void SdlAudio::setEffectsVolume(int percent) {
 }
 
 // SDL_mixer's own volumes, for the effects' channel and for music it plays
-// itself; the MIDI music has the synthesiser's gain instead. The mixer forgets
+// itself; the MIDI music scales its rendered samples instead. The mixer forgets
 // them when the output closes, so they are set again on every sound too.
 void SdlAudio::applyVolumes() {
   if (!output_.isOpen()) return;
-  Mix_Volume(kEffectChannel, effectsVolume_ * MIX_MAX_VOLUME / 100);
-  Mix_VolumeMusic(musicVolume_ * MIX_MAX_VOLUME / 100);
+  mixer().Mix_Volume(kEffectChannel, effectsVolume_ * MIX_MAX_VOLUME / 100);
+  mixer().Mix_VolumeMusic(musicVolume_ * MIX_MAX_VOLUME / 100);
 }
 
 std::string SdlAudio::pathOf(std::string_view file) const { return programDir_ + "/" + std::string(file); }
@@ -127,7 +135,7 @@ void SdlAudio::open(std::string_view file, const std::string& alias) {
 
 bool SdlAudio::loadMusic() {
   if (musicFile_.empty()) return false;
-  music_ = Mix_LoadMUS_RW(SDL_RWFromConstMem(musicFile_.data(), static_cast<int>(musicFile_.size())), 1);
+  music_ = mixer().Mix_LoadMUS_RW(SDL_RWFromConstMem(musicFile_.data(), static_cast<int>(musicFile_.size())), 1);
   return music_ != nullptr;
 }
 
@@ -137,7 +145,7 @@ void SdlAudio::seekToStart() {
   if (midiOpen_) {
     midi_->rewind();
   } else {
-    Mix_FreeMusic(music_);
+    mixer().Mix_FreeMusic(music_);
     music_ = nullptr;
     loadMusic();
   }
@@ -151,7 +159,7 @@ void SdlAudio::play() {
   if (!midiOpen_ && !music_) return;
   applyVolumes();
   if (paused_) {
-    midiOpen_ ? midi_->resume() : Mix_ResumeMusic();
+    midiOpen_ ? midi_->resume() : mixer().Mix_ResumeMusic();
     paused_ = false;
     return;
   }
@@ -161,18 +169,18 @@ void SdlAudio::play() {
     started_ = true;
     return;
   }
-  started_ = Mix_PlayMusic(music_, 1) == 0;
+  started_ = mixer().Mix_PlayMusic(music_, 1) == 0;
 }
 
 void SdlAudio::stop() {
   if (!started_ || paused_) return;
-  midiOpen_ ? midi_->pause() : Mix_PauseMusic();
+  midiOpen_ ? midi_->pause() : mixer().Mix_PauseMusic();
   paused_ = true;
 }
 
 Mix_Chunk* SdlAudio::effect(std::string_view file) {
   if (auto found = effects_.find(file); found != effects_.end()) return found->second;
-  Mix_Chunk* chunk = Mix_LoadWAV(pathOf(file).c_str());
+  Mix_Chunk* chunk = mixer().Mix_LoadWAV(pathOf(file).c_str());
   if (chunk) effects_.emplace(std::string(file), chunk);
   return chunk;
 }

@@ -11,8 +11,8 @@
 // playWav() plays a WAV effect asynchronously on a single channel, so a new
 // effect cuts off the one still playing.
 //
-// A MIDI piece plays on one synthesiser whose sound font is loaded once, in
-// the background from construction on; any other music file plays through
+// A MIDI piece is rendered once, off the caller's thread, and played from
+// the samples kept (see SdlMidi); any other music file plays through
 // SDL_mixer's own decoders. Files are named relative to the program's
 // directory. The audio device is open only while something sounds (see
 // SdlOutput). Every call is carried out, in order, on the output's thread and
@@ -47,8 +47,9 @@ class SdlAudio {
 
   void command(std::string_view text);
   void playWav(std::string_view file);
-  // Starts SDL's audio in the background now rather than with the first
-  // sound, so that the first sound need not wait for the drivers.
+  // Starts SDL's audio and loads the music's sound font in the background
+  // now rather than with the first sound, so that the first sound need not
+  // wait for the drivers nor the music for its font.
   void ready();
   // The sound output is open: something has sounded in the last seconds.
   bool outputOpen() const { return output_.isOpen(); }

@@ -1,42 +1,44 @@
 #pragma once
-// The MIDI music engine: one FluidSynth synthesiser with the sound font
-// loaded once for the whole run, and one player for the open piece, both
-// rendered into SDL_mixer's music stream through Mix_HookMusic.
+// The MIDI music engine: the open piece rendered once to 16-bit samples, a
+// little ahead of where it plays, and played from them into SDL_mixer's
+// music stream through Mix_HookMusic.
 //
-// The sound font is loaded on a worker thread as soon as the engine is made,
-// so that neither start-up nor the first game start waits for it. It lives in
-// a synthesiser that never plays. Each start of the piece plays on a fresh
-// synthesiser that shares that font, made in advance on the worker: one that
-// had played would carry its reverb tail and dither state into the new
-// start. The player is not safe to use from two threads, so every access from
-// the caller and from the audio callback goes through one lock, held only to
-// swap or flag; the worker and the audio callback share the font under a
-// second one, which the caller never waits for.
+// The sound font is loaded on a worker thread before the piece is opened.
+// The worker then renders the piece (see MidiRender) in blocks, from a
+// while before the play position needs them; what is rendered is kept, so
+// a piece that starts again, as the game's music does every few seconds,
+// plays from the samples kept and is synthesised only once. The synthesiser
+// and its sound font are freed once the piece has been rendered to its end,
+// and at a return to the start when what is kept reaches well beyond it; if
+// playback goes on past what is kept, a new synthesiser is brought to its
+// end and renders on. A piece of any length therefore plays, sample for
+// sample as one synthesiser playing it from its start would.
+//
+// The audio callback, the caller and the worker share what is rendered and
+// the play position under one lock, held only to copy a buffer or to add a
+// block; the synthesiser belongs to the worker alone once the piece is open.
 
+#include <condition_variable>
+#include <cstdint>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
 
-struct _fluid_hashtable_t;
-struct _fluid_synth_t;
-struct _fluid_player_t;
-struct _fluid_sfont_t;
+#include "sound/sdl_midi_render.h"
 
 class SdlMidi {
  public:
   // The output format the audio device must be opened with.
-  static constexpr int kRate = 44100;
-  static constexpr int kChannels = 2;
-  // The voices each playing synthesiser has (FluidSynth's default is 256, at
-  // 12 KB each whether used or not); the piece sounds at most 36 at once.
-  static constexpr int kVoices = 64;
-  // FluidSynth's own gain is 0.2; SDL_mixer's MIDI player sets 1.2 at full
-  // volume, and the music keeps the loudness it had there.
-  static constexpr float kGain = 1.2f;
-
-  // New settings of the synthesisers that play, for the caller to free.
-  static _fluid_hashtable_t* newSettings();
+  static constexpr int kRate = MidiRender::kRate;
+  static constexpr int kChannels = MidiRender::kChannels;
+  // How far ahead of the play position the piece is rendered: a new block
+  // is started once less than kLowWater is left, and blocks are added until
+  // kAhead is.
+  static constexpr long kLowWater = 2L * kRate;
+  static constexpr long kAhead = 4L * kRate;
+  static constexpr long kBlockFrames = 4L * MidiRender::kStepFrames;
 
   explicit SdlMidi(std::string soundFont);
   ~SdlMidi();
@@ -46,49 +48,51 @@ class SdlMidi {
   // True when `bytes` hold a standard MIDI file.
   static bool isMidi(const std::vector<char>& bytes);
 
-  // Takes the piece and hooks the engine into the open audio device. Waits
-  // for the sound font if it is still loading; false without a synthesiser.
+  // Loads the sound font on the worker, so that the piece need not wait for
+  // it when it is opened.
+  void prepare();
+  // Takes the piece, renders its first block and hooks the engine into the
+  // open audio device; waits for the font if it is loading, and loads it if
+  // it is not. False without a sound font, for a piece the synthesiser cannot
+  // read, or once a piece is open.
   bool open(const std::vector<char>& bytes);
   // Playback from the start of the piece, the current position, or not at all.
   void start();
   void pause();
   void resume();
-  // Silences the piece and moves it back to its start, the synthesiser reset
-  // as if new.
+  // Silences the piece and moves it back to its start.
   void rewind();
-  // The loudness in per cent of the full one.
+  // The loudness in per cent of the full one: the samples, rendered at full
+  // loudness, are scaled as they are played, heard from the next buffer.
   void setVolume(int percent);
 
  private:
   static void mix(void* self, unsigned char* stream, int bytes);
-  void load();
-  void render(unsigned char* stream, int bytes);
-  // A synthesiser and a player at the start of the piece, swapped in for the
-  // ones playing.
-  bool freshStart();
+  void play(int16_t* out, long frames);
+  long copy(int16_t* out, long frames) const;
+  bool needsMore() const;
+  void keepAhead();
+  void loadFont(std::unique_lock<std::mutex>& hold);
+  void renderBlocks(std::unique_lock<std::mutex>& hold);
+  bool addBlock(std::unique_lock<std::mutex>& hold);
 
-  struct Voice {
-    _fluid_synth_t* synth = nullptr;
-    _fluid_player_t* player = nullptr;
-  };
-  static _fluid_hashtable_t* baseSettings();
-  _fluid_synth_t* makeSynth();
-  void freeVoice(Voice voice);
-
-  std::string soundFont_;
-  std::thread worker_;  // loads the font, then frees and makes synthesisers
-  std::mutex fontLock_;
-  _fluid_synth_t* spare_ = nullptr;  // the next start's, once the worker is joined
-  _fluid_hashtable_t* settings_ = nullptr;  // of the synthesisers that play
-  _fluid_hashtable_t* holderSettings_ = nullptr;
-  _fluid_synth_t* fontHolder_ = nullptr;
-  _fluid_sfont_t* font_ = nullptr;
+  const std::string soundFont_;
   std::vector<char> piece_;
+  std::unique_ptr<MidiRender> render_;  // the worker's, once the piece is open
 
-  std::mutex lock_;  // guards live_ and sounding_
-  Voice live_;
+  std::mutex lock_;  // guards what follows
+  std::condition_variable work_;
+  std::condition_variable loaded_;
+  bool loadWanted_ = false;
+  bool loading_ = false;
+  std::vector<std::unique_ptr<int16_t[]>> blocks_;  // kBlockFrames frames each
+  long rendered_ = 0;      // frames in blocks_
+  bool complete_ = false;  // blocks_ hold the whole piece
+  long position_ = 0;      // the next frame to play
   bool sounding_ = false;
+  bool freeWanted_ = false;
+  bool quit_ = false;
+  int percent_ = 100;
   bool hooked_ = false;
-  bool played_ = false;  // started since the last fresh start
-  float gain_;           // guarded by lock_
+  std::thread worker_;
 };

@@ -2,11 +2,12 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
-#include <dlfcn.h>
 
 #include <algorithm>
 #include <chrono>
 #include <utility>
+
+#include "sound/sdl_libraries.h"
 
 namespace {
 
@@ -15,14 +16,15 @@ extern "C" void ignoreAlsaError(const char*, int, const char*, int, const char*,
 // On a machine without a sound card the ALSA library prints its failures to
 // stderr while SDL probes the drivers; its error handler is replaced by one
 // that says nothing, if the library is loaded at all.
-void silenceAlsa() {
-  using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
-  void* setter = dlsym(RTLD_DEFAULT, "snd_lib_error_set_handler");
-  if (setter) reinterpret_cast<int (*)(Handler)>(setter)(ignoreAlsaError);
+void silenceAlsa(const SoundLibraries& sound) {
+  if (sound.snd_lib_error_set_handler) sound.snd_lib_error_set_handler(ignoreAlsaError);
 }
 
+// The sound's libraries are loaded here, on the output's thread.
 bool startAudio() {
-  silenceAlsa();
+  const SoundLibraries* sound = soundLibraries();
+  if (!sound) return false;
+  silenceAlsa(*sound);
   // SDL would otherwise turn SIGTERM and Ctrl+C into a quit event that nobody
   // reads, and the game could no longer be ended by a signal.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
@@ -140,14 +142,15 @@ void SdlOutput::closeAfterSilence(std::unique_lock<std::mutex>& hold) {
 bool SdlOutput::openDevice() {
   if (!audioStarted_) audioStarted_ = startAudio();
   if (!audioStarted_) return false;
-  if (Mix_OpenAudioDevice(rate_, AUDIO_S16SYS, channels_, bufferFrames_, nullptr, 0) != 0) return false;
+  const SoundLibraries& mixer = *soundLibraries();
+  if (mixer.Mix_OpenAudioDevice(rate_, AUDIO_S16SYS, channels_, bufferFrames_, nullptr, 0) != 0) return false;
   // One mixing channel: each effect cuts off the one before.
-  Mix_AllocateChannels(1);
-  Mix_SetPostMix(&SdlOutput::listen, this);
+  mixer.Mix_AllocateChannels(1);
+  mixer.Mix_SetPostMix(&SdlOutput::listen, this);
   return true;
 }
 
-void SdlOutput::closeDevice() { Mix_CloseAudio(); }
+void SdlOutput::closeDevice() { soundLibraries()->Mix_CloseAudio(); }
 
 // After each buffer is mixed, on SDL's audio thread: how many frames in a
 // row have held no sound at all.

@@ -23,6 +23,12 @@ for f in ./usr/games/reppora ./usr/share/games/reppora/ポルタン.dat ./usr/sh
   ./usr/share/doc/reppora/copyright ./usr/share/doc/reppora/changelog.Debian.gz; do
   grep -qx -- "$f" <<<"$contents" || fail "the package holds no $f"
 done
+# The sound opens SDL_mixer and FluidSynth itself, where dpkg-shlibdeps
+# cannot see them.
+depends=$(dpkg-deb -f "$deb" Depends)
+for p in libsdl2-mixer-2.0-0 libfluidsynth3; do
+  grep -qE "(^|, )$p( |,|$)" <<<"$depends" || fail "the package does not depend on $p: $depends"
+done
 # lintian leaves a file in its temporary folder at every run: this one.
 TMPDIR=$work lintian --fail-on error,warning "$deb" >"$work/lintian.txt" 2>&1 || fail "lintian: $(grep -v 'root privileges' "$work/lintian.txt")"
 echo "lintian accepts $(basename "$deb")"

@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <QRect>
+#include <algorithm>
 #include <cstdlib>
+#include <string>
 #include <tuple>
 #include <utility>
 
 #include "platform/qt_canvas.h"
+#include "platform/qt_text_cache.h"
 
 namespace {
 
@@ -193,4 +196,52 @@ TEST(TextMemo, TextDrawnAgainHasThePixelsOfAFirstDrawing) {
       ASSERT_EQ(memo.frame(), fresh.frame()) << x << "," << y;
     }
   }
+}
+
+// The cache of laid-out texts stays within its bytes however many texts
+// pass through it, as the scores of a long game do, and lets go of the
+// texts used longest ago: a caption drawn on every frame stays.
+TEST(TextCache, StaysWithinItsBytesAndKeepsTheTextsInUse) {
+  QtTextCache cache;
+  auto text = [](int width, int height) {
+    LaidText laid;
+    laid.ink = QRect(-2, -2, width, height);
+    laid.characters = 8;
+    return laid;
+  };
+  cache.add("caption", text(200, 40));
+  cache.add("once", text(20, 16));
+  size_t most = 0;
+  for (int score = 0; score < 5000; ++score) {
+    cache.add("score " + std::to_string(score), text(60 + score % 7, 16));
+    ASSERT_NE(cache.find("caption"), nullptr) << "after score " << score;
+    most = std::max(most, cache.bytes());
+  }
+  EXPECT_LE(most, QtTextCache::kMostBytes);
+  EXPECT_GT(most, QtTextCache::kMostBytes / 2) << "the cache holds what fits";
+  EXPECT_EQ(cache.find("once"), nullptr) << "a text not used again is let go";
+  EXPECT_NE(cache.find("score 4999"), nullptr);
+  EXPECT_EQ(cache.find("caption")->ink, QRect(-2, -2, 200, 40));
+}
+
+// Texts let go and laid out again draw the same pixels.
+TEST(TextCache, ATextLaidOutAgainDrawsAsBefore) {
+  QtCanvas canvas(300, 240);
+  auto frameOf = [](QtCanvas& c, const char* text) {
+    c.fillBox(0, 0, 300, 240, kGround);
+    c.setFontSize(20);
+    c.setTextColour(kRed);
+    c.setPrintPosition(10, 100);
+    c.print(text, true);
+    return c.frame();
+  };
+  const QImage first = frameOf(canvas, "GAME OVER");
+  canvas.setFontSize(28);
+  for (int score = 0; score < 3000; ++score) {
+    canvas.setPrintPosition(0, 0);
+    canvas.print(std::to_string(score * 7919), true);
+  }
+  EXPECT_EQ(frameOf(canvas, "GAME OVER"), first);
+  QtCanvas fresh(300, 240);
+  EXPECT_EQ(frameOf(fresh, "GAME OVER"), first);
 }

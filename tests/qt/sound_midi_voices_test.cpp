@@ -1,57 +1,66 @@
-// The game's piece rendered offline with the music engine's voice count and
-// with FluidSynth's default of 256: a piece that needed more voices than the
-// engine gives it would lose notes to voice stealing and sound different.
+// The game's piece rendered offline: with the engine's voice count and with
+// FluidSynth's default of 256 (a piece that needed more voices than the
+// engine gives it would lose notes to voice stealing and sound different),
+// and by the engine's renderer, whose samples must be those of the live
+// synthesis however they are written and however the font is loaded.
 
-#include <fluidsynth.h>
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
+#include <memory>
 #include <vector>
 
-#include "sound/sdl_audio_midi.h"
+#include "sound/sdl_midi_render.h"
+#include "support/live_synthesis.h"
 
 namespace {
 
-constexpr const char* kSoundFont = "/usr/share/sounds/sf2/TimGM6mb.sf2";
+constexpr long kMostFrames = 120L * MidiRender::kRate;
 
-std::vector<int16_t> renderPiece(const std::vector<char>& piece, int voices) {
-  fluid_settings_t* settings = new_fluid_settings();
-  fluid_settings_setnum(settings, "synth.sample-rate", SdlMidi::kRate);
-  fluid_settings_setint(settings, "synth.cpu-cores", 1);
-  fluid_settings_setint(settings, "synth.polyphony", voices);
-  fluid_synth_t* synth = new_fluid_synth(settings);
-  fluid_synth_sfload(synth, kSoundFont, 1);
-  fluid_player_t* player = new_fluid_player(synth);
-  fluid_player_add_mem(player, piece.data(), piece.size());
-  fluid_player_play(player);
-  constexpr int kFrames = 1024;
-  constexpr int kMostBlocks = SdlMidi::kRate * 120 / kFrames;
-  std::vector<int16_t> out;
-  int16_t block[2 * kFrames];
-  for (int i = 0; i < kMostBlocks; ++i) {
-    fluid_synth_write_s16(synth, kFrames, block, 0, 2, block, 1, 2);
-    out.insert(out.end(), block, block + 2 * kFrames);
-    if (fluid_player_get_status(player) == FLUID_PLAYER_DONE && fluid_synth_get_active_voice_count(synth) == 0) break;
+class MidiPiece : public testing::Test {
+ protected:
+  void SetUp() override {
+    if (!std::filesystem::exists(kTestSoundFont)) GTEST_SKIP() << "no sound font " << kTestSoundFont;
+    piece_ = fileBytes(std::string(GAME_DIR) + "/れっぽら.mid");
+    ASSERT_FALSE(piece_.empty()) << "the piece is missing";
   }
-  delete_fluid_player(player);
-  delete_fluid_synth(synth);
-  delete_fluid_settings(settings);
+  std::vector<char> piece_;
+};
+
+// The whole piece, to the step after which it is over, with a fresh
+// renderer taking over from one that was freed `handOver` frames in.
+std::vector<int16_t> rendered(const std::vector<char>& piece, long handOver) {
+  std::unique_ptr<MidiRender> render = MidiRender::make(kTestSoundFont, piece);
+  std::vector<int16_t> out;
+  if (!render) return out;
+  std::vector<int16_t> step(static_cast<size_t>(MidiRender::kStepFrames * MidiRender::kChannels));
+  while (static_cast<long>(out.size()) < MidiRender::kChannels * kMostFrames && render->step(step.data())) {
+    out.insert(out.end(), step.begin(), step.end());
+    if (static_cast<long>(out.size()) != MidiRender::kChannels * handOver) continue;
+    render = MidiRender::make(kTestSoundFont, piece);
+    render->skip(handOver);
+  }
   return out;
 }
 
-}  // namespace
-
-TEST(MidiVoices, ThePieceSoundsTheSameWithTheEnginesVoicesAsWithTheDefault) {
-  if (!std::filesystem::exists(kSoundFont)) GTEST_SKIP() << "no sound font " << kSoundFont;
-  std::ifstream in(std::filesystem::path(GAME_DIR) / "れっぽら.mid", std::ios::binary);
-  ASSERT_TRUE(in) << "the piece is missing";
-  const std::vector<char> piece((std::istreambuf_iterator<char>(in)), {});
-  fluid_set_log_function(FLUID_WARN, nullptr, nullptr);
-  const std::vector<int16_t> full = renderPiece(piece, 256);
-  const std::vector<int16_t> engine = renderPiece(piece, SdlMidi::kVoices);
-  ASSERT_GT(full.size(), static_cast<size_t>(SdlMidi::kRate));  // the piece played
-  EXPECT_TRUE(full == engine) << "the piece needs more than " << SdlMidi::kVoices << " voices";
+TEST_F(MidiPiece, SoundsTheSameWithTheEnginesVoicesAsWithTheDefault) {
+  const std::vector<int16_t> full = liveSynthesis(piece_, 256, kMostFrames);
+  const std::vector<int16_t> engine = liveSynthesis(piece_, MidiRender::kVoices, kMostFrames);
+  ASSERT_GT(full.size(), static_cast<size_t>(MidiRender::kRate));  // the piece played
+  EXPECT_TRUE(full == engine) << "the piece needs more than " << MidiRender::kVoices << " voices";
 }
+
+TEST_F(MidiPiece, TheRendererWritesTheLiveSynthesisToItsEnd) {
+  const std::vector<int16_t> live = liveSynthesis(piece_, MidiRender::kVoices, kMostFrames);
+  ASSERT_GT(live.size(), static_cast<size_t>(MidiRender::kRate));
+  ASSERT_LT(live.size(), static_cast<size_t>(MidiRender::kChannels * kMostFrames)) << "the piece ends";
+  const long handOver = 17L * MidiRender::kRate / MidiRender::kStepFrames * MidiRender::kStepFrames;
+  for (long at : {0L, handOver}) {
+    const std::vector<int16_t> out = rendered(piece_, at);
+    EXPECT_EQ(out.size(), live.size()) << "handed over at frame " << at;
+    EXPECT_TRUE(out == live) << "handed over at frame " << at;
+  }
+}
+
+}  // namespace

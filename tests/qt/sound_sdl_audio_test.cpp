@@ -28,6 +28,8 @@
 
 #include "sound/sdl_audio.h"
 #include "sound/sdl_audio_midi.h"
+#include "sound/sdl_midi_render.h"
+#include "support/live_synthesis.h"
 #include "support/waits.h"
 
 namespace {
@@ -165,6 +167,38 @@ long mark(SdlAudio& a, const DiskOutput& out, long more = 0) {
   long now = out.frames();
   await([&] { return out.frames() >= now + more; }, "the device wrote the frames asked for");
   return now;
+}
+
+// What the device wrote, both channels, in the device's buffers of
+// SdlMidi's step, leaving out the buffers that are silent: what sounded, in
+// order. A buffer of synthesised music is never silent throughout.
+std::vector<int16_t> soundedBuffers(const fs::path& file) {
+  const std::vector<char> bytes = fileBytes(file.string());
+  constexpr size_t kBuffer = 2 * MidiRender::kChannels * MidiRender::kStepFrames;
+  std::vector<int16_t> out;
+  for (size_t at = 0; at + kBuffer <= bytes.size(); at += kBuffer) {
+    if (std::all_of(bytes.begin() + at, bytes.begin() + at + kBuffer, [](char b) { return b == 0; })) continue;
+    const auto* first = reinterpret_cast<const int16_t*>(bytes.data() + at);
+    out.insert(out.end(), first, first + kBuffer / 2);
+  }
+  return out;
+}
+
+// How many samples from the start of `heard` are those of `expected`.
+size_t matching(const std::vector<int16_t>& heard, const std::vector<int16_t>& expected) {
+  return static_cast<size_t>(std::mismatch(heard.begin(), heard.end(), expected.begin(), expected.end()).first -
+                             heard.begin());
+}
+
+// A standard MIDI file of one piano note of a quarter second.
+void writeOneNoteMidi(const fs::path& path) {
+  const unsigned char track[] = {0x00, 0xC0, 0x00,  0x00, 0x90, 0x3C, 0x64, 0x81,
+                                 0x70, 0x80, 0x3C, 0x00, 0x00, 0xFF, 0x2F, 0x00};
+  std::ofstream out(path, std::ios::binary);
+  const unsigned char header[] = {'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 0, 0, 1, 0x01, 0xE0,
+                                  'M', 'T', 'r', 'k', 0, 0, 0, sizeof(track)};
+  out.write(reinterpret_cast<const char*>(header), sizeof(header));
+  out.write(reinterpret_cast<const char*>(track), sizeof(track));
 }
 
 class SdlAudioTest : public testing::Test {
@@ -636,6 +670,65 @@ TEST_F(SdlAudioTest, TheMusicVolumeScalesTheMidiMusic) {
   int peak = 0;
   for (int v : starts[3]) peak = std::max(peak, std::abs(v));
   EXPECT_EQ(peak, 0) << "0 % is silent";
+}
+
+// The game's music through the disk driver, against the piece synthesised
+// live from its start: played, stopped and resumed, then brought back to its
+// start as the game does every few seconds, with no stop before it, and
+// played on past what the first start had rendered ahead. The font is
+// loaded before the piece is opened, as in the game.
+TEST_F(SdlAudioTest, TheGameMusicIsTheLiveSynthesisSampleForSample) {
+  if (!fs::exists(kTestSoundFont)) GTEST_SKIP() << "no sound font " << kTestSoundFont;
+  SdlAudio& a = audio(GAME_DIR);
+  a.ready();
+  a.command("OPEN れっぽら.mid alias BGM");
+  a.command("SEEK BGM to start");
+  a.command("play BGM");
+  wait(a, 1000ms);
+  a.command("stop BGM");
+  wait(a, 300ms);
+  a.command("play BGM");
+  wait(a, 1000ms);
+  a.command("SEEK BGM to start");
+  a.command("PLAY BGM");
+  wait(a, 3000ms + std::chrono::milliseconds(1000 * SdlMidi::kAhead / kRate));
+  a.command("stop BGM");
+  mark(a, output(), 2 * MidiRender::kStepFrames);
+
+  const std::vector<int16_t> live = liveSynthesis(fileBytes(std::string(GAME_DIR) + "/れっぽら.mid"),
+                                                  MidiRender::kVoices, 20L * kRate);
+  const std::vector<int16_t> heard = soundedBuffers(dir_ / "out.raw");
+  const size_t first = matching(heard, live);
+  EXPECT_GE(first, static_cast<size_t>(2 * 2 * kRate * 9 / 10)) << "the first start, stopped and resumed, is the piece";
+  const std::vector<int16_t> restarted(heard.begin() + static_cast<long>(first), heard.end());
+  EXPECT_GE(restarted.size(), static_cast<size_t>(2 * (SdlMidi::kAhead + 2 * kRate)));
+  EXPECT_EQ(matching(restarted, live), restarted.size()) << "the start after the seek is the piece from its start";
+}
+
+// A short MIDI piece of the player's own: it plays to its end as live
+// synthesis would, after which the output falls silent and closes; play
+// then plays nothing, and after a seek the piece plays again.
+TEST_F(SdlAudioTest, AMidiPiecePlaysToItsEndAndAgainAfterASeek) {
+  if (!fs::exists(kTestSoundFont)) GTEST_SKIP() << "no sound font " << kTestSoundFont;
+  writeOneNoteMidi(dir_ / "note.mid");
+  const std::vector<int16_t> live =
+      liveSynthesis(fileBytes((dir_ / "note.mid").string()), MidiRender::kVoices, 20L * kRate);
+  ASSERT_LT(live.size(), static_cast<size_t>(2 * 10 * kRate)) << "the piece ends";
+  SdlAudio& a = audio(dir_);
+  a.command("OPEN note.mid alias BGM");
+  for (const char* restart : {"SEEK BGM to start", "", "SEEK BGM to start"}) {
+    if (*restart) a.command(restart);
+    a.command("play BGM");
+    settle(a);
+    await([&] { return !a.outputOpen(); }, "the output closed after the piece");
+    const std::vector<int16_t> heard = soundedBuffers(dir_ / "out.raw");
+    if (!*restart) {
+      EXPECT_TRUE(heard.empty()) << "play at the end of the piece plays nothing";
+      continue;
+    }
+    EXPECT_EQ(heard.size(), live.size());
+    EXPECT_EQ(matching(heard, live), live.size()) << "the piece as live synthesis plays it";
+  }
 }
 
 }  // namespace

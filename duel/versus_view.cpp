@@ -25,3 +25,12 @@ VersusView versusViewOf(const Match& m, std::string_view leftName) {
   v.outcome = outcomeOf(m.result());
   return v;
 }
+
+std::string_view strengthName(Strength s) {
+  switch (s) {
+    case Strength::Easy: return "よわい";
+    case Strength::Normal: return "ふつう";
+    case Strength::Hard: return "つよい";
+  }
+  return "";
+}

@@ -45,15 +45,6 @@ std::optional<Strength> strengthNamed(std::string_view name) {
   return std::nullopt;
 }
 
-std::string_view nameOf(Strength s) {
-  switch (s) {
-    case Strength::Easy: return "よわい";
-    case Strength::Normal: return "ふつう";
-    case Strength::Hard: return "つよい";
-  }
-  return "";
-}
-
 std::optional<Options> parse(int argc, char** argv) {
   if (argc < 2) return std::nullopt;
   Options o;
@@ -114,7 +105,7 @@ int main(int argc, char** argv) {
   bool on = true;
   while (on) {
     on = run.tick();
-    const VersusView view = versusViewOf(run.match(), nameOf(o->left));
+    const VersusView view = versusViewOf(run.match(), strengthName(o->left));
     drawVersusFrame(frame, games, view);
     ++tick;
     if (view.countdown > 0 && view.countdown != lastCount) save("count");

@@ -60,14 +60,15 @@ reppora_room(opponent BELOW field core)
 reppora_room(rules BELOW draw sound field core)
 reppora_room(game BELOW rules companion draw records sound field core)
 reppora_room(replays BELOW game records sound core)
-reppora_room(harness BELOW replays records sound core)
-reppora_room(shell BELOW harness replays game rules companion draw records sound field platform core
+reppora_room(harness BELOW replays opponent records sound core)
+reppora_room(duel BELOW game opponent versus draw records platform field core)
+reppora_room(shell BELOW duel harness replays game rules companion draw records sound field platform core
              QT_BELOW reppora_replays_qt reppora_records_qt reppora_sound_qt reppora_platform_qt)
 target_compile_definitions(reppora_core PUBLIC REPPORA_VERSION="${PROJECT_VERSION}")
 
 # The include folders each room's library compiles with, for the test that
 # an include pointing up does not build (tests/e2e/room_arrows_test.sh).
-foreach(room core platform field records sound draw companion versus opponent rules game replays harness shell)
+foreach(room core platform field records sound draw companion versus opponent rules game replays harness duel shell)
   get_target_property(type reppora_${room} TYPE)
   set(property INCLUDE_DIRECTORIES)
   if(type STREQUAL "INTERFACE_LIBRARY")

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <filesystem>
+#include <optional>
 
 const char* const kUsage =
     "Usage: reppora [options]\n"
@@ -18,6 +19,13 @@ const char* const kUsage =
     "  --frames DIR         save the 300 x 240 frame as DIR/NNNNNN.png ...\n"
     "  --frame-ticks LIST   ... after the frame of each listed tick is presented\n"
     "  --replay FILE        watch the replay in FILE first, then go on to the title\n"
+    "  --mode MODE          single (the default): the game alone;\n"
+    "                       computer-vs-computer:LEVEL:LEVEL (LEVEL easy, normal or\n"
+    "                       hard): a match of two computer players, left and right,\n"
+    "                       with --timedemo only, on the 600 x 260 versus frame;\n"
+    "                       the dump has a line a tick, the sound log is the left\n"
+    "                       well's; computer-easy|normal|hard and two: not yet\n"
+    "  --seed N             the match's seed (default 1)\n"
     "  --check-invariants   after every tick check the piece table, the live list,\n"
     "                       the board and every field's range; a broken rule ends\n"
     "                       the run with exit 2, naming the tick and the rule\n"
@@ -38,6 +46,42 @@ const char* const kUsage =
     "Tick 1 is the first tick after start-up, T is at most 2147483647; the events\n"
     "of tick T are applied before tick T runs. Without an end event a timedemo\n"
     "stops after the tick of its last event.\n";
+
+namespace {
+
+std::optional<Strength> strengthNamed(std::string_view name) {
+  if (name == "easy") return Strength::Easy;
+  if (name == "normal") return Strength::Normal;
+  if (name == "hard") return Strength::Hard;
+  return std::nullopt;
+}
+
+// Reads --mode's value into the options; returns an error text.
+std::string parseMode(std::string_view mode, Options& o) {
+  if (mode == "single") {
+    o.computers.reset();
+    return "";
+  }
+  if (mode == "computer-easy" || mode == "computer-normal" || mode == "computer-hard" || mode == "two")
+    return "--mode " + std::string(mode) + ": not yet; single and computer-vs-computer:LEVEL:LEVEL are played";
+  constexpr std::string_view kMatch = "computer-vs-computer:";
+  if (!mode.starts_with(kMatch)) return "--mode: unknown mode " + std::string(mode);
+  const std::string_view levels = mode.substr(kMatch.size());
+  const size_t colon = levels.find(':');
+  const std::optional<Strength> left = strengthNamed(levels.substr(0, colon));
+  const std::optional<Strength> right =
+      colon == std::string_view::npos ? std::nullopt : strengthNamed(levels.substr(colon + 1));
+  if (!left || !right) return "--mode: expected computer-vs-computer:LEVEL:LEVEL, LEVEL easy, normal or hard";
+  o.computers = std::array<Strength, 2>{*left, *right};
+  return "";
+}
+
+bool parseSeed(std::string_view text, long& seed) {
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), seed);
+  return ec == std::errc() && end == text.data() + text.size() && seed >= 0;
+}
+
+}  // namespace
 
 bool parseTickList(std::string_view text, TickList& out) {
   if (text == "all") {
@@ -74,6 +118,22 @@ OptionsResult parseOptions(const std::vector<std::string>& args) {
       o.checkInvariants = true;
       continue;
     }
+    if ((a == "--mode" || a == "--seed") && i + 1 >= args.size()) {
+      r.error = a + " needs a value";
+      return r;
+    }
+    if (a == "--mode") {
+      r.error = parseMode(args[++i], o);
+      if (!r.ok()) return r;
+      continue;
+    }
+    if (a == "--seed") {
+      if (!parseSeed(args[++i], o.seed)) {
+        r.error = "--seed: expected a number of 0 or more";
+        return r;
+      }
+      continue;
+    }
     std::string* target = nullptr;
     TickList* list = nullptr;
     if (a == "--dir") target = &o.dir;
@@ -106,6 +166,7 @@ OptionsResult parseOptions(const std::vector<std::string>& args) {
     if (list == &o.dumpTicks) o.dumpTicksGiven = true;
   }
   if (!o.demo.empty() && !o.timedemo.empty()) r.error = "--demo and --timedemo exclude each other";
+  if (r.ok() && o.computers && o.timedemo.empty()) r.error = "--mode computer-vs-computer plays only with --timedemo";
   return r;
 }
 

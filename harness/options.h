@@ -1,10 +1,14 @@
 #pragma once
 // The command line of the game executable.
 
+#include <array>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "opponent/skill.h"
 
 // A list of tick numbers, or every tick.
 struct TickList {
@@ -25,6 +29,10 @@ struct Options {
   std::string frames;
   TickList frameTicks;
   std::string replay;  // a replay file watched first
+  // --mode computer-vs-computer: the left and the right player's strength;
+  // none: the game alone.
+  std::optional<std::array<Strength, 2>> computers;
+  long seed = 1;  // the match's seed: a count of draws, as a replay's start
   bool checkInvariants = false;
   bool help = false;
   bool version = false;

@@ -21,6 +21,7 @@
 #include "platform/qt_single_instance.h"
 #include "records/game_folders.h"
 #include "shell/qt_form1.h"
+#include "shell/qt_versus_timedemo.h"
 #include "harness/scratch_data_folder.h"
 #include "shell/version.h"
 
@@ -144,6 +145,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "reppora: %s\n", error.c_str());
     return 2;
   }
+  if (parsed.options.computers) return playVersusTimedemo(harness, qtPath(folders.resources));
 
   Form1 form1(harness, qtPath(folders.resources), qtPath(folders.data));
   const PictureFiles pictures = reading.get();

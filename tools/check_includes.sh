@@ -20,8 +20,9 @@ declare -A allowed=(
   [platform]="core"
   [game]="core field rules draw companion records sound"
   [replays]="core game records sound"               # a watched replay runs the same tick
-  [harness]="core records sound replays"             # the demo format reads with the replay's words; its scratch copy of the data file
-  [shell]="core field rules draw companion records sound game platform replays harness"
+  [harness]="core records sound replays opponent"  # the demo format reads with the replay's words; its scratch copy of the data file
+  [duel]="core field draw records platform game versus opponent"  # a headless match: two games, their players and the versus frame
+  [shell]="core field rules draw companion records sound game platform replays harness versus duel"
 )
 
 status=0
@@ -29,7 +30,7 @@ while IFS=: read -r file line text; do
   echo "$file:$line: an include may not climb with ../ ($text)"
   status=1
 done < <(grep -rn --include='*.cpp' --include='*.h' '^[[:space:]]*#[[:space:]]*include[[:space:]]*["<][^">]*\.\./' \
-           core field rules draw companion records sound game replays harness shell platform tests tools bench || true)
+           core field rules draw companion records sound game replays harness duel shell platform tests tools bench || true)
 
 for folder in "${!allowed[@]}"; do
   [[ -d $folder ]] || continue

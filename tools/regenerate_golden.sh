@@ -19,3 +19,11 @@ rm -rf "$GOLDEN/frames" "$GOLDEN/dumps.jsonl"
 QT_QPA_PLATFORM=offscreen "$GAME/reppora" --dir "$WORK/game" --timedemo "$GOLDEN/game.demo" \
   --dump "$GOLDEN/dumps.jsonl" --dump-ticks "$DUMP_TICKS" \
   --frames "$GOLDEN/frames" --frame-ticks "$FRAME_TICKS"
+
+# The seeded computer-vs-computer match.
+VERSUS="$GOLDEN/versus"
+source "$VERSUS/ticks.sh"
+rm -rf "$VERSUS/frames" "$VERSUS/dumps.jsonl" "$VERSUS/sound.log"
+QT_QPA_PLATFORM=offscreen "$GAME/reppora" --dir "$WORK/game" --timedemo "$VERSUS/match.demo" \
+  --mode "$MODE" --seed "$SEED" --dump "$VERSUS/dumps.jsonl" --dump-ticks "$DUMP_TICKS" \
+  --sound-log "$VERSUS/sound.log" --frames "$VERSUS/frames" --frame-ticks "$FRAME_TICKS"

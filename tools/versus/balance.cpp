@@ -19,7 +19,7 @@
 #include <thread>
 #include <vector>
 
-#include "tools/versus/runner.h"
+#include "duel/match_run.h"
 
 namespace {
 

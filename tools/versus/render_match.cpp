@@ -20,11 +20,12 @@
 #include "core/game.h"
 #include "draw/versus_screen.h"
 #include "draw/well_canvas.h"
+#include "duel/match_run.h"
+#include "duel/versus_view.h"
 #include "platform/qt_canvas.h"
 #include "platform/qt_colour_aid.h"
 #include "platform/qt_fonts.h"
-#include "tools/versus/runner.h"
-#include "versus/rule.h"
+#include "duel/match_run.h"
 
 namespace {
 
@@ -42,15 +43,6 @@ std::optional<Strength> strengthNamed(std::string_view name) {
   if (name == "normal") return Strength::Normal;
   if (name == "hard") return Strength::Hard;
   return std::nullopt;
-}
-
-std::string_view nameOf(Strength s) {
-  switch (s) {
-    case Strength::Easy: return "よわい";
-    case Strength::Normal: return "ふつう";
-    case Strength::Hard: return "つよい";
-  }
-  return "";
 }
 
 std::optional<Options> parse(int argc, char** argv) {
@@ -75,26 +67,6 @@ std::optional<Options> parse(int argc, char** argv) {
     }
   }
   return o;
-}
-
-VersusOutcome outcomeOf(Result r) {
-  switch (r) {
-    case Result::LeftWins: return VersusOutcome::LeftWins;
-    case Result::RightWins: return VersusOutcome::RightWins;
-    case Result::Draw: return VersusOutcome::Draw;
-    case Result::None: return VersusOutcome::Playing;
-  }
-  return VersusOutcome::Playing;
-}
-
-VersusView viewOf(const Match& m, std::string_view leftName) {
-  VersusView v;
-  v.sides[0] = {m.pending(Side::Left), leftName, m.result() == Result::LeftWins};
-  v.sides[1] = {m.pending(Side::Right), "", m.result() == Result::RightWins};
-  v.draws = m.result() == Result::Draw;
-  if (m.phase() == MatchPhase::Countdown) v.countdown = countdownShown(m.countdown(), kTicksPerCountdownStep);
-  v.outcome = outcomeOf(m.result());
-  return v;
 }
 
 }  // namespace
@@ -133,7 +105,7 @@ int main(int argc, char** argv) {
   bool on = true;
   while (on) {
     on = run.tick();
-    const VersusView view = viewOf(run.match(), nameOf(o->left));
+    const VersusView view = versusViewOf(run.match(), strengthName(o->left));
     drawVersusFrame(frame, games, view);
     ++tick;
     if (view.countdown > 0 && view.countdown != lastCount) save("count");

@@ -13,6 +13,7 @@
 #include "versus/match.h"
 
 class Canvas;
+class PlainHost;
 struct Game;
 
 struct Contender {
@@ -30,8 +31,10 @@ struct MatchReport {
 // One round from a seed, a tick at a time.
 class MatchRun {
  public:
-  // Each game draws on the canvas given for its side, or on none.
-  MatchRun(Contender left, Contender right, long seed, std::array<Canvas*, 2> canvases = {nullptr, nullptr});
+  // Each game draws on the canvas given for its side, or on none, and plays
+  // its sounds and reads its date through the host given, or a silent one.
+  MatchRun(Contender left, Contender right, long seed, std::array<Canvas*, 2> canvases = {nullptr, nullptr},
+           std::array<PlainHost*, 2> hosts = {nullptr, nullptr});
   ~MatchRun();
 
   // One tick: of the countdown, or of play for both games. False once the

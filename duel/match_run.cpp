@@ -1,4 +1,4 @@
-#include "tools/versus/runner.h"
+#include "duel/match_run.h"
 
 #include <array>
 #include <memory>
@@ -8,18 +8,19 @@
 #include "opponent/opponent.h"
 #include "platform/blank_canvas.h"
 #include "platform/plain_host.h"
-#include "records/top_ten.h"
 #include "game/tick.h"
+#include "records/top_ten.h"
 
 struct MatchRun::Seat {
-  PlainHost host;
+  PlainHost silent;
   LcgRandom rnd;
   LcgRandom deal;
   BlankCanvas blank;
   Game game;
   std::unique_ptr<Opponent> player;
 
-  Seat(Contender who, uint32_t seed, Canvas* canvas) : game{host, rnd, deal, canvas ? *canvas : blank} {
+  Seat(Contender who, uint32_t seed, Canvas* canvas, PlainHost* host)
+      : game{host ? *host : silent, rnd, deal, canvas ? *canvas : blank} {
     defaultRanking(game.s);
     if (who.computer) player = std::make_unique<Opponent>(*who.computer, seed);
   }
@@ -31,9 +32,10 @@ struct MatchRun::Seat {
   }
 };
 
-MatchRun::MatchRun(Contender left, Contender right, long seed, std::array<Canvas*, 2> canvases)
-    : seats_{std::make_unique<Seat>(left, static_cast<uint32_t>(seed * 2 + 1), canvases[0]),
-             std::make_unique<Seat>(right, static_cast<uint32_t>(seed * 2 + 2), canvases[1])},
+MatchRun::MatchRun(Contender left, Contender right, long seed, std::array<Canvas*, 2> canvases,
+                   std::array<PlainHost*, 2> hosts)
+    : seats_{std::make_unique<Seat>(left, static_cast<uint32_t>(seed * 2 + 1), canvases[0], hosts[0]),
+             std::make_unique<Seat>(right, static_cast<uint32_t>(seed * 2 + 2), canvases[1], hosts[1])},
       match_(std::make_unique<Match>(MatchWell{seats_[0]->game, seats_[0]->deal},
                                      MatchWell{seats_[1]->game, seats_[1]->deal})) {
   match_->begin(seed);

@@ -1,0 +1,96 @@
+#include "shell/qt_versus_timedemo.h"
+
+#include <array>
+#include <cstdio>
+#include <string>
+
+#include "core/game.h"
+#include "draw/versus_screen.h"
+#include "draw/well_canvas.h"
+#include "duel/match_run.h"
+#include "duel/versus_view.h"
+#include "harness/harness.h"
+#include "harness/state_dump.h"
+#include "platform/plain_host.h"
+#include "platform/qt_canvas.h"
+
+namespace {
+
+// A silent host whose music and effects go to the harness's sound log.
+class LoggedHost : public PlainHost {
+ public:
+  LoggedHost(Harness& harness, const long& tick) : harness_(harness), tick_(tick) {}
+  void sendMusicCommand(std::string_view command) override { harness_.logMusic(tick_, command); }
+  void playSoundFile(std::string_view file) override { harness_.logEffect(tick_, file); }
+
+ private:
+  Harness& harness_;
+  const long& tick_;
+};
+
+const char* phaseName(MatchPhase phase) {
+  switch (phase) {
+    case MatchPhase::Countdown: return "countdown";
+    case MatchPhase::Play: return "play";
+    case MatchPhase::Over: return "over";
+  }
+  return "";
+}
+
+const char* resultName(Result result) {
+  switch (result) {
+    case Result::None: return "none";
+    case Result::LeftWins: return "left";
+    case Result::RightWins: return "right";
+    case Result::Draw: return "draw";
+  }
+  return "";
+}
+
+std::string matchDump(MatchRun& run, long tick) {
+  const Match& m = run.match();
+  return "{\"tick\":" + std::to_string(tick) + ",\"phase\":\"" + phaseName(m.phase()) + "\",\"result\":\"" +
+         resultName(m.result()) + "\",\"pending\":[" + std::to_string(m.pending(Side::Left)) + "," +
+         std::to_string(m.pending(Side::Right)) + "],\"left\":" + dumpState(run.game(0).s, tick, 0, {}) +
+         ",\"right\":" + dumpState(run.game(1).s, tick, 0, {}) + "}";
+}
+
+}  // namespace
+
+int playVersusTimedemo(Harness& harness, const QString& programDir) {
+  QtCanvas frame(kVersusFrameWidth, kVersusFrameHeight, FrameSize{kVersusFrameWidth, kVersusFrameHeight});
+  if (QString error = frame.loadPictures(programDir); !error.isEmpty()) {
+    std::fprintf(stderr, "reppora: %s\n", qPrintable(error));
+    return 1;
+  }
+  WellCanvas leftCanvas(frame, wellFrameLeft(0), kWellFrameTop, CompanionShown::No);
+  WellCanvas rightCanvas(frame, wellFrameLeft(1), kWellFrameTop, CompanionShown::Yes);
+  long tick = 0;
+  LoggedHost leftHost(harness, tick);
+  PlainHost rightHost;
+  const std::string date = harness.script().date.value_or(leftHost.date);
+  leftHost.date = rightHost.date = date;
+  const std::array<Strength, 2> strengths = *harness.options().computers;
+  MatchRun run({strengths[0]}, {strengths[1]}, harness.options().seed, {&leftCanvas, &rightCanvas},
+               {&leftHost, &rightHost});
+  const std::array<Game*, 2> games{&run.game(0), &run.game(1)};
+
+  frame.clear();
+  bool on = true;
+  while (on && !harness.finishedAfter(tick)) {
+    ++tick;
+    on = run.tick();
+    drawVersusFrame(frame, games, versusViewOf(run.match(), strengthName(strengths[0])));
+    if (std::string path = harness.framePath(tick); !path.empty() && !frame.frame().save(QString::fromStdString(path)))
+      harness.frameNotSaved(path);
+    if (harness.wantsDump(tick)) harness.writeDump(matchDump(run, tick));
+    if (!harness.failure().empty()) break;
+  }
+  if (harness.failure().empty() && harness.wantsFinalDump()) harness.writeDump(matchDump(run, tick));
+  if (!harness.failure().empty()) {
+    std::fprintf(stderr, "reppora: %s\n", harness.failure().c_str());
+    return 2;
+  }
+  std::printf("%ld ticks of a match, result %s\n", tick, resultName(run.match().result()));
+  return 0;
+}

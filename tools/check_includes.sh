@@ -30,7 +30,7 @@ while IFS=: read -r file line text; do
   echo "$file:$line: an include may not climb with ../ ($text)"
   status=1
 done < <(grep -rn --include='*.cpp' --include='*.h' '^[[:space:]]*#[[:space:]]*include[[:space:]]*["<][^">]*\.\./' \
-           core field rules draw companion records sound game replays harness duel shell platform tests tools bench || true)
+           "${!allowed[@]}" tests tools bench || true)
 
 for folder in "${!allowed[@]}"; do
   [[ -d $folder ]] || continue

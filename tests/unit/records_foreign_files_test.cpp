@@ -27,6 +27,7 @@
 #include "replays/replay_store.h"
 #include "support/first_window.h"
 #include "support/store_replay.h"
+#include "support/test_folder.h"
 
 namespace {
 
@@ -60,16 +61,13 @@ Snapshot snapshot(const fs::path& path) {
 class ForeignFiles : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "reppora-foreign-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dir = pattern;
+    dir = scratch.path();
     defaultRanking(s);
     oldMask = ::umask(022);
   }
   void TearDown() override {
     ::umask(oldMask);
     for (int fd : sockets) ::close(fd);
-    fs::remove_all(dir);
   }
 
   // Makes the thing at path; false when this user may not (a device node
@@ -86,6 +84,7 @@ class ForeignFiles : public ::testing::Test {
     return ::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
   }
 
+  TestFolder scratch{"reppora-foreign"};
   fs::path dir;
   GameState s;
   FirstWindow window;

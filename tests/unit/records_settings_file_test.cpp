@@ -16,6 +16,7 @@
 #include <string>
 
 #include "records/settings_file.h"
+#include "support/test_folder.h"
 
 namespace {
 
@@ -24,12 +25,9 @@ namespace fs = std::filesystem;
 class SettingsFileTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "reppora-settings-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dir = pattern;
+    dir = scratch.path();
     path = dir / "reppora.ini";
   }
-  void TearDown() override { fs::remove_all(dir); }
 
   void write(const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
   std::string text() const {
@@ -45,6 +43,7 @@ class SettingsFileTest : public ::testing::Test {
     return -1;
   }
 
+  TestFolder scratch{"reppora-settings"};
   fs::path dir;
   fs::path path;
 };

@@ -19,6 +19,7 @@
 #include "core/game_state.h"
 #include "replays/replay_store.h"
 #include "support/store_replay.h"
+#include "support/test_folder.h"
 
 namespace {
 
@@ -27,13 +28,10 @@ namespace fs = std::filesystem;
 class ReplayFiles : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "reppora-replays-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    root = pattern;
+    root = scratch.path();
     folder = root / "replays";
     fs::create_directory(folder);
   }
-  void TearDown() override { fs::remove_all(root); }
 
   static Replay entry(int16_t score) {
     Replay r;
@@ -55,6 +53,7 @@ class ReplayFiles : public ::testing::Test {
     return list;
   }
 
+  TestFolder scratch{"reppora-replays"};
   fs::path root;
   fs::path folder;
 };

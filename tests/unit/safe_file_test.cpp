@@ -8,6 +8,7 @@
 #include <string>
 
 #include "records/safe_file.h"
+#include "support/test_folder.h"
 
 namespace {
 
@@ -16,11 +17,8 @@ namespace fs = std::filesystem;
 class SafeFileRead : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "reppora-safe-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dir = pattern;
+    dir = scratch.path();
   }
-  void TearDown() override { fs::remove_all(dir); }
 
   fs::path fileOf(size_t bytes) const {
     const fs::path path = dir / ("file" + std::to_string(bytes));
@@ -28,6 +26,7 @@ class SafeFileRead : public ::testing::Test {
     return path;
   }
 
+  TestFolder scratch{"reppora-safe"};
   fs::path dir;
 };
 

@@ -20,6 +20,7 @@
 #include "replays/replay_insert.h"
 #include "replays/replay_store.h"
 #include "harness/scratch_data_folder.h"
+#include "support/test_folder.h"
 
 namespace {
 
@@ -28,9 +29,7 @@ namespace fs = std::filesystem;
 class ScratchCopy : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "reppora-scratch-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    root = pattern;
+    root = scratch.path();
     const char* old = std::getenv("TMPDIR");
     oldTmp = old ? old : "";
     fs::create_directories(root / "tmp");
@@ -44,7 +43,6 @@ class ScratchCopy : public ::testing::Test {
   void TearDown() override {
     if (oldTmp.empty()) unsetenv("TMPDIR");
     else setenv("TMPDIR", oldTmp.c_str(), 1);
-    fs::remove_all(root);
   }
 
   static void write(const fs::path& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
@@ -60,6 +58,7 @@ class ScratchCopy : public ::testing::Test {
   }
   fs::path replays() const { return folders.data / "replays"; }
 
+  TestFolder scratch{"reppora-scratch"};
   fs::path root;
   std::string oldTmp;
   GameFolders folders;

@@ -14,6 +14,7 @@
 
 #include "harness/harness.h"
 #include "harness/options.h"
+#include "harness/scratch_data_folder.h"
 #include "platform/qt_display_check.h"
 #include "platform/qt_fonts.h"
 #include "platform/qt_japanese_texts.h"
@@ -22,7 +23,6 @@
 #include "records/game_folders.h"
 #include "shell/qt_form1.h"
 #include "shell/qt_versus_timedemo.h"
-#include "harness/scratch_data_folder.h"
 #include "shell/version.h"
 
 namespace {

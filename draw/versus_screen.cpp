@@ -32,6 +32,11 @@ constexpr int kPendingMarks = 8;  // marks shown before the number alone says it
 constexpr int kMarkSize = 10;
 constexpr int kMarkStep = 12;
 
+constexpr GameText kWins = GameText::tr("かち");
+constexpr GameText kDraws = GameText::tr("ひきわけ");
+constexpr GameText kWon = GameText::tr("かち！");
+constexpr GameText kLost = GameText::tr("まけ");
+
 int wellLeft(int side) { return wellFrameLeft(side) + kWellLeft; }
 
 void printAt(Canvas& c, int x, int y, double size, Colour colour, std::string_view text) {
@@ -60,7 +65,7 @@ void drawBand(Canvas& c, const VersusView& v) {
   for (int side = 0; side < 2; ++side) {
     drawPending(c, side, v.sides[side].pending);
     c.setFontName(kFontMaru);
-    const std::string wins = "かち" + numberText(v.sides[side].wins);
+    const std::string wins = std::string(c.text(kWins)) + numberText(v.sides[side].wins);
     printAt(c, wellFrameLeft(side) + kCornerLeft, 3, 10, kLightBlue, wins);
   }
 }
@@ -90,18 +95,18 @@ void drawTally(Canvas& c, const VersusView& v) {
   printShadowed(c, x + 10, y + 8, numberText(v.sides[0].wins) + " -" + numberText(v.sides[1].wins), kDeepBlue, kYellow);
   if (v.draws == 0) return;
   c.setFontName(kFontMaru);
-  printAt(c, x + 10, y + 40, 10, kLightBlue, "ひきわけ" + numberText(v.draws));
+  printAt(c, x + 10, y + 40, 10, kLightBlue, std::string(c.text(kDraws)) + numberText(v.draws));
 }
 
 void drawResult(Canvas& c, const VersusView& v) {
   drawTally(c, v);
   if (v.outcome == VersusOutcome::Draw) {
-    for (int side = 0; side < 2; ++side) drawWord(c, side, "ひきわけ", kDeepBlue, kLightBlue, 6);
+    for (int side = 0; side < 2; ++side) drawWord(c, side, c.text(kDraws), kDeepBlue, kLightBlue, 6);
     return;
   }
   const int winner = v.outcome == VersusOutcome::LeftWins ? 0 : 1;
-  drawWord(c, winner, "かち！", kRed, kYellow, 20);
-  drawWord(c, 1 - winner, "まけ", kDeepBlue, kLightBlue, 32);
+  drawWord(c, winner, c.text(kWon), kRed, kYellow, 20);
+  drawWord(c, 1 - winner, c.text(kLost), kDeepBlue, kLightBlue, 32);
 }
 
 // A well that is not hers shows who plays it where her face would be.

@@ -26,6 +26,8 @@ const char* const kUsage =
     "                       the dump has a line a tick, the sound log is the left\n"
     "                       well's; computer-easy|normal|hard and two: not yet\n"
     "  --seed N             the match's seed (default 1)\n"
+    "  --language ja|en     a demo's language: Japanese (the default) or English;\n"
+    "                       outside a demo the player's own setting is used\n"
     "  --check-invariants   after every tick check the piece table, the live list,\n"
     "                       the board and every field's range; a broken rule ends\n"
     "                       the run with exit 2, naming the tick and the rule\n"
@@ -118,7 +120,7 @@ OptionsResult parseOptions(const std::vector<std::string>& args) {
       o.checkInvariants = true;
       continue;
     }
-    if ((a == "--mode" || a == "--seed") && i + 1 >= args.size()) {
+    if ((a == "--mode" || a == "--seed" || a == "--language") && i + 1 >= args.size()) {
       r.error = a + " needs a value";
       return r;
     }
@@ -132,6 +134,15 @@ OptionsResult parseOptions(const std::vector<std::string>& args) {
         r.error = "--seed: expected a number of 0 or more";
         return r;
       }
+      continue;
+    }
+    if (a == "--language") {
+      std::optional<Language> language = languageNamed(args[++i]);
+      if (!language) {
+        r.error = "--language: expected ja or en";
+        return r;
+      }
+      o.language = *language;
       continue;
     }
     std::string* target = nullptr;

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/game_text.h"
 #include "opponent/skill.h"
 
 // A list of tick numbers, or every tick.
@@ -33,6 +34,9 @@ struct Options {
   // none: the game alone.
   std::optional<std::array<Strength, 2>> computers;
   long seed = 1;  // the match's seed: a count of draws, as a replay's start
+  // --language: the run's language. Without it a demo plays in Japanese and
+  // the window in the player's own language.
+  std::optional<Language> language;
   bool checkInvariants = false;
   bool help = false;
   bool version = false;

@@ -17,12 +17,14 @@
 #include "harness/scratch_data_folder.h"
 #include "platform/qt_display_check.h"
 #include "platform/qt_fonts.h"
-#include "platform/qt_japanese_texts.h"
+#include "platform/qt_language.h"
 #include "platform/qt_picture_files.h"
 #include "platform/qt_single_instance.h"
 #include "records/game_folders.h"
+#include "records/settings_file.h"
 #include "shell/qt_form1.h"
 #include "shell/qt_versus_timedemo.h"
+#include "shell/qt_view_settings.h"
 #include "shell/version.h"
 
 namespace {
@@ -44,6 +46,19 @@ GameFolders gameFolders(const Options& options) {
 
 QString qtPath(const std::filesystem::path& path) { return QString::fromStdString(path.string()); }
 
+// A demo never reads the player's settings, so that it plays the same
+// everywhere; a fault of the file is told by the window that keeps it.
+Language startLanguage(const Options& options) {
+  if (options.language) return *options.language;
+  if (!options.demoFile().empty()) return Language::Japanese;
+  return loadLanguage(SettingsFile(userSettingsPath(), [](const std::string&) {}));
+}
+
+void useStartLanguage(const Options& options, const GameFolders& folders) {
+  const QString missing = useLanguage(startLanguage(options), qtPath(folders.resources));
+  if (!missing.isEmpty()) std::fprintf(stderr, "reppora: cannot load %s\n", qPrintable(missing));
+}
+
 // A later start of the game shows the window that runs, as it was before
 // it was minimised, in front of the others.
 void bringToFront(QWidget& window) {
@@ -56,16 +71,19 @@ void bringToFront(QWidget& window) {
 // The folder's lock is held, and no copy of the game of this user answered:
 // something else holds it, or a copy that does not respond. Under a demo the
 // box is answered at once, as every box is.
-int reportFolderInUse(int& argc, char** argv, const Options& options, const std::filesystem::path& folder,
+int reportFolderInUse(int& argc, char** argv, const Options& options, const GameFolders& folders,
                       const std::string& holder) {
+  const std::filesystem::path& folder = folders.data;
   const std::string who = holder.empty() ? "another process" : holder;
   const std::string why = folder.string() + " is in use by " + who + ", which did not answer";
   std::fprintf(stderr, "reppora: %s\n", why.c_str());
   if (!options.demoFile().empty()) return 1;
   QApplication app(argc, argv);
   useJapaneseUiFont();
-  QMessageBox box(QMessageBox::NoIcon, "れっぽら  ポルタン",
-                  "データのフォルダーがほかのプログラムに使われていて、はじめられません。\n" + QString::fromStdString(why),
+  useStartLanguage(options, folders);
+  QMessageBox box(QMessageBox::NoIcon, QCoreApplication::translate("Form1", "れっぽら  ポルタン"),
+                  QCoreApplication::translate("Main", "データのフォルダーがほかのプログラムに使われていて、はじめられません。") +
+                      "\n" + QString::fromStdString(why),
                   QMessageBox::Ok);
   box.exec();
   return 1;
@@ -126,11 +144,12 @@ int main(int argc, char** argv) {
       // The holder as it was found, before it may end during the wait.
       const std::string holder = instance.holder();
       if (instance.askToRaise()) return 0;
-      return reportFolderInUse(argc, argv, parsed.options, folders.data, holder);
+      return reportFolderInUse(argc, argv, parsed.options, folders, holder);
     }
   }
 
   QApplication app(argc, argv);
+  useStartLanguage(parsed.options, folders);
   // The pictures are decoded while the window and its menus are made.
   std::future<PictureFiles> reading = startReadingPictureFiles(qtPath(folders.resources));
   QApplication::setApplicationName("reppora");
@@ -138,7 +157,6 @@ int main(int argc, char** argv) {
   QApplication::setDesktopFileName("io.github.reppora.Reppora");
   installFontSubstitutions();
   useJapaneseUiFont();
-  useJapaneseQtTexts(app);
   Harness harness(parsed.options);
   std::string error = harness.open();
   if (!error.empty()) {

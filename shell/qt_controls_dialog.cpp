@@ -7,9 +7,12 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "platform/qt_language.h"
+
 namespace {
 
-QString qs(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+// Every caption of a key, control or action is a game text, or shown as it is.
+QString qs(std::string_view text) { return shownGameText(text); }
 
 template <typename T, typename Caption>
 QString captions(const std::vector<T>& items, Caption caption) {
@@ -21,13 +24,16 @@ QString captions(const std::vector<T>& items, Caption caption) {
 }  // namespace
 
 ControlsDialog::ControlsDialog(const Controls& controls, QWidget* parent) : QDialog(parent), controls_(controls) {
-  setWindowTitle("キー設定");
   auto* grid = new QGridLayout;
-  grid->addWidget(new QLabel("キーボード"), 0, 1);
-  grid->addWidget(new QLabel("ゲームパッド"), 0, 2);
+  auto* keyboard = new QLabel;
+  auto* gamepad = new QLabel;
+  grid->addWidget(keyboard, 0, 1);
+  grid->addWidget(gamepad, 0, 2);
+  std::array<QLabel*, kActionCount> actions;
   for (Action a : kActions) {
     int i = static_cast<int>(a);
-    grid->addWidget(new QLabel(qs(actionCaption(a))), i + 1, 0);
+    actions[i] = new QLabel;
+    grid->addWidget(actions[i], i + 1, 0);
     keys_[i] = new QPushButton;
     pads_[i] = new QPushButton;
     for (QPushButton* b : {keys_[i], pads_[i]}) {
@@ -40,10 +46,10 @@ ControlsDialog::ControlsDialog(const Controls& controls, QWidget* parent) : QDia
     connect(pads_[i], &QPushButton::clicked, this, [this, a] { wait(a, Waiting::Pad); });
   }
   message_ = new QLabel;
-  auto* note = new QLabel("Esc でもおやすみ。十字キーは左スティックでも。");
+  auto* note = new QLabel;
   auto* buttons = new QDialogButtonBox;
-  defaults_ = buttons->addButton("はじめの設定にもどす", QDialogButtonBox::ResetRole);
-  QPushButton* close = buttons->addButton("とじる", QDialogButtonBox::AcceptRole);
+  defaults_ = buttons->addButton(QString(), QDialogButtonBox::ResetRole);
+  QPushButton* close = buttons->addButton(QString(), QDialogButtonBox::AcceptRole);
   for (QPushButton* b : {defaults_, close}) b->setAutoDefault(false);
   connect(defaults_, &QPushButton::clicked, this, [this] {
     controls_ = defaultControls();
@@ -58,7 +64,18 @@ ControlsDialog::ControlsDialog(const Controls& controls, QWidget* parent) : QDia
   layout->addWidget(note);
   layout->addWidget(message_);
   layout->addWidget(buttons);
-  showControls();
+  onLanguageChange(*this, [=, this] {
+    setWindowTitle(tr("キー設定"));
+    keyboard->setText(tr("キーボード"));
+    gamepad->setText(tr("ゲームパッド"));
+    for (Action a : kActions) actions[static_cast<size_t>(a)]->setText(qs(actionCaption(a)));
+    note->setText(tr("Esc でもおやすみ。十字キーは左スティックでも。"));
+    defaults_->setText(tr("はじめの設定にもどす"));
+    close->setText(tr("とじる"));
+    waiting_ = Waiting::None;
+    message_->clear();
+    showControls();
+  });
 }
 
 QString ControlsDialog::message() const { return message_->text(); }
@@ -69,7 +86,7 @@ void ControlsDialog::wait(Action a, Waiting what) {
   waiting_ = what;
   message_->clear();
   QPushButton* b = what == Waiting::Key ? keyButton(a) : padButton(a);
-  b->setText(what == Waiting::Key ? "キーをおしてね…" : "ボタンをおしてね…");
+  b->setText(what == Waiting::Key ? tr("キーをおしてね…") : tr("ボタンをおしてね…"));
   b->setFocus();
 }
 
@@ -93,7 +110,7 @@ void ControlsDialog::keyPressed(int key) {
     return;
   }
   if (!keyName(key)) {
-    message_->setText("そのキーはつかえません。");
+    message_->setText(tr("そのキーはつかえません。"));
     return;
   }
   std::optional<Action> owner = controls_.bindKey(action_, key);
@@ -109,7 +126,7 @@ void ControlsDialog::padPressed(PadControl control) {
 }
 
 void ControlsDialog::refused(Action owner, std::string_view caption) {
-  QString text = QString("「%1」はもう「%2」につかっています。");
+  QString text = tr("「%1」はもう「%2」につかっています。");
   message_->setText(text.arg(qs(caption), qs(actionCaption(owner))));
 }
 

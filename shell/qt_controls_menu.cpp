@@ -5,6 +5,7 @@
 
 #include "platform/qt_held_keys.h"
 #include "platform/qt_key_feed.h"
+#include "platform/qt_language.h"
 #include "platform/sdl_gamepad.h"
 #include "shell/qt_controls_dialog.h"
 #include "shell/qt_play_settings.h"
@@ -13,7 +14,9 @@ ControlsMenu::ControlsMenu(QWidget& window, QMenu& menu, QtKeyFeed& keyFeed, Sdl
                            SettingsFile* settings)
     : QObject(&window), window_(window), keyFeed_(keyFeed), gamepad_(gamepad), settings_(settings) {
   menu.addSeparator();
-  connect(menu.addAction("キー設定…(&K)"), &QAction::triggered, this, [this] { open(); });
+  QAction* item = menu.addAction(QString());
+  onLanguageChange(*item, [item] { item->setText(tr("キー設定…(&K)")); });
+  connect(item, &QAction::triggered, this, [this] { open(); });
   use(controls_);
 }
 

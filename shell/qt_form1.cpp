@@ -13,6 +13,7 @@
 #include <cstdlib>
 
 #include "platform/qt_frame_view.h"
+#include "platform/qt_language.h"
 #include "platform/qt_replay_mark.h"
 #include "records/data_file.h"
 #include "records/settings_file.h"
@@ -30,14 +31,16 @@ constexpr int kTop = 3180 / 15;
 constexpr int kOuterWidth = 5145 / 15;
 constexpr int kOuterHeight = 5070 / 15;
 
-QString qs(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
-
 }  // namespace
 
 Form1::Form1(Harness& harness, QString programDir, QString dataDir)
     : harness_(harness), programDir_(std::move(programDir)), dataDir_(std::move(dataDir)) {
-  setWindowTitle("れっぽら  ポルタン");
+  pauseCaption_ = GameText::tr("おやすみ").japanese;
   buildMenus();
+  onLanguageChange(*this, [this] {
+    setWindowTitle(tr("れっぽら  ポルタン"));
+    pause_->setText(shownGameText(pauseCaption_));
+  });
   buildMenuKeys();
   connectGamepad();
   nameDialog_.onConfirm = [this](const QString& name) { confirmName(name); };
@@ -111,7 +114,7 @@ bool Form1::restoreRecords() {
   defaultRanking(game_->s);
   QDir::setCurrent(programDir_);
   if (!loadData(dataPath(), game_->s, geometry_)) return true;
-  showMessage("申し訳ありません。ポルタン.datファイルを修正いたします。 ");
+  showMessage(tr("申し訳ありません。ポルタン.datファイルを修正いたします。 "));
   saveRecords();
   return false;
 }
@@ -124,13 +127,13 @@ std::string Form1::dataPath() const { return QDir(dataDir_).filePath(kDataFileNa
 bool Form1::saveRecords() {
   auto fault = saveData(dataPath(), game_->s, viewMenu_->geometryToSave(geometry_));
   if (!fault) return true;
-  showWhileTicking("ポルタン.datを保存できませんでした。\n" + QString::fromStdString(fault->message));
+  showWhileTicking(tr("ポルタン.datを保存できませんでした。") + "\n" + QString::fromStdString(fault->message));
   return false;
 }
 
 // A replay that cannot be kept is said so as the data file's failures are.
 void Form1::showReplayFailure(const std::string& error) {
-  if (!error.empty()) showWhileTicking("リプレイを保存できませんでした。\n" + QString::fromStdString(error));
+  if (!error.empty()) showWhileTicking(tr("リプレイを保存できませんでした。") + "\n" + QString::fromStdString(error));
 }
 
 // The game goes on with the settings it has; the player learns that they
@@ -138,7 +141,7 @@ void Form1::showReplayFailure(const std::string& error) {
 void Form1::reportSettingsFault(const std::string& why) {
   std::fprintf(stderr, "reppora: %s\n", why.c_str());
   auto* box = new QMessageBox(QMessageBox::NoIcon, windowTitle(),
-                              "設定をreppora.iniにのこせません。\n" + QString::fromStdString(why), QMessageBox::Ok, this);
+                              tr("設定をreppora.iniにのこせません。") + "\n" + QString::fromStdString(why), QMessageBox::Ok, this);
   box->setAttribute(Qt::WA_DeleteOnClose);
   box->setModal(false);
   box->show();
@@ -224,7 +227,8 @@ void Form1::shutdown() {
 }
 
 void Form1::setPauseItem(std::string_view caption, bool visible) {
-  pause_->setText(qs(caption));
+  pauseCaption_ = caption;
+  pause_->setText(shownGameText(caption));
   pause_->setVisible(visible);
 }
 
@@ -244,7 +248,7 @@ void Form1::presentFrame() {
 void Form1::fatal(std::string_view message) {
   timer1_.stop();
   timer2Clock_.stop();
-  showMessage(qs(message));
+  showMessage(shownGameText(message));
   std::fflush(nullptr);
   std::_Exit(1);
 }
@@ -295,7 +299,7 @@ void Form1::closeWindow() { close(); }
 
 WindowView Form1::windowView() const {
   WindowView w;
-  w.pauseCaption = pause_->text().toStdString();
+  w.pauseCaption = pauseCaption_;
   w.pauseVisible = pause_->isVisible();
   w.bgmChecked = bgm_->isChecked();
   w.soundChecked = soundItem_->isChecked();
@@ -308,7 +312,7 @@ WindowView Form1::windowView() const {
 void Form1::watchEntry(int rank) {
   std::optional<Replay> replay = replays_->entry(rank);
   if (!replay) {
-    showMessage(QString("%1位の記録にはリプレイがありません。").arg(rank + 1));
+    showMessage(tr("%1位の記録にはリプレイがありません。").arg(rank + 1));
     return;
   }
   watch(std::move(*replay));
@@ -317,7 +321,7 @@ void Form1::watchEntry(int rank) {
 void Form1::watchFile(const std::string& path) {
   ReplayLoad load = readReplayFile(path);
   if (!load.ok()) {
-    showMessage(QString::fromStdString("このリプレイは見られません。\n" + path + ": " + load.error));
+    showMessage(tr("このリプレイは見られません。") + "\n" + QString::fromStdString(path + ": " + load.error));
     return;
   }
   watch(std::move(load.replay));
@@ -350,7 +354,7 @@ void Form1::endReplay(ReplayEnd how) {
   replayMark_->hide();
   const bool differed = replays_->endWatching();
   if (how != ReplayEnd::PlayedOut || !differed) return;
-  QTimer::singleShot(0, this, [this] { showMessage("このリプレイは記録どおりに再生できませんでした。"); });
+  QTimer::singleShot(0, this, [this] { showMessage(tr("このリプレイは記録どおりに再生できませんでした。")); });
 }
 
 // While a replay runs, a game key from the keyboard, a gamepad or a demo is

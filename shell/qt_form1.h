@@ -10,8 +10,10 @@
 #include <QMainWindow>
 #include <QTimer>
 #include <memory>
+#include <string>
 
 #include "core/game.h"
+#include "core/game_text.h"
 #include "core/host.h"
 #include "core/random.h"
 #include "harness/demo_driver.h"
@@ -134,6 +136,7 @@ class Form1 : public QMainWindow, public MenuMarks, public Screen, public FatalB
   QAction* bgm_ = nullptr;
   QAction* soundItem_ = nullptr;
   QAction* pause_ = nullptr;
+  std::string pauseCaption_;  // in Japanese
   RecordMenu* recordMenu_ = nullptr;
   ReplayMark* replayMark_ = nullptr;
   QTimer timer1_;

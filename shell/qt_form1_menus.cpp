@@ -5,12 +5,14 @@
 #include <QShortcut>
 
 #include "platform/qt_held_keys.h"
+#include "platform/qt_language.h"
 #include "records/settings_file.h"
 #include "replays/qt_replay_file_dialog.h"
 #include "replays/replay_store.h"
 #include "shell/qt_controls_menu.h"
 #include "shell/qt_form1.h"
 #include "shell/qt_help_menu.h"
+#include "shell/qt_language_menu.h"
 #include "shell/qt_record_menu.h"
 #include "shell/qt_view_menu.h"
 #include "shell/qt_volume_menu.h"
@@ -20,9 +22,14 @@
 void Form1::buildMenus() {
   if (!harness_.playsDemo())
     settings_ = std::make_unique<SettingsFile>(userSettingsPath(), [this](const std::string& why) { reportSettingsFault(why); });
-  QMenu* koukaon = menuBar()->addMenu("おんがく(&M)");
-  bgm_ = koukaon->addAction("おんがく");
-  soundItem_ = koukaon->addAction("音");
+  QMenu* koukaon = menuBar()->addMenu(QString());
+  bgm_ = koukaon->addAction(QString());
+  soundItem_ = koukaon->addAction(QString());
+  onLanguageChange(*koukaon, [this, koukaon] {
+    koukaon->setTitle(tr("おんがく(&M)"));
+    bgm_->setText(tr("おんがく"));
+    soundItem_->setText(tr("音"));
+  });
   for (QAction* item : {bgm_, soundItem_}) {
     item->setCheckable(true);
     item->setChecked(true);
@@ -36,7 +43,7 @@ void Form1::buildMenus() {
     clickMenu({MenuItem::Sound});
   });
   new VolumeMenu(*koukaon, sound_.audio(), settings_.get());
-  pause_ = menuBar()->addAction("おやすみ");
+  pause_ = menuBar()->addAction(shownGameText(pauseCaption_));
   pause_->setVisible(false);
   connect(pause_, &QAction::triggered, this, [this] { clickMenu({MenuItem::Pause}); });
 }
@@ -54,6 +61,7 @@ void Form1::buildViewAndHelpMenus() {
   controlsMenu_->onPause = [this] { clickMenu({MenuItem::Pause}); };
   controlsMenu_->beforeOpen = [this] { pauseForHelp(); };
   controlsMenu_->restore();
+  new LanguageMenu(*viewMenu_->menu(), programDir_, settings_.get());
 }
 
 void Form1::buildRecordMenu() {
@@ -78,12 +86,12 @@ void Form1::buildRecordMenu() {
 void Form1::saveEntryReplay(int rank) {
   std::optional<Replay> replay = replays_->entry(rank);
   if (!replay) {
-    showMessage(QString("%1位の記録にはリプレイがありません。").arg(rank + 1));
+    showMessage(tr("%1位の記録にはリプレイがありません。").arg(rank + 1));
     return;
   }
   QString file = askReplayFileToSave(this, QString("reppora-replay-%1.txt").arg(replay->score));
   if (file.isEmpty()) return;
-  if (!writeReplayFile(file.toStdString(), *replay).empty()) showMessage("リプレイを保存できませんでした。\n" + file);
+  if (!writeReplayFile(file.toStdString(), *replay).empty()) showMessage(tr("リプレイを保存できませんでした。") + "\n" + file);
 }
 
 // Escape ends a replay while one runs; else, besides the pause keys of the

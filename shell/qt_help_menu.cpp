@@ -1,14 +1,23 @@
 #include "shell/qt_help_menu.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QMenu>
 #include <QMessageBox>
 #include <QSpacerItem>
 
+#include "platform/qt_language.h"
 #include "shell/version.h"
 
-const char* const kHowToPlay =
+namespace {
+
+QString text(const char* japanese) { return QCoreApplication::translate("HelpMenu", japanese); }
+
+}  // namespace
+
+const char* const kHowToPlay = QT_TRANSLATE_NOOP(
+    "HelpMenu",
     "ふたつ組のピースが落ちてきます。動かして、まわして、積みましょう。\n"
     "同じ色のピースがくっつくと消え、続けて消えると連鎖で点が増えます。\n"
     "出てきたピースが一段も落ちずに止まるとゲームオーバーです。\n"
@@ -25,12 +34,13 @@ const char* const kHowToPlay =
     "  A・B（下と右のボタン）　まわす／はじめる\n"
     "  Start　おやすみとあそぶ\n"
     "\n"
-    "愛情は点数、レベルは消したピース10個ごとにひとつ上がります。";
+    "愛情は点数、レベルは消したピース10個ごとにひとつ上がります。");
 
 QString aboutText() {
-  return QString("れっぽら  ポルタン\nReppora %1\n\n"
-                 "落ちものパズルゲーム。\n"
-                 "ライセンス: MIT License")
+  return text(QT_TRANSLATE_NOOP("HelpMenu",
+                                "れっぽら  ポルタン\nReppora %1\n\n"
+                                "落ちものパズルゲーム。\n"
+                                "ライセンス: MIT License"))
       .arg(kVersion);
 }
 
@@ -57,14 +67,21 @@ QMessageBox* showHelpBox(QWidget& window, const QString& title, const QString& t
 }
 
 QMenu* buildHelpMenu(QWidget& window, std::function<void()> before) {
-  auto* menu = new QMenu("ヘルプ(&H)", &window);
-  QObject::connect(menu->addAction("あそびかた(&P)"), &QAction::triggered, &window, [&window, before] {
-    if (before) before();
-    showHelpBox(window, "あそびかた", QString::fromUtf8(kHowToPlay));
+  auto* menu = new QMenu(&window);
+  QAction* howToPlay = menu->addAction(QString());
+  QAction* about = menu->addAction(QString());
+  onLanguageChange(*menu, [menu, howToPlay, about] {
+    menu->setTitle(text(QT_TRANSLATE_NOOP("HelpMenu", "ヘルプ(&H)")));
+    howToPlay->setText(text(QT_TRANSLATE_NOOP("HelpMenu", "あそびかた(&P)")));
+    about->setText(text(QT_TRANSLATE_NOOP("HelpMenu", "このゲームについて(&A)")));
   });
-  QObject::connect(menu->addAction("このゲームについて(&A)"), &QAction::triggered, &window, [&window, before] {
+  QObject::connect(howToPlay, &QAction::triggered, &window, [&window, before] {
     if (before) before();
-    showHelpBox(window, "このゲームについて", aboutText());
+    showHelpBox(window, text(QT_TRANSLATE_NOOP("HelpMenu", "あそびかた")), text(kHowToPlay));
+  });
+  QObject::connect(about, &QAction::triggered, &window, [&window, before] {
+    if (before) before();
+    showHelpBox(window, text(QT_TRANSLATE_NOOP("HelpMenu", "このゲームについて")), aboutText());
   });
   return menu;
 }

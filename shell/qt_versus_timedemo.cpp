@@ -80,7 +80,7 @@ int playVersusTimedemo(Harness& harness, const QString& programDir) {
   while (on && !harness.finishedAfter(tick)) {
     ++tick;
     on = run.tick();
-    drawVersusFrame(frame, games, versusViewOf(run.match(), strengthName(strengths[0])));
+    drawVersusFrame(frame, games, versusViewOf(run.match(), frame.text(strengthName(strengths[0]))));
     if (std::string path = harness.framePath(tick); !path.empty() && !frame.frame().save(QString::fromStdString(path)))
       harness.frameNotSaved(path);
     if (harness.wantsDump(tick)) harness.writeDump(matchDump(run, tick));

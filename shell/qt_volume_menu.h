@@ -25,7 +25,7 @@ class VolumeMenu : public QObject {
   const Volume& volume() const { return volume_; }
 
  private:
-  QSlider* addSlider(QMenu& menu, const QString& caption, int value);
+  QSlider* addSlider(QMenu& menu, const char* caption, int value);
   void apply();
   void save();
 

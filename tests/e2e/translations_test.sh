@@ -3,7 +3,8 @@
 # a copy of translations/reppora_en.ts over the code as it is, changes
 # nothing (no text of the code is missing from the file, none of the file's
 # is gone from the code), and no entry is unfinished, vanished, obsolete or
-# empty. A translation keeps the %1, %2, ... of its source.
+# empty. A translation keeps the %1, %2, ... of its source, and no Japanese
+# text of the code is left unmarked.
 #   translations_test.sh SOURCE
 set -euo pipefail
 SOURCE=$1
@@ -29,6 +30,21 @@ if ! diff -u "$ts" "$work/copy.ts" > "$work/diff"; then
 fi
 if grep -n -E 'type="(unfinished|vanished|obsolete)"|<translation></translation>|<translation/>' "$work/copy.ts"; then
   echo "entries above are not finished translations"
+  status=1
+fi
+
+# A Japanese text in the code that is not marked for the translation tools
+# stays Japanese in English. Not texts: the font names, the files' names and
+# what the data file and the names keep, and the language's own name. A line
+# that goes on with a text begun above it is the text's.
+unmarked=$(cd "$SOURCE" && grep -rnP --include='*.cpp' --include='*.h' '"[^"]*[\x{3000}-\x{30ff}\x{4e00}-\x{9fff}\x{ff01}-\x{ff5e}]' \
+    core field rules companion versus opponent draw sound records platform game replays harness duel shell |
+  grep -vP '^[^:]+:[0-9]+:\s*(//|")' |
+  grep -vP 'GameText::tr\(|\btr\(|QT_TRANSLATE_NOOP|QT_TR_NOOP|translate\(' |
+  grep -vP 'kFont(Pop|Maru|MaruFixed) =|kDataFileName =|\.(wav|mid)\b|"？"|"\\x81\\x48"|"だよん"|"順位表"|"日本語"' || true)
+if [[ -n $unmarked ]]; then
+  echo "Japanese texts not marked for translation (GameText::tr, tr, QT_TRANSLATE_NOOP):"
+  echo "$unmarked"
   status=1
 fi
 

@@ -35,12 +35,12 @@ constexpr int kOuterHeight = 5070 / 15;
 
 Form1::Form1(Harness& harness, QString programDir, QString dataDir)
     : harness_(harness), programDir_(std::move(programDir)), dataDir_(std::move(dataDir)) {
+  // The title comes first: a settings file that cannot be read is told in a
+  // box of that title while the menus are made.
+  onLanguageChange(*this, [this] { setWindowTitle(tr("れっぽら  ポルタン")); });
   pauseCaption_ = GameText::tr("おやすみ").japanese;
   buildMenus();
-  onLanguageChange(*this, [this] {
-    setWindowTitle(tr("れっぽら  ポルタン"));
-    pause_->setText(shownGameText(pauseCaption_));
-  });
+  onLanguageChange(*this, [this] { pause_->setText(shownGameText(pauseCaption_)); });
   buildMenuKeys();
   connectGamepad();
   nameDialog_.onConfirm = [this](const QString& name) { confirmName(name); };

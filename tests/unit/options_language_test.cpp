@@ -29,7 +29,8 @@ TEST(OptionsLanguage, TakesJaOrEnOnly) {
   for (const Case& c : cases) {
     const OptionsResult r = parseOptions(c.args);
     EXPECT_EQ(r.error, c.error) << c.args.back();
-    if (r.ok()) EXPECT_EQ(r.options.language, c.language) << c.args.back();
+    if (!r.ok()) continue;
+    EXPECT_EQ(r.options.language, c.language) << c.args.back();
   }
 }
 

@@ -31,6 +31,7 @@ void QtKeyFeed::focusLost() {
 }
 
 void QtKeyFeed::set(Key key, bool down, KeySource from) {
+  if (down && takesPress && takesPress(key)) return;
   bool wasDown = keys_.isDown(key);
   if (down) keys_.press(key, from);
   else keys_.release(key, from);

@@ -41,14 +41,11 @@ Form1::Form1(Harness& harness, QString programDir, QString dataDir)
   buildMenuKeys();
   connectGamepad();
   nameDialog_.onConfirm = [this](const QString& name) { confirmName(name); };
-  keyFeed_.onChange = [this](Key key, bool down) {
-    demo_.recordKey(key, down);
-    if (!replays_) return;
-    down ? replays_->press(key) : replays_->release(key);
-  };
+  keyFeed_.takesPress = [this](Key key) { return replayTakesKey(key); };
+  keyFeed_.onChange = [this](Key key, bool down) { demo_.recordKey(key, down); };
   timer1_.setTimerType(Qt::PreciseTimer);
   timer1_.setInterval(DemoDriver::kTickMs);
-  connect(&timer1_, &QTimer::timeout, this, &Form1::timer1Tick);
+  connect(&timer1_, &QTimer::timeout, this, &Form1::tick);
   timer2Clock_.setInterval(Timer2::kPeriodMs);
   connect(&timer2Clock_, &QTimer::timeout, this, [this] { restartMusicTick(activeGame()); });
   if (!harness_.playsDemo()) timer2_.useClock([this](bool on) { on ? timer2Clock_.start() : timer2Clock_.stop(); });
@@ -82,13 +79,7 @@ bool Form1::start(const PictureFiles& pictures) {
   harness_.recordDate(date_.date);
   if (!harness_.options().replay.empty() && !watchStartupReplay(harness_.options().replay)) return false;
   if (harness_.timed()) {
-    QTimer::singleShot(0, this, [this] {
-      demo_.runTimed([this] {
-        runOneTick();
-        QCoreApplication::processEvents();
-        endRunIfOver();
-      });
-    });
+    QTimer::singleShot(0, this, [this] { demo_.runTimed([this] { tick(); }); });
   } else {
     timer1_.start();
   }
@@ -186,7 +177,6 @@ void Form1::confirmName(const QString& name) {
 
 // Under a demo the keyboard is not the game's input.
 void Form1::keyPressEvent(QKeyEvent* event) {
-  if (!harness_.playsDemo() && !event->isAutoRepeat() && replayKeyPress(event->key())) return;
   if (harness_.playsDemo() || !keyFeed_.keyEvent(*event)) QMainWindow::keyPressEvent(event);
 }
 
@@ -249,28 +239,39 @@ void Form1::fatal(std::string_view message) {
   std::_Exit(1);
 }
 
-// Timer1's tick: the game on screen, with the demo's events before it and
-// the harness's checks after it.
-void Form1::timer1Tick() {
+// Timer1's tick, and the timedemo's: the demo's events due before it, done
+// as a player would do them, then the game on screen with the player's keys
+// and clicks, the harness's checks, and the end of the run once it is over.
+void Form1::tick() {
   if (demo_.ending()) return;
   if (!harness_.playsDemo()) gamepad_.poll();
-  runOneTick();
-  endRunIfOver();
-}
-
-void Form1::runOneTick() {
-  if (!demo_.beginTick(activeGame())) return;
+  for (const DemoEvent& e : demo_.beginTick(activeGame())) {
+    apply(e);
+    if (demo_.ending()) return;
+  }
   // The output opens once the window is up, before the game can make a
   // sound, rather than inside the first music command.
-  if (demo_.ticks() == 1) sound_.audio().ready();
-  replays_->tick(date_.date);
+  if (demo_.currentTick() == 1) sound_.audio().ready();
+  replays_->tick(keys_.held(), date_.date);
   demo_.checkTick(activeGame().s, replays_->activeDraws());
   if (replays_->watchedToEnd()) endReplay(ReplayEnd::PlayedOut);
   demo_.endTick();
+  if (harness_.timed()) QCoreApplication::processEvents();
+  if (demo_.over()) endRun();
 }
 
-void Form1::endRunIfOver() {
-  if (demo_.over()) endRun();
+void Form1::apply(const DemoEvent& e) {
+  switch (e.kind) {
+    case DemoEvent::Down: keyFeed_.set(e.key, true, KeySource::Keyboard); break;
+    case DemoEvent::Up: keyFeed_.set(e.key, false, KeySource::Keyboard); break;
+    case DemoEvent::Menu: clickMenu(e.menu); break;
+    case DemoEvent::Name:
+      if (!nameDialog_.typeAndConfirm(e.text)) std::fprintf(stderr, "demo: tick %ld: no name dialog to type into\n", e.tick);
+      break;
+    case DemoEvent::Resize: resize(e.width, e.height + menuBar()->height()); break;
+    case DemoEvent::Close: close(); break;
+    case DemoEvent::End: break;
+  }
 }
 
 // The end of a run, by the demo's end or by closing the window: the event
@@ -280,18 +281,6 @@ void Form1::endRun() {
   timer1_.stop();
   QCoreApplication::exit(demo_.end(activeGame().s, replays_->activeDraws()));
 }
-
-void Form1::pressKey(Key key) {
-  if (!replayTakesKey(key)) replays_->press(key);
-}
-
-void Form1::releaseKey(Key key) { replays_->release(key); }
-
-bool Form1::typeName(const std::string& name) { return nameDialog_.typeAndConfirm(name); }
-
-void Form1::resizeView(int width, int height) { resize(width, height + menuBar()->height()); }
-
-void Form1::closeWindow() { close(); }
 
 WindowView Form1::windowView() const {
   WindowView w;
@@ -360,11 +349,4 @@ bool Form1::replayTakesKey(Key key) {
   if (!replays_ || !replays_->watching()) return false;
   if (key == Key::Space) endReplay(ReplayEnd::ByViewer);
   return true;
-}
-
-bool Form1::replayKeyPress(int qtKey) {
-  if (!controlsMenu_) return false;
-  std::optional<Action> action = controlsMenu_->controls().keyAction(qtKey);
-  std::optional<Key> key = action ? gameKey(*action) : std::nullopt;
-  return key && replayTakesKey(*key);
 }

@@ -89,6 +89,30 @@ TEST_F(KeyFeedTest, LosingTheFocusLetsGoOfTheGamepadsKeysToo) {
   EXPECT_FALSE(keys.isDown(Key::Down));
 }
 
+// A press the window takes for itself (a watched replay's viewer) never
+// reaches the keys, from the keyboard or a gamepad; a release always does,
+// so that a key held before the window took presses is let go.
+TEST_F(KeyFeedTest, APressTheWindowTakesIsNotHeld) {
+  feed.keyEvent(key(QEvent::KeyPress, Qt::Key_Left));
+  std::vector<Key> taken;
+  feed.takesPress = [&taken](Key k) {
+    taken.push_back(k);
+    return true;
+  };
+  EXPECT_TRUE(feed.keyEvent(key(QEvent::KeyPress, Qt::Key_Space)));
+  feed.set(Key::Down, true, KeySource::Gamepad);
+  EXPECT_FALSE(keys.isDown(Key::Space));
+  EXPECT_FALSE(keys.isDown(Key::Down));
+  feed.keyEvent(key(QEvent::KeyRelease, Qt::Key_Left));
+  EXPECT_FALSE(keys.isDown(Key::Left));
+  EXPECT_EQ(taken, (std::vector<Key>{Key::Space, Key::Down}));
+  EXPECT_EQ(changes, (std::vector<std::pair<Key, bool>>{{Key::Left, true}, {Key::Left, false}}));
+
+  feed.takesPress = [](Key) { return false; };
+  feed.set(Key::Down, true, KeySource::Gamepad);
+  EXPECT_TRUE(keys.isDown(Key::Down));
+}
+
 // Keys of the player's choice: the old ones are no longer the game's, and a
 // key held when the controls change is let go.
 TEST_F(KeyFeedTest, TheControlsSayWhichKeysAreTheGames) {

@@ -252,7 +252,7 @@ void Form1::tick() {
   // The output opens once the window is up, before the game can make a
   // sound, rather than inside the first music command.
   if (demo_.currentTick() == 1) sound_.audio().ready();
-  replays_->tick(keys_.held(), date_.date);
+  replays_->tick(keyFeed_.held(), date_.date);
   demo_.checkTick(activeGame().s, replays_->activeDraws());
   if (replays_->watchedToEnd()) endReplay(ReplayEnd::PlayedOut);
   demo_.endTick();

@@ -17,7 +17,6 @@
 #include "core/random.h"
 #include "harness/demo_driver.h"
 #include "platform/fixed_date.h"
-#include "platform/key_state.h"
 #include "platform/qt_canvas.h"
 #include "platform/qt_key_feed.h"
 #include "platform/sdl_gamepad.h"
@@ -111,8 +110,7 @@ class Form1 : public QMainWindow, public MenuMarks, public Screen, public FatalB
   NameDialog nameDialog_{*this};
   FixedDate date_;
   LcgRandom random_;
-  KeyState keys_;
-  QtKeyFeed keyFeed_{keys_};
+  QtKeyFeed keyFeed_;
   SdlGamepad gamepad_;
   std::unique_ptr<SettingsFile> settings_;  // none under a demo
   std::unique_ptr<QtCanvas> canvas_;

@@ -225,6 +225,8 @@ void Form1::setSoundChecked(bool on) { soundItem_->setChecked(on); }
 
 void Form1::presentFrame() {
   view_->present();
+  // The mark shows over every frame of a watched replay, and only there.
+  replayMark_->setVisible(replays_->watching());
   if (replays_->watching()) replayMark_->follow();
   std::string path = harness_.framePath(demo_.currentTick());
   if (!path.empty() && !canvas_->frame().save(QString::fromStdString(path))) harness_.frameNotSaved(path);
@@ -300,7 +302,7 @@ void Form1::watchEntry(int rank) {
     showMessage(QString("%1位の記録にはリプレイがありません。").arg(rank + 1));
     return;
   }
-  watch(std::move(*replay));
+  replays_->watch(std::move(*replay));
 }
 
 void Form1::watchFile(const std::string& path) {
@@ -309,7 +311,7 @@ void Form1::watchFile(const std::string& path) {
     showMessage(QString::fromStdString("このリプレイは見られません。\n" + path + ": " + load.error));
     return;
   }
-  watch(std::move(load.replay));
+  replays_->watch(std::move(load.replay));
 }
 
 // A file named on the command line that cannot be watched ends the game
@@ -320,14 +322,8 @@ bool Form1::watchStartupReplay(const std::string& path) {
     std::fprintf(stderr, "reppora: %s: %s\n", path.c_str(), load.error.c_str());
     return false;
   }
-  watch(std::move(load.replay));
+  replays_->watch(std::move(load.replay));
   return true;
-}
-
-void Form1::watch(Replay replay) {
-  if (!replays_->watch(std::move(replay))) return;
-  replayMark_->follow();
-  replayMark_->show();
 }
 
 // The one way a replay ends. The viewer's ending is recorded as the turn
@@ -336,7 +332,6 @@ void Form1::watch(Replay replay) {
 // the tick to end.
 void Form1::endReplay(ReplayEnd how) {
   if (how == ReplayEnd::ByViewer) demo_.record(DemoEvent::Down, Key::Space);
-  replayMark_->hide();
   const bool differed = replays_->endWatching();
   if (how != ReplayEnd::PlayedOut || !differed) return;
   QTimer::singleShot(0, this, [this] { showMessage("このリプレイは記録どおりに再生できませんでした。"); });

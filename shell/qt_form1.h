@@ -97,7 +97,6 @@ class Form1 : public QMainWindow, public MenuMarks, public Screen, public FatalB
   void watchEntry(int rank);
   void watchFile(const std::string& path);
   bool watchStartupReplay(const std::string& path);
-  void watch(Replay replay);
   enum class ReplayEnd { ByViewer, PlayedOut };
   void endReplay(ReplayEnd how);
   bool replayTakesKey(Key key);

@@ -16,10 +16,12 @@ std::vector<DemoEvent> DemoDriver::beginTick(Game& active) {
 
 // A harness output that cannot be written, or a broken invariant, ends the
 // run at once.
-void DemoDriver::checkTick(const GameState& s, long draws) {
+bool DemoDriver::endTick(const GameState& s, long draws) {
   ticks_ = currentTick_;
   harness_.checkAfterTick(ticks_, s);
   if (harness_.wantsDump(ticks_)) harness_.writeDump(dumpState(s, ticks_, draws, windowView_()));
+  currentTick_ = ticks_ + 1;
+  return over();
 }
 
 bool DemoDriver::over() const { return harness_.finishedAfter(ticks_) || !harness_.failure().empty(); }

@@ -35,11 +35,10 @@ class DemoDriver {
   // before it, in file order, for the window to apply; when one of them ends
   // the run, the tick does not run.
   std::vector<DemoEvent> beginTick(Game& active);
-  // After the tick, which now counts as run: the invariants and the dump of
-  // the game on screen.
-  void checkTick(const GameState& s, long draws);
-  // What the window does after the checks still counts for this tick.
-  void endTick() { currentTick_ = ticks_ + 1; }
+  // Ends the tick, which now counts as run: the invariants and the dump of
+  // the game on screen; what the window does after it counts for the next
+  // tick. Returns over().
+  bool endTick(const GameState& s, long draws);
   // True once the demo has nothing more to do or the harness failed.
   bool over() const;
 

@@ -255,11 +255,10 @@ void Form1::tick() {
   // sound, rather than inside the first music command.
   if (demo_.currentTick() == 1) sound_.audio().ready();
   replays_->tick(keyFeed_.held(), date_.date);
-  demo_.checkTick(activeGame().s, replays_->activeDraws());
+  const bool over = demo_.endTick(activeGame().s, replays_->activeDraws());
   if (replays_->watchedToEnd()) endReplay(ReplayEnd::PlayedOut);
-  demo_.endTick();
   if (harness_.timed()) QCoreApplication::processEvents();
-  if (demo_.over()) endRun();
+  if (over) endRun();
 }
 
 void Form1::apply(const DemoEvent& e) {

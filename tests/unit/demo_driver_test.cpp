@@ -65,20 +65,21 @@ class DemoDriverTest : public ::testing::Test {
   }
 
   // One tick as the window runs it: the events due before it applied, and
-  // unless one of them ended the run, the tick and its checks.
-  void tick(DemoDriver& driver) {
+  // unless one of them ended the run, the tick and its checks. True once the
+  // run is over.
+  bool tick(DemoDriver& driver) {
     for (const DemoEvent& e : driver.beginTick(game)) {
       applied.push_back(noted(driver.currentTick(), e));
       if (e.kind == DemoEvent::Close && onClose) onClose();
-      if (driver.ending()) return;
+      if (driver.ending()) return false;
     }
-    driver.checkTick(game.s, 0);
-    driver.endTick();
+    return driver.endTick(game.s, 0);
   }
 
   // Runs ticks until the run is over or has ended.
   void runToTheEnd(DemoDriver& driver, long limit = 100000) {
-    while (!driver.ending() && !driver.over() && driver.ticks() < limit) tick(driver);
+    while (!driver.ending() && driver.ticks() < limit)
+      if (tick(driver)) return;
   }
 
   static std::string fileText(const fs::path& path) {
@@ -178,8 +179,7 @@ TEST_F(DemoDriverTest, OnlyAPlayersInputIsRecorded) {
     DemoDriver driver(*harness, timer2, [] { return WindowView{}; });
     EXPECT_TRUE(driver.beginTick(game).empty());
     driver.record(DemoEvent::Down, Key::Left);  // during tick 1
-    driver.checkTick(game.s, 0);
-    driver.endTick();
+    driver.endTick(game.s, 0);
     driver.record(DemoEvent::Resize, Key::Space, {}, 600, 480);  // between ticks: counts for tick 2
     driver.record(MenuClick{MenuItem::Replay, 2});
     driver.record(MenuClick{MenuItem::ColourAid});

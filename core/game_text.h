@@ -7,6 +7,8 @@
 // "GameText") which texts to collect, and it keeps a game text apart from
 // what is never translated, such as a name in the top ten. In Japanese a
 // game text is shown as written; in another language, its translation.
+// A game text is a literal: what shows it may keep the translation by the
+// text's address.
 
 #include <cstdint>
 #include <optional>

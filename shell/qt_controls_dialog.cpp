@@ -86,12 +86,20 @@ bool ControlsDialog::eventFilter(QObject* watched, QEvent* event) {
   return true;
 }
 
+// Escape stops a wait of either kind, wherever the focus is; only when
+// nothing waits does it close the dialog.
+void ControlsDialog::keyPressEvent(QKeyEvent* event) {
+  if (event->key() != Qt::Key_Escape || waiting_ == Waiting::None) return QDialog::keyPressEvent(event);
+  stopWaiting();
+}
+
+void ControlsDialog::stopWaiting() {
+  waiting_ = Waiting::None;
+  showControls();
+}
+
 void ControlsDialog::keyPressed(int key) {
-  if (key == Qt::Key_Escape) {
-    waiting_ = Waiting::None;
-    showControls();
-    return;
-  }
+  if (key == Qt::Key_Escape) return stopWaiting();
   if (!keyName(key)) {
     message_->setText("そのキーはつかえません。");
     return;

@@ -109,11 +109,15 @@ void ControlsDialog::keyPressed(int key) {
   changed();
 }
 
-void ControlsDialog::padPressed(PadControl control) {
-  if (waiting_ != Waiting::Pad) return;
+bool ControlsDialog::padPressed(PadControl control) {
+  if (waiting_ != Waiting::Pad) return false;
   std::optional<Action> owner = controls_.bindPad(action_, control);
-  if (owner) return refused(*owner, padCaption(control));
+  if (owner) {
+    refused(*owner, padCaption(control));
+    return true;
+  }
   changed();
+  return true;
 }
 
 void ControlsDialog::refused(Action owner, std::string_view caption) {

@@ -21,8 +21,9 @@ class ControlsDialog : public QDialog {
   ControlsDialog(const Controls& controls, QWidget* parent);
 
   const Controls& controls() const { return controls_; }
-  // A gamepad control newly pressed; taken while a gamepad button waits.
-  void padPressed(PadControl control);
+  // A gamepad control newly pressed; taken while a gamepad button waits,
+  // and then true.
+  bool padPressed(PadControl control);
 
   std::function<void(const Controls&)> onChanged;
 

@@ -19,6 +19,7 @@
 #include "platform/key_state.h"
 #include "platform/qt_canvas.h"
 #include "platform/qt_key_feed.h"
+#include "platform/qt_pad_keys.h"
 #include "platform/sdl_gamepad.h"
 #include "records/qt_name_dialog.h"
 #include "records/qt_window_geometry.h"
@@ -83,6 +84,7 @@ class Form1 : public QMainWindow, public MenuMarks, public Screen, public FatalB
   void buildRecordMenu();
   void buildMenuKeys();
   void connectGamepad();
+  bool playing() const;
   void pauseForHelp();
   void saveEntryReplay(int rank);
 
@@ -122,6 +124,7 @@ class Form1 : public QMainWindow, public MenuMarks, public Screen, public FatalB
   KeyState keys_;
   QtKeyFeed keyFeed_{keys_};
   SdlGamepad gamepad_;
+  std::unique_ptr<QtPadKeys> padKeys_;
   std::unique_ptr<SettingsFile> settings_;  // none under a demo
   std::unique_ptr<QtCanvas> canvas_;
   std::unique_ptr<Game> game_;

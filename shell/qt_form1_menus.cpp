@@ -115,25 +115,29 @@ void Form1::buildMenuKeys() {
 
 // A controller counts only while the window has the focus, like the
 // keyboard; its pause control is the pause item's click, and while a replay
-// runs its turn ends it and its other keys do nothing. In the name dialog
-// the south button presses the focused confirm button.
+// runs its turn ends it and its other keys do nothing. While a menu or a
+// dialog has it, it is their keyboard (QtPadKeys) and the game sees no new
+// press; Back opens the menus when no game is played.
 void Form1::connectGamepad() {
+  padKeys_ = std::make_unique<QtPadKeys>(*this, *menuBar());
+  padKeys_->playing = [this] { return playing(); };
+  padKeys_->wait = [this](PadControl control) { return controlsMenu_ && controlsMenu_->padPressed(control); };
   gamepad_.onKey = [this](Key key, bool down) {
-    if (!isActiveWindow()) return;
+    if (!isActiveWindow() || (down && padKeys_->navigating())) return;
     if (down && replayTakesKey(key)) return;
     keyFeed_.set(key, down, KeySource::Gamepad);
   };
   gamepad_.onPause = [this] {
-    if (isActiveWindow()) clickMenu({MenuItem::Pause});
+    if (isActiveWindow() && !padKeys_->navigating()) clickMenu({MenuItem::Pause});
   };
-  gamepad_.onPressed = [this](PadControl control) {
-    if (controlsMenu_) controlsMenu_->padPressed(control);
-    if (control == PadControl::South) nameDialog_.padSouth();
-  };
+  gamepad_.onPressed = [this](PadControl control) { padKeys_->press(control); };
+  gamepad_.onRepeated = [this](PadControl control) { padKeys_->press(control); };
 }
+
+bool Form1::playing() const { return pause_->isVisible() && game_ && game_->s.paused == 0; }
 
 // Help opened during play pauses the game, so that nothing falls while the
 // player reads.
 void Form1::pauseForHelp() {
-  if (pause_->isVisible() && game_ && game_->s.paused == 0) clickMenu({MenuItem::Pause});
+  if (playing()) clickMenu({MenuItem::Pause});
 }

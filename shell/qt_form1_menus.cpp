@@ -48,7 +48,8 @@ void Form1::buildViewAndHelpMenus() {
   viewMenu_->onColourAidClicked = [this] { clickMenu({MenuItem::ColourAid}); };
   viewMenu_->snapshot = [this] { return WindowSnapshot(geometry_); };
   menuBar()->insertMenu(pause_, viewMenu_->menu());
-  menuBar()->insertMenu(pause_, buildHelpMenu(*this, [this] { pauseForHelp(); }));
+  auto controls = [this] { return controlsMenu_ ? controlsMenu_->controls() : defaultControls(); };
+  menuBar()->insertMenu(pause_, buildHelpMenu(*this, [this] { pauseForHelp(); }, controls));
   viewMenu_->restore();
   controlsMenu_ = new ControlsMenu(*this, *viewMenu_->menu(), keyFeed_, gamepad_, settings_.get());
   controlsMenu_->onPause = [this] { clickMenu({MenuItem::Pause}); };

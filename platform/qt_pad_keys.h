@@ -2,13 +2,14 @@
 // A gamepad as the keyboard of the menus and dialogs. While a menu is open,
 // or one of the game's dialogs or boxes is the active window, a control
 // newly pressed becomes the key event that Qt's widgets answer, sent where
-// a key would go: the d-pad (or the left stick) the arrows, the south button
-// the focused button's click or Return, the east button Escape, the
-// shoulders Page Up and Down. In a text field the d-pad moves the focus on
-// instead, since a pad cannot type. Otherwise the game's window has the
-// pad and nothing is sent, but for Back, which opens the menu bar while no
-// game is played (on the title, the ranking, a pause, a replay) and closes
-// the open menus.
+// a key would go: the south button the focused button's click or Return,
+// the east button Escape; the d-pad (or the left stick) the arrows in menus
+// and lists, and Tab or Shift+Tab between the other controls of a dialog
+// (a pad cannot type in a field nor should it be caught in a combo box);
+// the shoulders Page Up and Down in a menu (its sliders), Tab and Shift+Tab
+// elsewhere. Otherwise the game's window has the pad and nothing is sent,
+// but for Back, which opens the menu bar while no game is played (on the
+// title, the ranking, a pause, a replay) and closes the open menus.
 
 #include <functional>
 
@@ -40,6 +41,7 @@ class QtPadKeys {
  private:
   QWidget* target() const;
   bool menuButton();
+  bool send(QWidget& to, int key);
 
   QWidget& window_;
   QMenuBar& bar_;

@@ -7,13 +7,17 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
+#include <fstream>
 #include <memory>
 
 #include "platform/qt_pad_keys.h"
@@ -179,6 +183,30 @@ TEST_F(PadKeysTest, KeySettingsAreSetFromThePad) {
   EXPECT_EQ(left->text(), "上のボタン (Y)");
   click(SDL_CONTROLLER_BUTTON_B);
   EXPECT_FALSE(dialog.isVisible());
+}
+
+// リプレイファイルを見る's dialog (Qt's own): the shoulder walks from control
+// to control, out of the side bar's list too, to the list of files, where
+// south opens the one file, current there but not yet chosen.
+TEST_F(PadKeysTest, AFileIsChosenFromThePad) {
+  QTemporaryDir dir;
+  std::ofstream(dir.filePath("reppora-replay-120.txt").toStdString()) << "replay\n";
+  QFileDialog dialog(&window, "リプレイファイルを見る", dir.path());
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  dialog.setFileMode(QFileDialog::ExistingFile);
+  activate(dialog);
+  QAbstractItemView* list = nullptr;
+  for (const char* name : {"listView", "treeView"})
+    if (auto* view = dialog.findChild<QAbstractItemView*>(name); view && view->isVisible()) list = view;
+  ASSERT_NE(list, nullptr) << "the files' list or the files' table";
+  ASSERT_TRUE(QTest::qWaitFor([list] { return list->model()->rowCount(list->rootIndex()) == 1; }));
+  for (int steps = 0; steps < 20 && !list->hasFocus(); ++steps) click(SDL_CONTROLLER_BUTTON_RIGHTSHOULDER);
+  ASSERT_TRUE(list->hasFocus()) << "the shoulder reaches the list past the side bar's list";
+  click(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
+  EXPECT_TRUE(list->hasFocus()) << "in a list the d-pad stays in it";
+  click(SDL_CONTROLLER_BUTTON_A);
+  EXPECT_EQ(dialog.result(), QDialog::Accepted);
+  EXPECT_EQ(dialog.selectedFiles(), QStringList{dir.filePath("reppora-replay-120.txt")});
 }
 
 }  // namespace

@@ -59,6 +59,16 @@ ControlsDialog::ControlsDialog(const Controls& controls, QWidget* parent) : QDia
   layout->addWidget(message_);
   layout->addWidget(buttons);
   showControls();
+  // The keyboard and the pad start on the first button rather than nowhere.
+  keyButton(kActions.front())->setFocus(Qt::TabFocusReason);
+}
+
+// The focus is shown from the start, as after a Tab, until the mouse is
+// used: the dialog is opened from the menus by the keyboard or the pad as
+// often as by the mouse.
+void ControlsDialog::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  setAttribute(Qt::WA_KeyboardFocusChange);
 }
 
 QString ControlsDialog::message() const { return message_->text(); }

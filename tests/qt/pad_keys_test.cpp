@@ -161,7 +161,8 @@ TEST_F(PadKeysTest, TheNameDialogIsConfirmedFromThePad) {
   EXPECT_EQ(confirmed, QStringList{"くぬ"});
 }
 
-// キー設定 from the pad alone: the d-pad walks the buttons, south on an
+// キー設定 from the pad alone: it opens with the focus on its first button,
+// the d-pad walks the buttons, south on an
 // action's gamepad button waits, and every control pressed then is the
 // wait's (east too, refused as the turn's); once it is bound, east closes
 // the dialog.
@@ -169,7 +170,7 @@ TEST_F(PadKeysTest, KeySettingsAreSetFromThePad) {
   ControlsDialog dialog(defaultControls(), &window);
   keys.wait = [&dialog](PadControl c) { return dialog.padPressed(c); };
   activate(dialog);
-  dialog.keyButton(Action::Left)->setFocus();
+  ASSERT_TRUE(dialog.keyButton(Action::Left)->hasFocus()) << "the dialog opens on its first button";
   click(SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
   QPushButton* left = dialog.padButton(Action::Left);
   ASSERT_TRUE(left->hasFocus());

@@ -25,7 +25,8 @@ class NameDialog : public NameEntry {
   // What Label1 says now.
   std::string label1Caption() const;
 
-  // The confirm button's click, given the typed name.
+  // The confirm button's click, given the typed name; the dialog takes it
+  // when it is first made, so it is set before a name is first asked for.
   std::function<void(const QString&)> onConfirm;
 
  private:

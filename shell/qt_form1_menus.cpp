@@ -115,8 +115,7 @@ void Form1::buildMenuKeys() {
 }
 
 // A controller counts only while the window has the focus, like the
-// keyboard; its pause control is the pause item's click, and while a replay
-// runs its turn ends it and its other keys do nothing. While a menu or a
+// keyboard; its pause control is the pause item's click. While a menu or a
 // dialog has it, it is their keyboard (QtPadKeys) and the game sees no new
 // press; Back opens the menus when no game is played.
 void Form1::connectGamepad() {
@@ -125,7 +124,6 @@ void Form1::connectGamepad() {
   padKeys_->wait = [this](PadControl control) { return controlsMenu_ && controlsMenu_->padPressed(control); };
   gamepad_.onKey = [this](Key key, bool down) {
     if (!isActiveWindow() || (down && padKeys_->navigating())) return;
-    if (down && replayTakesKey(key)) return;
     keyFeed_.set(key, down, KeySource::Gamepad);
   };
   gamepad_.onPause = [this] {

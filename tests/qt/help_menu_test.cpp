@@ -10,7 +10,6 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "platform/key_state.h"
 #include "platform/qt_key_feed.h"
 #include "platform/sdl_gamepad.h"
 #include "shell/qt_controls_dialog.h"
@@ -23,8 +22,7 @@ class HelpMenuTest : public ::testing::Test {
  protected:
   QMainWindow window;
   QMenu view{"表示(&V)"};
-  KeyState keys;
-  QtKeyFeed feed{keys};
+  QtKeyFeed feed;
   SdlGamepad gamepad;
   ControlsMenu* controls = new ControlsMenu(window, view, feed, gamepad, nullptr);
   QMenu* help = buildHelpMenu(window, nullptr, [this] { return controls->controls(); });

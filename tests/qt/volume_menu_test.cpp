@@ -55,7 +55,7 @@ TEST_F(VolumeMenuTest, WithoutASettingsFileTheVolumesStayFull) {
   EXPECT_EQ(loadVolume(files.fresh()), (Volume{10, 10}));
 }
 
-// Real key events to the open menu, as the window system delivers them: the
+// Key events to the open menu, delivered as the keyboard's are: the
 // arrows down to a slider give it the focus, where Left and Right, Page Up
 // and Down, Home and End move it and leave the menu open; Up and Down go on
 // to the next item without moving the value.
@@ -66,7 +66,9 @@ TEST_F(VolumeMenuTest, TheKeysMoveTheSliderThatHasTheFocus) {
   auto* volume = new VolumeMenu(menu, audio, &files.fresh());
   menu.popup({0, 0});
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&menu));
-  auto key = [this](Qt::Key k) { QTest::keyClick(menu.windowHandle(), k); };
+  // No widget given, QTest sends the key where Qt sends the keyboard's: to the
+  // open menu's focused widget, or the menu itself.
+  auto key = [](Qt::Key k) { QTest::keyClick(static_cast<QWidget*>(nullptr), k); };
   for (int i = 0; i < 3; ++i) key(Qt::Key_Down);
   QSlider* music = volume->musicSlider();
   ASSERT_TRUE(music->hasFocus()) << "the third item down is the music's slider";

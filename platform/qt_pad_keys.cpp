@@ -7,14 +7,15 @@
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QWindow>
+#include <cstdlib>
 #include <optional>
 
 namespace {
 
 // Menus (and a combo box's list, a popup too), the menu bar and lists move
 // by the arrows themselves; in the rest of a dialog the d-pad moves the
-// focus to the next or the previous control, as Tab does, so that it never
-// stays caught in a field or a combo box.
+// focus to the nearest control that way, so that it never stays caught in a
+// field or a combo box.
 bool movesByArrows(const QWidget& w, bool inPopup) {
   return inPopup || qobject_cast<const QMenuBar*>(&w) || qobject_cast<const QAbstractItemView*>(&w);
 }
@@ -29,18 +30,55 @@ int southKey(const QWidget& w) {
 // The shoulders page a menu's slider, and elsewhere move the focus as Tab
 // does, which also leads out of a list.
 std::optional<int> keyOf(PadControl control, const QWidget& target, bool inPopup) {
-  const bool arrows = movesByArrows(target, inPopup);
   switch (control) {
-    case PadControl::Up: return arrows ? Qt::Key_Up : Qt::Key_Backtab;
-    case PadControl::Left: return arrows ? Qt::Key_Left : Qt::Key_Backtab;
-    case PadControl::Down: return arrows ? Qt::Key_Down : Qt::Key_Tab;
-    case PadControl::Right: return arrows ? Qt::Key_Right : Qt::Key_Tab;
+    case PadControl::Up: return Qt::Key_Up;
+    case PadControl::Left: return Qt::Key_Left;
+    case PadControl::Down: return Qt::Key_Down;
+    case PadControl::Right: return Qt::Key_Right;
     case PadControl::South: return southKey(target);
     case PadControl::East: return Qt::Key_Escape;
     case PadControl::LeftShoulder: return inPopup ? Qt::Key_PageDown : Qt::Key_Backtab;
     case PadControl::RightShoulder: return inPopup ? Qt::Key_PageUp : Qt::Key_Tab;
     default: return std::nullopt;
   }
+}
+
+bool isDirection(PadControl c) {
+  return c == PadControl::Up || c == PadControl::Down || c == PadControl::Left || c == PadControl::Right;
+}
+
+QRect placeIn(const QWidget& w, const QWidget& window) { return QRect(w.mapTo(&window, QPoint(0, 0)), w.size()); }
+
+// How far a control lies the given way from another, centre to centre, with
+// the distance across that way counting double; none when it lies not that
+// way at all.
+std::optional<int> distanceTowards(PadControl way, const QRect& from, const QRect& to) {
+  const QPoint d = to.center() - from.center();
+  const bool vertical = way == PadControl::Up || way == PadControl::Down;
+  const int along = way == PadControl::Down ? d.y() : way == PadControl::Up ? -d.y() : way == PadControl::Right ? d.x() : -d.x();
+  if (along <= 0) return std::nullopt;
+  return along + 2 * std::abs(vertical ? d.x() : d.y());
+}
+
+bool takesTabFocus(const QWidget& w) {
+  return (w.focusPolicy() & Qt::TabFocus) && w.isVisible() && w.isEnabled() && !w.focusProxy();
+}
+
+// The nearest control of the window that way, as on a console's screens.
+QWidget* neighbour(QWidget& from, PadControl way) {
+  QWidget& window = *from.window();
+  const QRect here = placeIn(from, window);
+  QWidget* best = nullptr;
+  int bestDistance = 0;
+  for (QWidget* w : window.findChildren<QWidget*>()) {
+    if (w == &from || !takesTabFocus(*w)) continue;
+    std::optional<int> distance = distanceTowards(way, here, placeIn(*w, window));
+    if (distance && (!best || *distance < bestDistance)) {
+      best = w;
+      bestDistance = *distance;
+    }
+  }
+  return best;
 }
 
 QString textOf(int key) { return key == Qt::Key_Space ? QStringLiteral(" ") : QString(); }
@@ -73,7 +111,12 @@ bool QtPadKeys::press(PadControl control) {
   if (control == kMenuControl) return menuButton();
   QWidget* to = target();
   if (!to) return false;
-  std::optional<int> key = keyOf(control, *to, QApplication::activePopupWidget() != nullptr);
+  const bool inPopup = QApplication::activePopupWidget() != nullptr;
+  if (isDirection(control) && !movesByArrows(*to, inPopup)) {
+    if (QWidget* next = neighbour(*to, control)) next->setFocus(Qt::TabFocusReason);
+    return true;
+  }
+  std::optional<int> key = keyOf(control, *to, inPopup);
   if (!key) return false;
   // In a list the item under the cursor may be current without being
   // chosen (a list entered by Tab): south chooses it first, as a click would.

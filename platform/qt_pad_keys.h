@@ -4,12 +4,13 @@
 // newly pressed becomes the key event that Qt's widgets answer, sent where
 // a key would go: the south button the focused button's click or Return,
 // the east button Escape; the d-pad (or the left stick) the arrows in menus
-// and lists, and Tab or Shift+Tab between the other controls of a dialog
-// (a pad cannot type in a field nor should it be caught in a combo box);
-// the shoulders Page Up and Down in a menu (its sliders), Tab and Shift+Tab
-// elsewhere. Otherwise the game's window has the pad and nothing is sent,
-// but for Back, which opens the menu bar while no game is played (on the
-// title, the ranking, a pause, a replay) and closes the open menus.
+// and lists, and elsewhere in a dialog it moves the focus to the nearest
+// control that way, as on a console's screens (a pad cannot type in a field,
+// nor should it be caught in a combo box); the shoulders Page Up and Down in
+// a menu (its sliders), Tab and Shift+Tab elsewhere, out of a list too.
+// Otherwise the game's window has the pad and nothing is sent, but for Back,
+// which opens the menu bar while no game is played (on the title, the
+// ranking, a pause, a replay) and closes the open menus.
 
 #include <functional>
 

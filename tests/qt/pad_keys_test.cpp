@@ -162,7 +162,7 @@ TEST_F(PadKeysTest, TheNameDialogIsConfirmedFromThePad) {
 }
 
 // キー設定 from the pad alone: it opens with the focus on its first button,
-// the d-pad walks the buttons, south on an
+// the d-pad walks the buttons' grid as it is laid out, south on an
 // action's gamepad button waits, and every control pressed then is the
 // wait's (east too, refused as the turn's); once it is bound, east closes
 // the dialog.
@@ -173,6 +173,13 @@ TEST_F(PadKeysTest, KeySettingsAreSetFromThePad) {
   ASSERT_TRUE(dialog.keyButton(Action::Left)->hasFocus()) << "the dialog opens on its first button";
   click(SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
   QPushButton* left = dialog.padButton(Action::Left);
+  ASSERT_TRUE(left->hasFocus());
+  click(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
+  EXPECT_TRUE(dialog.padButton(Action::Right)->hasFocus()) << "down the column, not on in the Tab order";
+  click(SDL_CONTROLLER_BUTTON_DPAD_LEFT);
+  EXPECT_TRUE(dialog.keyButton(Action::Right)->hasFocus());
+  click(SDL_CONTROLLER_BUTTON_DPAD_UP);
+  click(SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
   ASSERT_TRUE(left->hasFocus());
   click(SDL_CONTROLLER_BUTTON_A);
   EXPECT_EQ(left->text(), "ボタンをおしてね…");

@@ -72,11 +72,13 @@ void QtCanvas::resize(int width, int height) {
   stride_ = surface_.bytesPerLine();
   painted_ = QRect();
   changed_ = surface_.rect() & frameRect();
+  changedParts_ = QRegion();
 }
 
-QRect QtCanvas::takeChanged() const {
+QRegion QtCanvas::takeChanged() const {
   flush();
-  return std::exchange(changed_, QRect());
+  QRegion changed = std::exchange(changedParts_, QRegion()) & frameRect();
+  return changed + std::exchange(changed_, QRect());
 }
 
 // Reading the frame completes the drawing asked for, which changes nothing
@@ -85,20 +87,159 @@ void QtCanvas::flush() const { const_cast<QtCanvas*>(this)->perform(); }
 
 void QtCanvas::perform() {
   if (pending_.empty()) return;
-  const bool fromClear = pending_.front().kind == Call::Kind::Clear;
-  if (fromClear && pending_ == drawn_) return pending_.clear();
+  if (pending_.front().kind == Call::Kind::Clear) return performFrame();
   for (const Call& call : pending_) carryOut(call);
+  opsKnown_ = false;
   // A frame drawn on for tick after tick without a clear is let go of once
   // it is longer than any that could be drawn again the same.
   constexpr size_t kLongestKept = 2048;
-  if (fromClear) {
-    std::swap(drawn_, pending_);
-  } else if (drawn_.size() + pending_.size() > kLongestKept) {
+  if (drawn_.size() + pending_.size() > kLongestKept) {
     drawn_.clear();
   } else if (!drawn_.empty()) {
     std::move(pending_.begin(), pending_.end(), std::back_inserter(drawn_));
   }
   pending_.clear();
+}
+
+void QtCanvas::performFrame() {
+  if (pending_ == drawn_) return pending_.clear();
+  PrintState end;
+  const bool listed = listOps(pending_, ops_, end);
+  if (listed && opsKnown_ && !drawn_.empty()) {
+    performWithin(damage(), end);
+  } else {
+    for (const Call& call : pending_) carryOut(call);
+  }
+  std::swap(drawn_, pending_);
+  std::swap(drawnOps_, ops_);
+  opsKnown_ = listed;
+  pending_.clear();
+}
+
+bool QtCanvas::listOps(const std::vector<Call>& calls, std::vector<Op>& ops, PrintState& state) {
+  ops.clear();
+  state = {fontName_, fontPoints_, textColour_, {}};
+  const QRect area = surface_.rect();
+  for (size_t i = 0; i < calls.size(); ++i) {
+    const Call& c = calls[i];
+    const auto& a = c.args;
+    switch (c.kind) {
+      case Call::Kind::Clear:
+        if (i > 0) return false;
+        break;
+      case Call::Kind::Fill:
+      case Call::Kind::Blit:
+        ops.push_back({QRect(a[0], a[1], a[2], a[3]) & area, i, {}, {}});
+        break;
+      case Call::Kind::FontName:
+        state.fontName = c.text;
+        break;
+      case Call::Kind::FontSize:
+        state.fontPoints = c.points;
+        break;
+      case Call::Kind::TextColour:
+        state.textColour = static_cast<Colour>(a[0]);
+        break;
+      case Call::Kind::Position:
+        state.at = {a[0], a[1]};
+        break;
+      case Call::Kind::Print: {
+        const LaidText& laid = laidOut(state.fontName, state.fontPoints, state.textColour, c.text);
+        ops.push_back({laid.ink.translated(state.at) & area, i, state.at, key_});
+        state.at = a[0] != 0 ? QPoint(0, state.at.y() + laid.lineHeight) : state.at + QPoint(laid.advance, 0);
+        break;
+      }
+    }
+  }
+  return true;
+}
+
+// The calls alike at the start and at the end of both lists paint the same
+// pixels on the same ground; the boxes of the others, in either list, are
+// where the frames may differ. Many boxes are taken as the one around them.
+QRegion QtCanvas::damage() const {
+  auto same = [this](const Op& was, const Op& now) {
+    return was.box == now.box && was.at == now.at && was.key == now.key && drawn_[was.call] == pending_[now.call];
+  };
+  const std::vector<Op>& was = drawnOps_;
+  const std::vector<Op>& now = ops_;
+  const size_t both = std::min(was.size(), now.size());
+  size_t head = 0;
+  while (head < both && same(was[head], now[head])) ++head;
+  size_t tail = 0;
+  while (tail < both - head && same(was[was.size() - 1 - tail], now[now.size() - 1 - tail])) ++tail;
+  constexpr size_t kMostBoxes = 48;
+  const bool many = was.size() + now.size() - 2 * (head + tail) > kMostBoxes;
+  QRect around;
+  QRegion region;
+  for (const auto* list : {&was, &now}) {
+    for (size_t i = head; i < list->size() - tail; ++i) {
+      const QRect box = (*list)[i].box;
+      if (box.isEmpty()) continue;
+      if (many) {
+        around |= box;
+      } else {
+        region += box;
+      }
+    }
+  }
+  return many ? QRegion(around) : region;
+}
+
+// The marks of the calls stay inside `damage`, which is reported whole.
+void QtCanvas::performWithin(const QRegion& damage, const PrintState& end) {
+  const QRect changedBefore = changed_;
+  for (const QRect& part : damage) fillNow(part.x(), part.y(), part.width(), part.height(), 0xFFFFFF);
+  size_t next = 0;
+  for (size_t i = 0; i < pending_.size(); ++i) {
+    if (next < ops_.size() && ops_[next].call == i) {
+      carryOutWithin(pending_[i], ops_[next++], damage);
+    } else if (i > 0) {
+      carryOut(pending_[i]);
+    }
+  }
+  painted_ = QRect();
+  for (const Op& op : ops_) painted_ |= op.box;
+  printX_ = end.at.x();
+  printY_ = end.at.y();
+  changed_ = changedBefore;
+  changedParts_ += damage;
+}
+
+void QtCanvas::carryOutWithin(const Call& c, const Op& op, const QRegion& damage) {
+  if (!damage.intersects(op.box)) return;
+  if (c.kind == Call::Kind::Print) return printWithin(c, op, damage);
+  const auto& a = c.args;
+  for (const QRect& whole : damage) {
+    const QRect part = whole & op.box;
+    if (part.isEmpty()) continue;
+    if (c.kind == Call::Kind::Fill) {
+      fillNow(part.x(), part.y(), part.width(), part.height(), static_cast<Colour>(a[4]));
+    } else {
+      blitNow(part.x(), part.y(), part.width(), part.height(), static_cast<PictureId>(a[4]),
+              a[5] + part.x() - a[0], a[6] + part.y() - a[1], static_cast<RasterOp>(a[7]));
+    }
+  }
+}
+
+// A text wholly inside is drawn as always; one partly inside is drawn
+// clipped to each part, leaving the pixels of its last drawing as they are.
+void QtCanvas::printWithin(const Call& c, const Op& op, const QRegion& damage) {
+  printX_ = op.at.x();
+  printY_ = op.at.y();
+  LaidText& laid = laidOut(c.text);
+  if ((QRegion(op.box) - damage).isEmpty()) return draw(laid);
+  QPainter& p = painter();
+  p.setFont(laid.font);
+  p.setPen(QColor(toQRgb(textColour_)));
+  for (const QRect& whole : damage) {
+    const QRect part = whole & op.box;
+    if (part.isEmpty()) continue;
+    mark(part);
+    p.setClipRect(part);
+    p.drawStaticText(op.at, laid.text);
+  }
+  p.setClipping(false);
 }
 
 void QtCanvas::carryOut(const Call& c) {
@@ -260,13 +401,13 @@ void QtCanvas::pasteBox(QRect box, const std::vector<QRgb>& in) {
 }
 
 // Keyed by font, size, colour and string.
-LaidText& QtCanvas::laidOut(std::string_view text) {
-  int pixels = pixelSize(fontPoints_);
-  key_.assign(fontName_).append(1, '\0').append(std::to_string(pixels)).append(1, '\0');
-  key_.append(std::to_string(textColour_)).append(1, '\0').append(text);
+LaidText& QtCanvas::laidOut(std::string_view font, double points, Colour colour, std::string_view text) {
+  int pixels = pixelSize(points);
+  key_.assign(font).append(1, '\0').append(std::to_string(pixels)).append(1, '\0');
+  key_.append(std::to_string(colour)).append(1, '\0').append(text);
   if (LaidText* found = laid_.find(key_)) return *found;
   LaidText laid;
-  laid.font = QFont(fromUtf8(fontName_));
+  laid.font = QFont(fromUtf8(font));
   laid.font.setPixelSize(pixels);
   laid.font.setBold(true);
   QFontMetrics metrics(laid.font, &surface_);

@@ -188,11 +188,11 @@ TEST(QtCanvas, AClearWhitensAllThatWasDrawnAndChangesAreReported) {
     canvas.takeChanged();
     draws[i](canvas);
     const QImage after = canvas.frame();
-    const QRect changed = canvas.takeChanged();
+    const QRegion changed = canvas.takeChanged();
     for (int y = 0; y < 240; ++y) {
       for (int x = 0; x < 300; ++x) {
         if (before.pixel(x, y) != after.pixel(x, y)) {
-          ASSERT_TRUE(changed.contains(x, y)) << x << "," << y;
+          ASSERT_TRUE(changed.contains(QPoint(x, y))) << x << "," << y;
         }
       }
     }
@@ -215,7 +215,7 @@ TEST(QtCanvas, AFrameDrawnAgainTheSameChangesNothingAndAnyDifferenceDrawsIt) {
     canvas.blit(40, 40, 4, 3, PictureId::Title, 0, 0, RasterOp::SrcCopy);
   };
   frame(0x0000FF);
-  EXPECT_EQ(canvas.takeChanged(), QRect(10, 10, 34, 33));
+  EXPECT_EQ(canvas.takeChanged(), QRegion(10, 10, 34, 33));
   frame(0x0000FF);
   EXPECT_TRUE(canvas.takeChanged().isEmpty()) << "the same frame again";
   EXPECT_EQ(canvas.pixel(15, 15), 0x0000FFu);
@@ -226,7 +226,7 @@ TEST(QtCanvas, AFrameDrawnAgainTheSameChangesNothingAndAnyDifferenceDrawsIt) {
   EXPECT_EQ(canvas.pixel(15, 15), 0x00FF00u);
 
   canvas.fillBox(0, 0, 1, 1, 0);
-  EXPECT_EQ(canvas.takeChanged(), QRect(0, 0, 1, 1)) << "a drawing on top of the frame";
+  EXPECT_EQ(canvas.takeChanged(), QRegion(0, 0, 1, 1)) << "a drawing on top of the frame";
   frame(0x00FF00);
   EXPECT_FALSE(canvas.takeChanged().isEmpty()) << "the frame without the drawing on top";
   EXPECT_EQ(canvas.pixel(0, 0), kWhite);

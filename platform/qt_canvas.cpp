@@ -62,7 +62,7 @@ QtCanvas::~QtCanvas() = default;
 
 void QtCanvas::resize(int width, int height) {
   pending_.clear();
-  drawn_.clear();
+  forgetDrawn();
   painter_.reset();
   width_ = width;
   height_ = height;
@@ -87,50 +87,94 @@ void QtCanvas::flush() const { const_cast<QtCanvas*>(this)->perform(); }
 
 void QtCanvas::perform() {
   if (pending_.empty()) return;
-  if (pending_.front().kind == Call::Kind::Clear) return performFrame();
-  for (const Call& call : pending_) carryOut(call);
-  opsKnown_ = false;
-  // A frame drawn on for tick after tick without a clear is let go of once
-  // it is longer than any that could be drawn again the same.
+  const bool fromClear = pending_.front().kind == Call::Kind::Clear;
+  if (fromClear && pending_ == drawn_) return pending_.clear();
+  PrintState end;
+  const FrameKind kind = listOps(pending_, ops_, end);
+  if (kind != FrameKind::None && kind == drawnKind_) {
+    performWithin(damage(), end, kind);
+  } else {
+    for (const Call& call : pending_) carryOut(call);
+  }
+  keepDrawn(fromClear, kind);
+}
+
+// A frame is kept to be compared with the next one. Calls on top of a frame
+// from a clear are kept with it, so that the same again from a clear is
+// found the same; it is let go of once it is longer than any that could be
+// drawn again the same.
+void QtCanvas::keepDrawn(bool fromClear, FrameKind kind) {
+  drawnKind_ = kind;
+  if (fromClear || kind != FrameKind::None) {
+    std::swap(drawn_, pending_);
+    std::swap(drawnOps_, ops_);
+    pending_.clear();
+    return;
+  }
   constexpr size_t kLongestKept = 2048;
   if (drawn_.size() + pending_.size() > kLongestKept) {
-    drawn_.clear();
+    forgetDrawn();
   } else if (!drawn_.empty()) {
     std::move(pending_.begin(), pending_.end(), std::back_inserter(drawn_));
   }
   pending_.clear();
 }
 
-void QtCanvas::performFrame() {
-  if (pending_ == drawn_) return pending_.clear();
-  PrintState end;
-  const bool listed = listOps(pending_, ops_, end);
-  if (listed && opsKnown_ && !drawn_.empty()) {
-    performWithin(damage(), end);
-  } else {
-    for (const Call& call : pending_) carryOut(call);
-  }
-  std::swap(drawn_, pending_);
-  std::swap(drawnOps_, ops_);
-  opsKnown_ = listed;
-  pending_.clear();
+void QtCanvas::forgetDrawn() {
+  drawn_.clear();
+  drawnOps_.clear();
+  drawnKind_ = FrameKind::None;
 }
 
-bool QtCanvas::listOps(const std::vector<Call>& calls, std::vector<Op>& ops, PrintState& state) {
+QtCanvas::FrameKind QtCanvas::listOps(const std::vector<Call>& calls, std::vector<Op>& ops, PrintState& state) {
   ops.clear();
-  state = {fontName_, fontPoints_, textColour_, {}};
+  state = {fontName_, fontPoints_, textColour_, {printX_, printY_}};
+  const bool fromClear = calls.front().kind == Call::Kind::Clear;
   const QRect area = surface_.rect();
+  // Painted by a fill or a plain copy of the list. A call that lies partly
+  // elsewhere is taken whole, so that a text drawn again on the same ground
+  // is copied in whole.
+  QRegion ground;
+  std::vector<QRect>& grounds = grounds_;
+  grounds.clear();
+  unground_ = QRegion();
+  auto paints = [&](QRect box) {
+    if (box.isEmpty()) return;
+    ground += box;
+    grounds.push_back(box);
+  };
+  auto lies = [&](QRect box) {
+    if (box.isEmpty()) return;
+    for (const QRect& g : grounds) {
+      if (g.contains(box)) return;
+    }
+    if (!(QRegion(box) - ground).isEmpty()) unground_ += box;
+  };
   for (size_t i = 0; i < calls.size(); ++i) {
     const Call& c = calls[i];
     const auto& a = c.args;
     switch (c.kind) {
       case Call::Kind::Clear:
-        if (i > 0) return false;
+        if (i > 0) return FrameKind::None;
+        state.at = {};
         break;
-      case Call::Kind::Fill:
-      case Call::Kind::Blit:
-        ops.push_back({QRect(a[0], a[1], a[2], a[3]) & area, i, {}, {}});
+      case Call::Kind::Fill: {
+        const QRect box = a[2] > 0 && a[3] > 0 ? QRect(a[0], a[1], a[2], a[3]) & area : QRect();
+        ops.push_back({box, i, {}, {}});
+        if (!fromClear) paints(box);
         break;
+      }
+      case Call::Kind::Blit: {
+        const QRect box = blitBox(a[0], a[1], a[2], a[3], static_cast<PictureId>(a[4]), a[5], a[6]);
+        ops.push_back({box, i, {}, {}});
+        if (fromClear) break;
+        if (static_cast<RasterOp>(a[7]) == RasterOp::SrcCopy) {
+          paints(box);
+        } else {
+          lies(box);
+        }
+        break;
+      }
       case Call::Kind::FontName:
         state.fontName = c.text;
         break;
@@ -146,12 +190,13 @@ bool QtCanvas::listOps(const std::vector<Call>& calls, std::vector<Op>& ops, Pri
       case Call::Kind::Print: {
         const LaidText& laid = laidOut(state.fontName, state.fontPoints, state.textColour, c.text);
         ops.push_back({laid.ink.translated(state.at) & area, i, state.at, key_});
+        if (!fromClear) lies(ops.back().box);
         state.at = a[0] != 0 ? QPoint(0, state.at.y() + laid.lineHeight) : state.at + QPoint(laid.advance, 0);
         break;
       }
     }
   }
-  return true;
+  return fromClear ? FrameKind::FromClear : FrameKind::OnTop;
 }
 
 // The calls alike at the start and at the end of both lists paint the same
@@ -183,22 +228,26 @@ QRegion QtCanvas::damage() const {
       }
     }
   }
-  return many ? QRegion(around) : region;
+  if (many) return QRegion(around) + unground_;
+  return region + unground_;
 }
 
 // The marks of the calls stay inside `damage`, which is reported whole.
-void QtCanvas::performWithin(const QRegion& damage, const PrintState& end) {
+void QtCanvas::performWithin(const QRegion& damage, const PrintState& end, FrameKind kind) {
   const QRect changedBefore = changed_;
-  for (const QRect& part : damage) fillNow(part.x(), part.y(), part.width(), part.height(), 0xFFFFFF);
+  const bool fromClear = kind == FrameKind::FromClear;
+  if (fromClear) {
+    for (const QRect& part : damage) fillNow(part.x(), part.y(), part.width(), part.height(), 0xFFFFFF);
+    painted_ = QRect();
+  }
   size_t next = 0;
-  for (size_t i = 0; i < pending_.size(); ++i) {
+  for (size_t i = fromClear ? 1 : 0; i < pending_.size(); ++i) {
     if (next < ops_.size() && ops_[next].call == i) {
       carryOutWithin(pending_[i], ops_[next++], damage);
-    } else if (i > 0) {
+    } else {
       carryOut(pending_[i]);
     }
   }
-  painted_ = QRect();
   for (const Op& op : ops_) painted_ |= op.box;
   printX_ = end.at.x();
   printY_ = end.at.y();
@@ -280,7 +329,7 @@ QString QtCanvas::loadPictures(const QString& gameDir) { return usePictures(read
 QString QtCanvas::usePictures(const PictureFiles& files) {
   if (!files.error.isEmpty()) return files.error;
   flush();
-  drawn_.clear();
+  forgetDrawn();
   pictures_ = files.pictures;
   return {};
 }
@@ -289,7 +338,7 @@ QString QtCanvas::usePictures(const PictureFiles& files) {
 // drawing from the new ones is no longer the one on the surface.
 void QtCanvas::setPicture(PictureId id, const QImage& picture) {
   flush();
-  drawn_.clear();
+  forgetDrawn();
   pictures_.at(static_cast<size_t>(id)) = picture.convertToFormat(QImage::Format_RGB32);
 }
 
@@ -431,6 +480,16 @@ LaidText& QtCanvas::laidOut(std::string_view font, double points, Colour colour,
 QPainter& QtCanvas::painter() {
   if (!painter_) painter_ = std::make_unique<QPainter>(&surface_);
   return *painter_;
+}
+
+QRect QtCanvas::blitBox(int x, int y, int w, int h, PictureId source, int srcX, int srcY) const {
+  const QImage& src = pictures_.at(static_cast<size_t>(source));
+  int c0 = std::max({0, -x, -srcX});
+  int c1 = std::min({w, surface_.width() - x, src.width() - srcX});
+  int r0 = std::max({0, -y, -srcY});
+  int r1 = std::min({h, surface_.height() - y, src.height() - srcY});
+  if (c0 >= c1 || r0 >= r1) return {};
+  return {x + c0, y + r0, c1 - c0, r1 - r0};
 }
 
 void QtCanvas::blitNow(int x, int y, int w, int h, PictureId source, int srcX, int srcY, RasterOp op) {

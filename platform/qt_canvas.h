@@ -16,13 +16,19 @@
 // (takeChanged, surface, frame, pixel). A frame drawn from a clear with the
 // same calls as the one on the surface is not drawn again: no pixel is
 // touched and nothing is reported changed. The lists are compared call by
-// call, which costs less than keeping a digest of every call. A frame drawn
-// from a clear with calls that differ from those on the surface only in
-// part is drawn again only where they differ: the boxes of the calls that
-// are not the same at the same place from the start or from the end of
-// the list are whitened, and every call is carried out clipped to them.
-// Each call sets a pixel from that pixel alone, so the result is the frame
-// drawn whole.
+// call, which costs less than keeping a digest of every call.
+//
+// A frame that differs from the one before only in part is drawn again only
+// where it may differ. A frame is the calls from a clear, or the calls drawn
+// on top of the frame before. Between two frames, the calls that are the
+// same at the same place from the start and from the end of both lists
+// paint the same pixels; the boxes of the others, in either list, are where
+// they may differ. A frame on top of another also differs wherever a copy
+// that blends or a text lies on what its own calls did not paint with a
+// fill or a plain copy before it, since such a pixel depends on what was
+// there. Only there is a frame from a clear whitened and every call carried
+// out clipped to those boxes. Each call sets a pixel from that pixel alone,
+// so the result is that of drawing the frame whole.
 
 #include <QFont>
 #include <QImage>
@@ -123,13 +129,15 @@ class QtCanvas : public Canvas {
   // Carries out the calls recorded, unless they draw what is drawn already.
   void flush() const;
   void perform();
-  // The painting calls of a list from a clear, as carried out from the
-  // current font, size and colour; false for a list with a clear inside it.
-  bool listOps(const std::vector<Call>& calls, std::vector<Op>& ops, PrintState& end);
-  void performFrame();
+  enum class FrameKind : uint8_t { None, FromClear, OnTop };
+  // The painting calls of a list, as carried out from the current font,
+  // size, colour and print position, and the kind of frame the list is.
+  FrameKind listOps(const std::vector<Call>& calls, std::vector<Op>& ops, PrintState& end);
+  void keepDrawn(bool fromClear, FrameKind kind);
+  void forgetDrawn();
   // Of the frame region, where the list `ops_` draws otherwise than `drawnOps_`.
   QRegion damage() const;
-  void performWithin(const QRegion& damage, const PrintState& end);
+  void performWithin(const QRegion& damage, const PrintState& end, FrameKind kind);
   void carryOutWithin(const Call& call, const Op& op, const QRegion& damage);
   void printWithin(const Call& call, const Op& op, const QRegion& damage);
   void carryOut(const Call& call);
@@ -137,6 +145,8 @@ class QtCanvas : public Canvas {
   void fillNow(int x, int y, int w, int h, Colour colour);
   void printNow(std::string_view text, bool endLine);
   void blitNow(int x, int y, int w, int h, PictureId source, int srcX, int srcY, RasterOp op);
+  // The pixels a copy writes: inside the surface and the source picture.
+  QRect blitBox(int x, int y, int w, int h, PictureId source, int srcX, int srcY) const;
 
   LaidText& laidOut(std::string_view text) { return laidOut(fontName_, fontPoints_, textColour_, text); }
   LaidText& laidOut(std::string_view font, double points, Colour colour, std::string_view text);
@@ -168,9 +178,11 @@ class QtCanvas : public Canvas {
   std::array<QImage, kPictureCount> pictures_;
   std::vector<Call> pending_;  // recorded, not yet carried out
   std::vector<Call> drawn_;    // carried out since the last clear, which they start with; empty when unknown
-  std::vector<Op> drawnOps_;   // drawn_'s painting calls, when known
-  bool opsKnown_ = false;
+  std::vector<Op> drawnOps_;   // drawn_'s painting calls, when it is a frame
+  FrameKind drawnKind_ = FrameKind::None;
   std::vector<Op> ops_;        // pending_'s, once listed
+  QRegion unground_;           // where pending_ paints on what it did not paint itself
+  std::vector<QRect> grounds_;  // what it did paint itself, call by call
   std::string fontName_;
   double fontPoints_ = 12;
   Colour textColour_ = 0;

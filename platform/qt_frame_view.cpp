@@ -138,7 +138,7 @@ QRegion QtFrameView::takePart(const QImage& surface, QRect part) {
     const uchar* src = from + y * fromStride + offset;
     uchar* dst = to + y * toStride + offset;
     if (std::memcmp(dst, src, bytes) == 0) {
-      differed += std::exchange(run, QRect());
+      if (!run.isEmpty()) differed += std::exchange(run, QRect());
       continue;
     }
     auto [left, right] = differingSpan(reinterpret_cast<const QRgb*>(dst), reinterpret_cast<const QRgb*>(src),

@@ -15,6 +15,7 @@
 #include "core/tick_input.h"
 #include "game/input_track.h"
 #include "replays/game_recorder.h"
+#include "replays/replay_index.h"
 #include "replays/replay_player.h"
 
 class LcgRandom;
@@ -50,6 +51,8 @@ class SessionReplays {
   std::string settlePending();
   // The replay of the top ten's entry at rank, when it has a sound one.
   std::optional<Replay> entry(int rank) const;
+  // Whether it has, from what is known of the files (see ReplayIndex).
+  bool hasEntry(int rank);
 
   // A replay is watched instead of the title or ranking screen, never in the
   // middle of a game or its game-over screen.
@@ -72,6 +75,7 @@ class SessionReplays {
   Ports window_;
   Canvas& canvas_;
   std::filesystem::path folder_;
+  ReplayIndex index_{folder_};
   InputFeed input_;  // the player's
   GameRecorder recorder_;
   std::unique_ptr<ReplayPlayer> player_;

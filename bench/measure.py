@@ -260,7 +260,7 @@ def play_run(display, game, probe, bare, out):
     floor = subprocess.Popen([bare.exe], env=display.env, stdout=subprocess.DEVNULL,
                              stderr=subprocess.DEVNULL) if bare.ok else None
     start = time.monotonic()
-    sampler = Sampler({"reppora": proc, **display.peers})
+    sampler = Sampler({"reppora": proc, **display.peers, "Xvfb": display.procs[0]})
     window = window_of(display, proc.pid)
     sleep_until(start, TICKS_FROM)
     probe.record(proc.pid, TICKS_TO - TICKS_FROM)
@@ -296,6 +296,8 @@ def play_run(display, game, probe, bare, out):
     out["flobopuyo_cpu"].append(default["flobopuyo"])
     out["amoebax_cpu"].append(default["amoebax"])
     out["max_cpu"].append(maximised["reppora"])
+    out["play_xvfb"].append(default["Xvfb"])
+    out["max_xvfb"].append(maximised["Xvfb"])
     out["max_ratio"].append(maximised["reppora"] / max(maximised["flobopuyo"], 1e-9))
     out["max_size"] = re.search(r"Geometry: (\S+)", size).group(1) if "Geometry" in size else "?"
     intervals = sorted(probe.intervals_ms())
@@ -500,7 +502,7 @@ def main():
                                "tick_p99", "tick_max", "startup", "startup_floor", "idle_cpu",
                                "idle_ratio", "idle_tick_max", "stretch_cpu", "stretch_ratio", "synthesis",
                                "max_ratio", "long_rss", "idle_rss", "stretch_rss", "pcm_cpu", "pcm_ratio", "pcm_rss",
-                               "live_cpu", "live_ratio", "live_rss"]}
+                               "live_cpu", "live_ratio", "live_rss", "play_xvfb", "max_xvfb"]}
     out["record_menu"] = {}
     title40k = os.path.join(work, "title40k.demo")
     with open(title40k, "w") as f:
@@ -619,6 +621,8 @@ def main():
         row("  CPU, golden game in a window, default size", out["play_cpu"], "-", "%"),
         *[row(f"    thread {name}", values, "-", "%") for name, values in sorted(threads.items())],
         row("  CPU, play maximised", out["max_cpu"], "-", "%"),
+        row("  the X server (Xvfb) during play, default size", out["play_xvfb"], "-", "%"),
+        row("  the X server (Xvfb) during play, maximised", out["max_xvfb"], "-", "%"),
         row("  CPU, title/ranking cycle, default size", out["title_cpu"], "-", "%"),
         row("  title/ranking x flobopuyo (window)", out["title_ratio"], "-", "x"),
         row("  the piece synthesised alone, offline, whole", out["synthesis"], "-", "% of a core"),

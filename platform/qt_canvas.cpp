@@ -99,10 +99,10 @@ void QtCanvas::perform() {
   keepDrawn(fromClear, kind);
 }
 
-// A frame is kept to be compared with the next one. Calls on top of a frame
-// from a clear are kept with it, so that the same again from a clear is
-// found the same; it is let go of once it is longer than any that could be
-// drawn again the same.
+// A frame is kept to be compared with the next one. Calls that are no frame
+// (a clear inside them) are kept after the one they were drawn on, so that
+// the same again from a clear is found the same; that is let go of once it
+// is longer than any that could be drawn again the same.
 void QtCanvas::keepDrawn(bool fromClear, FrameKind kind) {
   drawnKind_ = kind;
   if (fromClear || kind != FrameKind::None) {

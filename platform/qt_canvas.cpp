@@ -277,7 +277,8 @@ void QtCanvas::printWithin(const Call& c, const Op& op, const QRegion& damage) {
   printX_ = op.at.x();
   printY_ = op.at.y();
   LaidText& laid = laidOut(c.text);
-  if ((QRegion(op.box) - damage).isEmpty()) return draw(laid);
+  const bool inOnePart = std::any_of(damage.begin(), damage.end(), [&](const QRect& r) { return r.contains(op.box); });
+  if (inOnePart || (QRegion(op.box) - damage).isEmpty()) return draw(laid);
   QPainter& p = painter();
   p.setFont(laid.font);
   p.setPen(QColor(toQRgb(textColour_)));

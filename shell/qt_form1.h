@@ -11,6 +11,9 @@
 #include <QMainWindow>
 #include <QTimer>
 #include <memory>
+#include <optional>
+#include <string>
+#include <utility>
 
 #include "core/game.h"
 #include "core/host.h"
@@ -126,6 +129,7 @@ class Form1 : public QMainWindow, public MenuMarks, public Screen, public FatalB
   QAction* bgm_ = nullptr;
   QAction* soundItem_ = nullptr;
   QAction* pause_ = nullptr;
+  std::optional<std::pair<std::string, bool>> pauseShown_;  // the caption and visibility set last
   RecordMenu* recordMenu_ = nullptr;
   ReplayMark* replayMark_ = nullptr;
   QTimer timer1_;

@@ -63,7 +63,7 @@ void Form1::buildRecordMenu() {
     std::vector<RecordEntry> list;
     for (int rank = 0; rank < kRanks; ++rank) {
       const GameState& s = game_->s;
-      list.push_back({QString::fromStdString(s.hiName[rank]), s.hiScore[rank], replays_->entry(rank).has_value()});
+      list.push_back({QString::fromStdString(s.hiName[rank]), s.hiScore[rank], replays_->hasEntry(rank)});
     }
     return list;
   };

@@ -11,7 +11,9 @@
 #include <QMainWindow>
 #include <QTimer>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "core/game.h"
 #include "core/game_text.h"
@@ -21,6 +23,7 @@
 #include "platform/fixed_date.h"
 #include "platform/qt_canvas.h"
 #include "platform/qt_key_feed.h"
+#include "platform/qt_pad_keys.h"
 #include "platform/sdl_gamepad.h"
 #include "records/qt_name_dialog.h"
 #include "records/qt_window_geometry.h"
@@ -76,6 +79,7 @@ class Form1 : public QMainWindow, public MenuMarks, public Screen, public FatalB
   void buildRecordMenu();
   void buildMenuKeys();
   void connectGamepad();
+  bool playing() const;
   void pauseForHelp();
   void saveEntryReplay(int rank);
 
@@ -113,6 +117,7 @@ class Form1 : public QMainWindow, public MenuMarks, public Screen, public FatalB
   LcgRandom random_;
   QtKeyFeed keyFeed_;
   SdlGamepad gamepad_;
+  std::unique_ptr<QtPadKeys> padKeys_;
   std::unique_ptr<SettingsFile> settings_;  // none under a demo
   std::unique_ptr<QtCanvas> canvas_;
   std::unique_ptr<Game> game_;
@@ -126,6 +131,7 @@ class Form1 : public QMainWindow, public MenuMarks, public Screen, public FatalB
   QAction* soundItem_ = nullptr;
   QAction* pause_ = nullptr;
   std::string pauseCaption_;  // in Japanese
+  std::optional<std::pair<std::string, bool>> pauseShown_;  // the caption and visibility set last
   RecordMenu* recordMenu_ = nullptr;
   ReplayMark* replayMark_ = nullptr;
   QTimer timer1_;

@@ -8,33 +8,70 @@
 #include <QSpacerItem>
 
 #include "platform/qt_language.h"
+#include "platform/qt_pad_keys.h"
 #include "shell/version.h"
 
 namespace {
 
 QString text(const char* japanese) { return QCoreApplication::translate("HelpMenu", japanese); }
 
+// What each action does, in the help's words.
+const char* doing(Action a) {
+  switch (a) {
+    case Action::Left: return QT_TRANSLATE_NOOP("HelpMenu", "左へうごかす");
+    case Action::Right: return QT_TRANSLATE_NOOP("HelpMenu", "右へうごかす");
+    case Action::Down: return QT_TRANSLATE_NOOP("HelpMenu", "はやく落とす");
+    case Action::Turn: return QT_TRANSLATE_NOOP("HelpMenu", "まわす／ゲームをはじめる");
+    case Action::Pause: return QT_TRANSLATE_NOOP("HelpMenu", "おやすみ（一時停止）とあそぶ（再開）");
+  }
+  return "";
+}
+
+const char* const kRules = QT_TRANSLATE_NOOP("HelpMenu",
+                                             "ふたつ組のピースが落ちてきます。動かして、まわして、積みましょう。\n"
+                                             "同じ色のピースがくっつくと消え、続けて消えると連鎖で点が増えます。\n"
+                                             "出てきたピースが一段も落ちずに止まるとゲームオーバーです。\n");
+const char* const kKeyboard = QT_TRANSLATE_NOOP("HelpMenu", "キーボード");
+const char* const kGamepad = QT_TRANSLATE_NOOP("HelpMenu", "ゲームパッド（十字キーは左スティックでも）");
+const char* const kFullscreenLine = QT_TRANSLATE_NOOP("HelpMenu", "  F11　フルスクリーン");
+const char* const kMenuKeysLine = QT_TRANSLATE_NOOP("HelpMenu", "  Alt と下線の字　メニューをひらく");
+const char* const kMenuPadLine = QT_TRANSLATE_NOOP("HelpMenu", "  %1　メニューをひらく（ゲーム中でないとき）");
+const char* const kMenuMovesLine = QT_TRANSLATE_NOOP("HelpMenu", "  十字キー・%1・%2　メニューでえらぶ・決める・もどる");
+const char* const kScore = QT_TRANSLATE_NOOP("HelpMenu", "愛情は点数、レベルは消したピース10個ごとにひとつ上がります。");
+const char* const kOr = QT_TRANSLATE_NOOP("HelpMenu", "、");
+const char* const kLine = QT_TRANSLATE_NOOP("HelpMenu", "  %1　%2");
+const char* const kEscape = "Esc";
+
+// The captions of keys and controls are game texts.
+QString qs(std::string_view text) { return shownGameText(text); }
+
+template <typename T, typename Caption>
+QString joined(const std::vector<T>& items, Caption caption) {
+  QStringList out;
+  for (const T& item : items) out << qs(caption(item));
+  return out.join(text(kOr));
+}
+
+QString line(const QString& controls, Action a) { return text(kLine).arg(controls, text(doing(a))); }
+
 }  // namespace
 
-const char* const kHowToPlay = QT_TRANSLATE_NOOP(
-    "HelpMenu",
-    "ふたつ組のピースが落ちてきます。動かして、まわして、積みましょう。\n"
-    "同じ色のピースがくっつくと消え、続けて消えると連鎖で点が増えます。\n"
-    "出てきたピースが一段も落ちずに止まるとゲームオーバーです。\n"
-    "\n"
-    "キーボード\n"
-    "  ← →　ピースを動かす\n"
-    "  ↓　はやく落とす\n"
-    "  スペース　まわす／ゲームをはじめる\n"
-    "  P、Esc、Pause　おやすみ（一時停止）とあそぶ（再開）\n"
-    "  F11　フルスクリーン\n"
-    "\n"
-    "ゲームパッド\n"
-    "  十字キー・左スティック　動かす、↓ではやく落とす\n"
-    "  A・B（下と右のボタン）　まわす／はじめる\n"
-    "  Start　おやすみとあそぶ\n"
-    "\n"
-    "愛情は点数、レベルは消したピース10個ごとにひとつ上がります。");
+// Escape pauses beside the pause keys of the controls; the menu keys of the
+// pad are the navigation's own.
+QString howToPlay(const Controls& controls) {
+  QStringList out{text(kRules), text(kKeyboard)};
+  for (Action a : kActions) {
+    QString keys = joined(controls.keysOf(a), [](int k) { return keyCaption(k); });
+    if (a == Action::Pause) keys += text(kOr) + QString(kEscape);
+    out << line(keys, a);
+  }
+  out << text(kFullscreenLine) << text(kMenuKeysLine) << "" << text(kGamepad);
+  for (Action a : kActions) out << line(joined(controls.padsOf(a), [](PadControl p) { return padCaption(p); }), a);
+  out << text(kMenuPadLine).arg(qs(padCaption(QtPadKeys::kMenuControl)));
+  out << text(kMenuMovesLine).arg(qs(padCaption(PadControl::South)), qs(padCaption(PadControl::East)));
+  out << "" << text(kScore);
+  return out.join("\n");
+}
 
 QString aboutText() {
   return text(QT_TRANSLATE_NOOP("HelpMenu",
@@ -66,18 +103,18 @@ QMessageBox* showHelpBox(QWidget& window, const QString& title, const QString& t
   return box;
 }
 
-QMenu* buildHelpMenu(QWidget& window, std::function<void()> before) {
+QMenu* buildHelpMenu(QWidget& window, std::function<void()> before, std::function<Controls()> controls) {
   auto* menu = new QMenu(&window);
-  QAction* howToPlay = menu->addAction(QString());
+  QAction* howTo = menu->addAction(QString());
   QAction* about = menu->addAction(QString());
-  onLanguageChange(*menu, [menu, howToPlay, about] {
+  onLanguageChange(*menu, [menu, howTo, about] {
     menu->setTitle(text(QT_TRANSLATE_NOOP("HelpMenu", "ヘルプ(&H)")));
-    howToPlay->setText(text(QT_TRANSLATE_NOOP("HelpMenu", "あそびかた(&P)")));
+    howTo->setText(text(QT_TRANSLATE_NOOP("HelpMenu", "あそびかた(&P)")));
     about->setText(text(QT_TRANSLATE_NOOP("HelpMenu", "このゲームについて(&A)")));
   });
-  QObject::connect(howToPlay, &QAction::triggered, &window, [&window, before] {
+  QObject::connect(howTo, &QAction::triggered, &window, [&window, before, controls] {
     if (before) before();
-    showHelpBox(window, text(QT_TRANSLATE_NOOP("HelpMenu", "あそびかた")), text(kHowToPlay));
+    showHelpBox(window, text(QT_TRANSLATE_NOOP("HelpMenu", "あそびかた")), howToPlay(controls()));
   });
   QObject::connect(about, &QAction::triggered, &window, [&window, before] {
     if (before) before();

@@ -971,42 +971,6 @@ match!</translation>
 <context>
     <name>HelpMenu</name>
     <message>
-        <source>ふたつ組のピースが落ちてきます。動かして、まわして、積みましょう。
-同じ色のピースがくっつくと消え、続けて消えると連鎖で点が増えます。
-出てきたピースが一段も落ちずに止まるとゲームオーバーです。
-
-キーボード
-  ← →&#x3000;ピースを動かす
-  ↓&#x3000;はやく落とす
-  スペース&#x3000;まわす／ゲームをはじめる
-  P、Esc、Pause&#x3000;おやすみ（一時停止）とあそぶ（再開）
-  F11&#x3000;フルスクリーン
-
-ゲームパッド
-  十字キー・左スティック&#x3000;動かす、↓ではやく落とす
-  A・B（下と右のボタン）&#x3000;まわす／はじめる
-  Start&#x3000;おやすみとあそぶ
-
-愛情は点数、レベルは消したピース10個ごとにひとつ上がります。</source>
-        <translation>Pairs of pieces fall down. Move them, turn them and stack them.
-Pieces of the same colour vanish when they touch; clear more in a row for a chain and more points.
-The game is over when a new pair stops without falling a single row.
-
-Keyboard
-  ← →   move the pair
-  ↓   drop it faster
-  Space   turn it / start a game
-  P, Esc, Pause   pause and play on
-  F11   fullscreen
-
-Gamepad
-  D-pad, left stick   move, ↓ drops faster
-  A, B (south and east buttons)   turn / start
-  Start   pause and play on
-
-Love is your score; the level goes up for every 10 pieces cleared.</translation>
-    </message>
-    <message>
         <source>れっぽら  ポルタン
 Reppora %1
 
@@ -1037,6 +1001,72 @@ Licence: MIT License</translation>
     <message>
         <source>このゲームについて</source>
         <translation>About this game</translation>
+    </message>
+    <message>
+        <source>左へうごかす</source>
+        <translation>move left</translation>
+    </message>
+    <message>
+        <source>右へうごかす</source>
+        <translation>move right</translation>
+    </message>
+    <message>
+        <source>はやく落とす</source>
+        <translation>drop faster</translation>
+    </message>
+    <message>
+        <source>まわす／ゲームをはじめる</source>
+        <translation>turn / start a game</translation>
+    </message>
+    <message>
+        <source>おやすみ（一時停止）とあそぶ（再開）</source>
+        <translation>pause and play on</translation>
+    </message>
+    <message>
+        <source>ふたつ組のピースが落ちてきます。動かして、まわして、積みましょう。
+同じ色のピースがくっつくと消え、続けて消えると連鎖で点が増えます。
+出てきたピースが一段も落ちずに止まるとゲームオーバーです。
+</source>
+        <translation>Pairs of pieces fall down. Move them, turn them and stack them.
+Pieces of the same colour vanish when they touch; more vanishing in a row make a chain, worth more.
+The game is over when a new pair stops without falling a single row.
+</translation>
+    </message>
+    <message>
+        <source>キーボード</source>
+        <translation>Keyboard</translation>
+    </message>
+    <message>
+        <source>ゲームパッド（十字キーは左スティックでも）</source>
+        <translation>Gamepad (the d-pad is the left stick too)</translation>
+    </message>
+    <message>
+        <source>  F11&#x3000;フルスクリーン</source>
+        <translation>  F11   fullscreen</translation>
+    </message>
+    <message>
+        <source>  Alt と下線の字&#x3000;メニューをひらく</source>
+        <translation>  Alt and the underlined letter   open a menu</translation>
+    </message>
+    <message>
+        <source>  %1&#x3000;メニューをひらく（ゲーム中でないとき）</source>
+        <translation>  %1   open the menus (when no game is being played)</translation>
+    </message>
+    <message>
+        <source>  十字キー・%1・%2&#x3000;メニューでえらぶ・決める・もどる</source>
+        <translation>  D-pad, %1, %2   choose, confirm and go back in the menus</translation>
+    </message>
+    <message>
+        <source>愛情は点数、レベルは消したピース10個ごとにひとつ上がります。</source>
+        <translation>Love is your score; the level goes up for every 10 pieces cleared.</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>  %1&#x3000;%2</source>
+        <translation>  %1   %2</translation>
     </message>
 </context>
 <context>

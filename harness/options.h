@@ -33,6 +33,7 @@ struct Options {
   // none: the game alone.
   std::optional<std::array<Strength, 2>> computers;
   long seed = 1;  // the match's seed: a count of draws, as a replay's start
+  std::string saveReplay;  // the match written here as a match replay at its end
   bool checkInvariants = false;
   bool help = false;
   bool version = false;

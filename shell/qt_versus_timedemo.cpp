@@ -67,15 +67,6 @@ struct HeadlessMatch {
   const MatchReplay* replay = nullptr;
 };
 
-std::array<Contender, 2> contendersOf(const MatchReplay& r) {
-  switch (r.mode) {
-    case MatchMode::ComputerVsComputer: return {Contender{r.levels[0]}, Contender{r.levels[1]}};
-    case MatchMode::Computer: return {Contender{}, Contender{r.levels[1]}};
-    case MatchMode::Two: break;
-  }
-  return {};
-}
-
 // The run ends where the match ends, at the demo's end, or at the replay's.
 bool stopsAfter(const Harness& harness, const HeadlessMatch& m, long tick) {
   return m.replay ? tick >= m.replay->endTick : harness.finishedAfter(tick);
@@ -149,7 +140,8 @@ int playVersusTimedemo(Harness& harness, const QString& programDir) {
 
 int playMatchReplay(Harness& harness, const QString& programDir, const MatchReplay& replay) {
   const bool leftComputer = replay.mode == MatchMode::ComputerVsComputer;
-  HeadlessMatch m{contendersOf(replay), leftComputer ? strengthName(replay.levels[0]) : "", replay.seed, replay.date,
+  // Both sides press only what the replay says: no opponent thinks again.
+  HeadlessMatch m{{Contender{}, Contender{}}, leftComputer ? strengthName(replay.levels[0]) : "", replay.seed, replay.date,
                   &replay};
   return playHeadless(harness, programDir, m, [](const MatchRun&, long) { return std::string(); });
 }

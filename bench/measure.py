@@ -9,7 +9,8 @@ bench, flobopuyo in its window, so that every window figure and the peers'
 CPU are measured over the same seconds on the same display. Each figure is
 printed beside its floor: what a program doing less than the game costs under
 the same load (the bare Qt window, the piece's samples played alone, the
-piece synthesised live in real time).
+piece synthesised live in real time). --only opponent measures only the
+computer opponent's decision time per tick.
 """
 
 import argparse
@@ -89,6 +90,38 @@ def present_bench(build, runs):
         ms = b["real_time"] / 1000.0 if b["time_unit"] == "us" else b["real_time"]
         times.setdefault(b["run_name"], []).append(ms)
     return times
+
+
+STRENGTHS = ["よわい", "ふつう", "つよい"]
+
+
+def opponent_bench(build, runs):
+    """The computer opponent's decision time per tick, by strength: the 99th
+    percentile and the longest of each run, in microseconds."""
+    exe = os.path.join(build, "bench", "reppora_bench")
+    if not os.path.exists(exe):
+        return {}
+    out = subprocess.run([exe, "--benchmark_filter=Opponent", "--benchmark_format=json",
+                          f"--benchmark_repetitions={runs}"], check=True, capture_output=True, text=True)
+    figures = {}
+    for b in json.loads(out.stdout)["benchmarks"]:
+        if b.get("run_type") != "iteration":
+            continue
+        strength = STRENGTHS[int(b["run_name"].split("/")[1])]
+        figure = figures.setdefault(strength, {"p99": [], "max": []})
+        figure["p99"].append(b["p99_us"])
+        figure["max"].append(b["max_us"])
+    return figures
+
+
+def opponent_rows(figures):
+    rows = []
+    for strength in STRENGTHS:
+        f = figures.get(strength, {"p99": [], "max": []})
+        rows.append(row(f"computer opponent's decision per tick, p99: {strength}", f["p99"], "<= 1,000 µs", "µs",
+                        lambda v: v <= 1000, 0))
+        rows.append(row(f"  the longest: {strength}", f["max"], "-", "µs", None, 0))
+    return rows
 
 
 def music_commands(build, game):
@@ -463,7 +496,13 @@ def main():
     parser.add_argument("--build", required=True)
     parser.add_argument("--runs", type=int, default=3)
     parser.add_argument("--display", type=int, default=80)
+    parser.add_argument("--only", choices=["opponent"], help="measure only this part and print its rows")
     args = parser.parse_args()
+    if args.only == "opponent":
+        print("| Figure | min | median | max | target | floor (median) | |")
+        print("|---|---|---|---|---|---|---|")
+        print("\n".join(opponent_rows(opponent_bench(args.build, args.runs))))
+        return
 
     work = tempfile.mkdtemp(prefix="reppora-bench-")
     game = Game(args.build, work)
@@ -497,6 +536,8 @@ def main():
                 commands.setdefault(command, []).append(worst)
         log("present bench")
         present = present_bench(args.build, args.runs)
+        log("opponent bench")
+        opponent = opponent_bench(args.build, args.runs)
         display = Display(args.display, 1920, 1080)
         probe = TickProbe(game.exe, work)
         bare = TickProbe(os.path.join(args.build, "bench", "reppora_idle_window"), work, "idleTick")
@@ -550,6 +591,7 @@ def main():
             lambda v: v >= 25000, 0),
         row("present 300 x 240 -> 1920 x 1080 (into the window)", p("BM_ScaleIntoWindow/1920/1080"), "<= 0.6 ms",
             "ms", lambda v: v <= 0.6, 3),
+        *opponent_rows(opponent),
         row("tick interval, max (music restarts included)", out["tick_max"], "<= the bare timer's", "ms",
             lambda v: v <= (m("idle_tick_max") or 0), 1,
             floor=floor_text(("bare window's 16 ms timer beside it", m("idle_tick_max"), "ms", 1))),

@@ -1,47 +1,30 @@
 #include "harness/demo_driver.h"
 
 #include <cstdio>
+#include <utility>
 
 #include "core/game.h"
 #include "sound/sound.h"
 
-bool DemoDriver::beginTick(Game& active) {
+std::vector<DemoEvent> DemoDriver::beginTick(Game& active) {
   flushKeys();
-  const long tick = ticks_ + 1;
-  currentTick_ = tick;
-  if (harness_.playsDemo()) {
-    if (timer2_.countTick(kTickMs)) restartMusicTick(active);
-    for (const DemoEvent& e : harness_.eventsBefore(tick)) {
-      apply(e);
-      if (ending_) return false;
-    }
-  }
-  ticks_ = tick;
-  return true;
+  currentTick_ = ticks_ + 1;
+  if (!harness_.playsDemo()) return {};
+  if (timer2_.countTick(kTickMs)) restartMusicTick(active);
+  return harness_.eventsBefore(currentTick_);
 }
 
 // A harness output that cannot be written, or a broken invariant, ends the
 // run at once.
-void DemoDriver::checkTick(const GameState& s, long draws) {
+bool DemoDriver::endTick(const GameState& s, long draws) {
+  ticks_ = currentTick_;
   harness_.checkAfterTick(ticks_, s);
-  if (harness_.wantsDump(ticks_)) harness_.writeDump(dumpState(s, ticks_, draws, window_.windowView()));
+  if (harness_.wantsDump(ticks_)) harness_.writeDump(dumpState(s, ticks_, draws, windowView_()));
+  currentTick_ = ticks_ + 1;
+  return over();
 }
 
 bool DemoDriver::over() const { return harness_.finishedAfter(ticks_) || !harness_.failure().empty(); }
-
-void DemoDriver::apply(const DemoEvent& e) {
-  switch (e.kind) {
-    case DemoEvent::Down: window_.pressKey(e.key); break;
-    case DemoEvent::Up: window_.releaseKey(e.key); break;
-    case DemoEvent::Menu: window_.clickMenu(e.menu); break;
-    case DemoEvent::Name:
-      if (!window_.typeName(e.text)) std::fprintf(stderr, "demo: tick %ld: no name dialog to type into\n", e.tick);
-      break;
-    case DemoEvent::Resize: window_.resizeView(e.width, e.height); break;
-    case DemoEvent::Close: window_.closeWindow(); break;
-    case DemoEvent::End: break;
-  }
-}
 
 void DemoDriver::record(DemoEvent::Kind kind, Key key, std::string text, int width, int height) {
   if (harness_.playsDemo()) return;
@@ -108,7 +91,7 @@ int DemoDriver::end(const GameState& s, long draws) {
   if (ending_) return 0;
   ending_ = true;
   flushKeys();
-  if (harness_.wantsFinalDump()) harness_.writeDump(dumpState(s, ticks_, draws, window_.windowView()));
+  if (harness_.wantsFinalDump()) harness_.writeDump(dumpState(s, ticks_, draws, windowView_()));
   if (harness_.timed()) {
     std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - timedStart_;
     double seconds = elapsed.count();

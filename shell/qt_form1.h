@@ -3,9 +3,10 @@
 // marks of its items, the frame timer `Timer1` and the music timer `Timer2`,
 // and turns Qt's key, gamepad and menu events into the game's input. Those
 // are the ports of the game it answers itself; the name dialog, the sound
-// and the session's date are collaborators of their own. What a demo does to
-// the window goes through the DemoDriver it owns, and the tick, the recording
-// and the watching of replays through its SessionReplays.
+// and the session's date are collaborators of their own. Its tick applies
+// the demo's events that its DemoDriver hands it as a player's own, and runs
+// the game on screen, its recording and the watching of replays through its
+// SessionReplays.
 
 #include <QMainWindow>
 #include <QTimer>
@@ -16,7 +17,6 @@
 #include "core/random.h"
 #include "harness/demo_driver.h"
 #include "platform/fixed_date.h"
-#include "platform/key_state.h"
 #include "platform/qt_canvas.h"
 #include "platform/qt_key_feed.h"
 #include "platform/sdl_gamepad.h"
@@ -33,7 +33,7 @@ class ReplayMark;
 class SettingsFile;
 class ViewMenu;
 
-class Form1 : public QMainWindow, public MenuMarks, public Screen, public FatalBox, private DemoWindow {
+class Form1 : public QMainWindow, public MenuMarks, public Screen, public FatalBox {
   Q_OBJECT
 
  public:
@@ -64,15 +64,6 @@ class Form1 : public QMainWindow, public MenuMarks, public Screen, public FatalB
   void resizeEvent(QResizeEvent* event) override;
 
  private:
-  // DemoWindow
-  void pressKey(Key key) override;
-  void releaseKey(Key key) override;
-  void clickMenu(MenuClick click) override;
-  bool typeName(const std::string& name) override;
-  void resizeView(int width, int height) override;
-  void closeWindow() override;
-  WindowView windowView() const override;
-
   // Beyond any screen's side; what the window and its view allocate stays
   // bounded whatever size a demo asks for.
   static constexpr int kMaxWindowSide = 8192;
@@ -94,9 +85,10 @@ class Form1 : public QMainWindow, public MenuMarks, public Screen, public FatalB
   void showMessage(const QString& text);
   void showWhileTicking(const QString& text);
   std::string dataPath() const;
-  void timer1Tick();
-  void runOneTick();
-  void endRunIfOver();
+  void tick();
+  void apply(const DemoEvent& event);
+  void clickMenu(MenuClick click);
+  WindowView windowView() const;
   void endRun();
   void confirmName(const QString& name);
   void shutdown();
@@ -105,11 +97,9 @@ class Form1 : public QMainWindow, public MenuMarks, public Screen, public FatalB
   void watchEntry(int rank);
   void watchFile(const std::string& path);
   bool watchStartupReplay(const std::string& path);
-  void watch(Replay replay);
   enum class ReplayEnd { ByViewer, PlayedOut };
   void endReplay(ReplayEnd how);
   bool replayTakesKey(Key key);
-  bool replayKeyPress(int qtKey);
 
   Harness& harness_;
   QString programDir_;
@@ -119,15 +109,14 @@ class Form1 : public QMainWindow, public MenuMarks, public Screen, public FatalB
   NameDialog nameDialog_{*this};
   FixedDate date_;
   LcgRandom random_;
-  KeyState keys_;
-  QtKeyFeed keyFeed_{keys_};
+  QtKeyFeed keyFeed_;
   SdlGamepad gamepad_;
   std::unique_ptr<SettingsFile> settings_;  // none under a demo
   std::unique_ptr<QtCanvas> canvas_;
   std::unique_ptr<Game> game_;
   std::unique_ptr<SessionReplays> replays_;
   Timer2 timer2_;
-  DemoDriver demo_{harness_, *this, timer2_};
+  DemoDriver demo_{harness_, timer2_, [this] { return windowView(); }};
   QtFrameView* view_ = nullptr;
   ViewMenu* viewMenu_ = nullptr;
   ControlsMenu* controlsMenu_ = nullptr;

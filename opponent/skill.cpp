@@ -7,12 +7,15 @@
 // five) and leaves a pair in place to fall for a second before it drops it:
 // a slower game in its well, which keeps the fast steps of the gravity table
 // further off in time and sends less. With half a second and one error in
-// eight, つよい won only three matches in four on some seeds.
+// eight, つよい won only three matches in four on some seeds. つよい never
+// errs, and weighs the height of its well three times as much as the others
+// do: what ends its wells is mostly its own stack, built fast, long before
+// what the other side sends.
 Skill skillOf(Strength strength) {
   switch (strength) {
     case Strength::Easy: return {0, 100, 20, 9, 300, 8, false, 0};
     case Strength::Normal: return {2, 100, 4, 6, 200, 4, true, 60};
-    case Strength::Hard: return {12, 100, 1, 4, 5, 3, true, 0};
+    case Strength::Hard: return {12, 100, 1, 4, 0, 1, true, 0, {.height = 1.5}};
   }
   return {0, 100, 20, 9, 300, 8, false, 0};
 }

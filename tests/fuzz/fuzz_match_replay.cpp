@@ -23,6 +23,11 @@ void require(bool holds) {
 void playBack(const MatchReplay& replay) {
   MatchRun run({}, {}, replay.seed);
   run.playBack(replay.changes);
+  // The sizes a window gives its game; a headless run's games draw nowhere.
+  for (int side = 0; side < 2; ++side) {
+    run.game(side).s.bufW = 308;
+    run.game(side).s.bufH = 248;
+  }
   InvariantChecker checker(PieceColours::PairsAndNuisance);
   for (long t = 0; t < kMostTicks && t < replay.endTick && run.tick(); ++t) {
     for (int side = 0; side < 2; ++side) require(checker.check(run.game(side).s).empty());

@@ -21,8 +21,9 @@ class Search {
  public:
   // A new search on the well as seen, for the pair where it stands now and
   // brought as `approach` says; the `beam` best placements are looked at
-  // with the next pair (0: none), which starts at the top.
-  void start(const Sight& sight, const Approach& approach, int beam, const WellWeights& look = {});
+  // with the next pair (0: none), which starts at the top; each well after
+  // them is judged by `look`.
+  void start(const Sight& sight, const Approach& approach, int beam, const WellWeights& look);
   // Runs up to `trials` more trials; true once every trial has run.
   bool run(int trials);
   bool done() const { return stage_ == Stage::Done; }
@@ -57,4 +58,4 @@ class Search {
 };
 
 // The value of a well after a placement: points far above the look.
-double placementValue(const TrialResult& r, const Field& after, const WellWeights& look = {});
+double placementValue(const TrialResult& r, const Field& after, const WellWeights& look);

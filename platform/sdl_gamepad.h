@@ -4,7 +4,8 @@
 // way, and by default the directions act as the arrows, the south and east
 // face buttons as the space bar, and Start as the pause. Controllers may
 // come and go while the game runs. poll() is called from the tick; it
-// reports only changes, so a held direction is one press and one release.
+// reports only changes, so a held direction is one press and one release to
+// the game, and besides repeats for the menus, as a held key repeats.
 
 #include <array>
 #include <bitset>
@@ -35,12 +36,18 @@ class SdlGamepad {
   std::function<void(Key, bool down)> onKey;
   std::function<void()> onPause;
   std::function<void(PadControl)> onPressed;
+  // A direction or a shoulder held on: once after kRepeatDelay polls, then
+  // every kRepeatEvery polls, as the keyboard repeats a held arrow.
+  std::function<void(PadControl)> onRepeated;
+  static constexpr int kRepeatDelay = 25;
+  static constexpr int kRepeatEvery = 5;
 
  private:
   using Held = std::bitset<kPadControlCount>;
   using Actions = std::array<bool, kActionCount>;
 
   void start();
+  void repeat(Held now);
   void takeDeviceEvents();
   void open(int deviceIndex);
   void close(int instanceId);
@@ -52,5 +59,6 @@ class SdlGamepad {
   std::map<int, _SDL_GameController*> pads_;  // by joystick instance id
   Controls controls_ = defaultControls();
   Held held_;
+  std::array<int, kPadControlCount> heldPolls_{};
   Actions actions_{};
 };

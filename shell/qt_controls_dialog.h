@@ -2,10 +2,10 @@
 // The キー設定 dialog: for each action each player's keyboard keys and
 // gamepad controls, a column of each per player, each on a button. A click
 // on a button waits for the next key (or gamepad control), which then
-// becomes the action's one binding; Escape stops waiting. A key that another
-// action of either player has, or a control that another action of the same
-// player has, is refused with a word saying which. Every change is told at
-// once.
+// becomes the action's one binding; Escape stops a wait of either kind, and
+// closes the dialog when nothing waits. A key that another action of either
+// player has, or a control that another action of the same player has, is
+// refused with a word saying which. Every change is told at once.
 
 #include <QDialog>
 #include <array>
@@ -26,8 +26,9 @@ class ControlsDialog : public QDialog {
 
   const PlayersControls& players() const { return controls_; }
   const Controls& controls(Player p = Player::One) const { return controls_.of(p); }
-  // A gamepad control newly pressed; taken while a gamepad button waits.
-  void padPressed(PadControl control);
+  // A gamepad control newly pressed; taken while a gamepad button waits,
+  // and then true.
+  bool padPressed(PadControl control);
 
   std::function<void(const PlayersControls&)> onChanged;
 
@@ -38,6 +39,8 @@ class ControlsDialog : public QDialog {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
   enum class Waiting { None, Key, Pad };
@@ -46,6 +49,7 @@ class ControlsDialog : public QDialog {
 
   void addColumns(QGridLayout* grid, Player p);
   void wait(Player p, Action a, Waiting what);
+  void stopWaiting();
   void keyPressed(int key);
   void refused(KeyOwner owner, std::string_view caption);
   void changed();

@@ -34,8 +34,9 @@ class ControlsMenu : public QObject {
   const Controls& controls(Player player = Player::One) const { return controls_.of(player); }
   // The dialog, opened by the item.
   ControlsDialog* open();
-  // A gamepad control newly pressed: the open dialog may be waiting for it.
-  void padPressed(PadControl control);
+  // A gamepad control newly pressed: true when the open dialog waited for
+  // it and took it.
+  bool padPressed(PadControl control);
 
   // A pause key pressed.
   std::function<void()> onPause;

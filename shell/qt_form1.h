@@ -11,6 +11,9 @@
 #include <QMainWindow>
 #include <QTimer>
 #include <memory>
+#include <optional>
+#include <string>
+#include <utility>
 
 #include "core/game.h"
 #include "core/host.h"
@@ -19,6 +22,7 @@
 #include "platform/fixed_date.h"
 #include "platform/qt_canvas.h"
 #include "platform/qt_key_feed.h"
+#include "platform/qt_pad_keys.h"
 #include "platform/sdl_gamepad.h"
 #include "records/qt_name_dialog.h"
 #include "records/qt_window_geometry.h"
@@ -74,6 +78,7 @@ class Form1 : public QMainWindow, public MenuMarks, public Screen, public FatalB
   void buildRecordMenu();
   void buildMenuKeys();
   void connectGamepad();
+  bool playing() const;
   void pauseForHelp();
   void saveEntryReplay(int rank);
 
@@ -111,6 +116,7 @@ class Form1 : public QMainWindow, public MenuMarks, public Screen, public FatalB
   LcgRandom random_;
   QtKeyFeed keyFeed_;
   SdlGamepad gamepad_;
+  std::unique_ptr<QtPadKeys> padKeys_;
   std::unique_ptr<SettingsFile> settings_;  // none under a demo
   std::unique_ptr<QtCanvas> canvas_;
   std::unique_ptr<Game> game_;
@@ -123,6 +129,7 @@ class Form1 : public QMainWindow, public MenuMarks, public Screen, public FatalB
   QAction* bgm_ = nullptr;
   QAction* soundItem_ = nullptr;
   QAction* pause_ = nullptr;
+  std::optional<std::pair<std::string, bool>> pauseShown_;  // the caption and visibility set last
   RecordMenu* recordMenu_ = nullptr;
   ReplayMark* replayMark_ = nullptr;
   QTimer timer1_;

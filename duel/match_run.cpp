@@ -18,6 +18,12 @@ struct MatchRun::Seat {
   BlankCanvas blank;
   Game game;
   std::unique_ptr<Opponent> player;
+  InputRecorder recorder;
+  // A replay's changes, once played back, and the first not yet applied.
+  std::vector<InputChange> replayed;
+  bool playsBack = false;
+  size_t nextReplayed = 0;
+  InputFeed feed;
 
   Seat(Contender who, uint32_t seed, Canvas* canvas, PlainHost* host)
       : game{host ? *host : silent, rnd, deal, canvas ? *canvas : blank} {
@@ -25,10 +31,21 @@ struct MatchRun::Seat {
     if (who.computer) player = std::make_unique<Opponent>(*who.computer, seed);
   }
 
-  void tick() {
+  // The run's tick `at`: its input, recorded, then the game's tick.
+  void tick(long at, std::vector<InputChange>& changes) {
+    const TickInput input = inputFor(at);
+    recorder.record(changes, at, input);
+    runTick(game, input);
+  }
+
+  TickInput inputFor(long at) {
+    if (playsBack) {
+      feed.applyUpTo(replayed, nextReplayed, at);
+      return feed.take();
+    }
     TickInput input;
     if (player) input.keys = player->keysFor(game.s);
-    runTick(game, input);
+    return input;
   }
 };
 
@@ -46,9 +63,13 @@ MatchRun::~MatchRun() = default;
 
 bool MatchRun::tick() {
   switch (match_->phase()) {
-    case MatchPhase::Countdown: match_->countdownTick(); return true;
+    case MatchPhase::Countdown:
+      ++ticks_;
+      match_->countdownTick();
+      return true;
     case MatchPhase::Play:
-      for (auto& seat : seats_) seat->tick();
+      ++ticks_;
+      for (int i = 0; i < 2; ++i) seats_[i]->tick(ticks_, changes_[i]);
       match_->afterTick();
       return true;
     case MatchPhase::Over: return false;
@@ -57,6 +78,15 @@ bool MatchRun::tick() {
 }
 
 Game& MatchRun::game(int side) { return seats_[side]->game; }
+
+void MatchRun::playBack(std::array<std::vector<InputChange>, 2> changes) {
+  for (int i = 0; i < 2; ++i) {
+    Seat& seat = *seats_[i];
+    seat.replayed = std::move(changes[i]);
+    seat.playsBack = true;
+    seat.nextReplayed = 0;
+  }
+}
 
 MatchReport MatchRun::report() const {
   MatchReport report;

@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 
+#include "game/input_track.h"
 #include "opponent/skill.h"
 #include "versus/match.h"
 
@@ -44,10 +45,22 @@ class MatchRun {
   Game& game(int side);
   MatchReport report() const;
 
+  // The ticks run so far, the countdown's included; the tick after the
+  // round is over does not count.
+  long ticks() const { return ticks_; }
+  // Each side's game input as it changed, by the tick it came before (tick 1
+  // is the countdown's first), whoever played it: what a replay keeps.
+  const std::array<std::vector<InputChange>, 2>& changes() const { return changes_; }
+  // From the next tick on, each side's game takes its input from these
+  // changes, as recorded by changes(), and not from its player.
+  void playBack(std::array<std::vector<InputChange>, 2> changes);
+
  private:
   struct Seat;
   std::array<std::unique_ptr<Seat>, 2> seats_;
   std::unique_ptr<Match> match_;
+  long ticks_ = 0;
+  std::array<std::vector<InputChange>, 2> changes_;
 };
 
 // Plays one round from the seed: the countdown, then play until a well loses

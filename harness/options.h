@@ -37,6 +37,7 @@ struct Options {
   // --language: the run's language. Without it a demo plays in Japanese and
   // the window in the player's own language.
   std::optional<Language> language;
+  std::string saveReplay;  // the match written here as a match replay at its end
   bool checkInvariants = false;
   bool help = false;
   bool version = false;

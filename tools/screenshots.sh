@@ -27,6 +27,6 @@ shoot en -en
 rm -rf "$work/frames"
 QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy "$ROOT/build/game/reppora" --dir "$work/game" --language en \
   --timedemo "$ROOT/tests/e2e/golden/versus/match.demo" --mode computer-vs-computer:normal:hard --seed 3 \
-  --frames "$work/frames" --frame-ticks 5956 >/dev/null 2>&1
-convert "$work/frames/005956.png" -filter point -resize 200% -strip "$ROOT/docs/versus-en.png"
+  --frames "$work/frames" --frame-ticks 5302 >/dev/null 2>&1
+convert "$work/frames/005302.png" -filter point -resize 200% -strip "$ROOT/docs/versus-en.png"
 ls "$ROOT"/docs/*.png

@@ -47,8 +47,24 @@
         <translation>That key cannot be used.</translation>
     </message>
     <message>
-        <source>「%1」はもう「%2」につかっています。</source>
-        <translation>“%1” is already used for “%2”.</translation>
+        <source>なし</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>プレイヤー1</source>
+        <translation>Player 1</translation>
+    </message>
+    <message>
+        <source>プレイヤー2</source>
+        <translation>Player 2</translation>
+    </message>
+    <message>
+        <source>%1の</source>
+        <translation>%1&apos;s </translation>
+    </message>
+    <message>
+        <source>「%1」はもう%2「%3」につかっています。</source>
+        <translation>“%1” is already used for %2“%3”.</translation>
     </message>
 </context>
 <context>

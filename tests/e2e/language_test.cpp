@@ -95,14 +95,14 @@ TEST_F(InEnglish, PicturesAreTheSameAndTextsAreNot) {
 TEST(InEnglishMatch, TheMatchIsTheSameAndItsWordsAreNot) {
   const std::string folder = kGolden + "/versus";
   GameRun run = runDemo(readText(folder + "/match.demo"),
-                        {.dumpTicks = "1,190,1000,3000,5000,5955,5956",
-                         .frameTicks = "5956",
+                        {.dumpTicks = "1,190,1000,3000,5000,5301,5302",
+                         .frameTicks = "5302",
                          .extraArgs = {"--mode", "computer-vs-computer:normal:hard", "--seed", "3", "--language", "en"}});
   ASSERT_EQ(run.exitCode, 0) << run.err;
   const std::vector<std::string> golden = readLines(folder + "/dumps.jsonl");
   ASSERT_EQ(run.dumps.size(), golden.size());
-  const QImage frame = frameOf(run, 5956);
-  const QImage want = goldenFrame(folder + "/frames", 5956);
+  const QImage frame = frameOf(run, 5302);
+  const QImage want = goldenFrame(folder + "/frames", 5302);
   EXPECT_EQ(differing(frame, want, {24, 20 + 150, 120, 90}), 0) << "the left well below the words";
   EXPECT_GT(differing(frame, want, {24, 20 + 84, 120, 56}), 20) << "the loser's word";
   EXPECT_GT(differing(frame, want, {168, 0, 100, 18}), 20) << "the wins in the band";

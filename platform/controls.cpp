@@ -177,9 +177,10 @@ std::optional<Action> Controls::padAction(PadControl control) const { return own
 std::optional<Action> Controls::bindKey(Action action, int key) { return bind(keys, action, key); }
 std::optional<Action> Controls::bindPad(Action action, PadControl control) { return bind(pads, action, control); }
 
-Controls defaultControls() {
+Controls defaultControls(Player player) {
   Controls c;
-  c.keys = {{{keycode::Left}, {keycode::Right}, {keycode::Down}, {keycode::Space}, {keycode::P, keycode::Pause}}};
+  if (player == Player::Two) c.keys = {{{'A'}, {'D'}, {'S'}, {'W'}, {}}};
+  else c.keys = {{{keycode::Left}, {keycode::Right}, {keycode::Down}, {keycode::Space}, {keycode::P, keycode::Pause}}};
   c.pads = {{{PadControl::Left},
              {PadControl::Right},
              {PadControl::Down},

@@ -93,8 +93,26 @@ void drawTally(Canvas& c, const VersusView& v) {
   printAt(c, x + 10, y + 40, 10, kLightBlue, "ひきわけ" + numberText(v.draws));
 }
 
+// Below the sitting's tally: every match so far; over the wells, under the
+// result, what the keys do now.
+void drawRecord(Canvas& c, const VersusCount& record) {
+  const int x = wellFrameLeft(0) + kCornerLeft;
+  const int y = kWellFrameTop + kCornerTop + 108;
+  c.fillBox(x, y, 100, 36, kCream);
+  c.setFontName(kFontMaru);
+  printAt(c, x + 4, y + 2, 10, kLightBlue, "これまで");
+  printAt(c, x + 4, y + 18, 10, kDeepBlue,
+          numberText(record.wins) + "かち " + numberText(record.losses) + "まけ " + numberText(record.draws) + "わけ");
+  for (int side = 0; side < 2; ++side) {
+    c.fillBox(wellLeft(side), kWellFrameTop + 144, kWellWidth, 30, kCream);
+    printAt(c, wellLeft(side) + 6, kWellFrameTop + 146, 9, kRed, "まわす：もういっかい");
+    printAt(c, wellLeft(side) + 6, kWellFrameTop + 160, 9, kDeepBlue, "おやすみ：タイトルへ");
+  }
+}
+
 void drawResult(Canvas& c, const VersusView& v) {
   drawTally(c, v);
+  if (v.record) drawRecord(c, *v.record);
   if (v.outcome == VersusOutcome::Draw) {
     for (int side = 0; side < 2; ++side) drawWord(c, side, "ひきわけ", kDeepBlue, kLightBlue, 6);
     return;

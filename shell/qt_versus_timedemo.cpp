@@ -72,7 +72,7 @@ int playVersusTimedemo(Harness& harness, const QString& programDir) {
   leftHost.date = rightHost.date = date;
   const std::array<Strength, 2> strengths = *harness.options().computers;
   MatchRun run({strengths[0]}, {strengths[1]}, harness.options().seed, {&leftCanvas, &rightCanvas},
-               {&leftHost, &rightHost});
+               {Ports(leftHost), Ports(rightHost)});
   const std::array<Game*, 2> games{&run.game(0), &run.game(1)};
 
   frame.clear();

@@ -1,0 +1,109 @@
+#include "duel/her_talk.h"
+
+#include <span>
+#include <string_view>
+
+#include "companion/companion.h"
+#include "core/canvas.h"
+#include "core/game.h"
+#include "versus/match.h"
+
+namespace {
+
+// About two seconds: long enough to read two short lines.
+constexpr int kLineTicks = 120;
+// A well is nearly full from this many pieces on, and no longer once it is
+// back under the lower count, so that a well at the edge is not remarked on
+// every tick.
+constexpr int16_t kNearlyFull = 34;
+constexpr int16_t kRelieved = 28;
+
+}  // namespace
+
+HerTalk::HerTalk(Game& yours, Game& hers) : yours_(yours), hers_(hers) { say(VersusMoment::Start, 0); }
+
+void HerTalk::afterTick(const Match& match) {
+  if (std::optional<VersusMoment> moment = momentOf(match)) {
+    say(*moment, chain_);
+    return;
+  }
+  sayAgain();
+}
+
+// One moment a tick, the weightiest first: the end, nuisance falling on her,
+// a well nearly full, a chain, nuisance sent your way.
+std::optional<VersusMoment> HerTalk::momentOf(const Match& match) {
+  switch (match.result()) {
+    case Result::LeftWins: return VersusMoment::SheLoses;
+    case Result::RightWins: return VersusMoment::SheWins;
+    case Result::Draw: return VersusMoment::Draw;
+    case Result::None: break;
+  }
+  const int laid = match.laid(Side::Right);
+  const int pending = match.pending(Side::Left);
+  const bool received = laid > laidOnHer_;
+  const bool sent = pending > pendingForYou_;
+  laidOnHer_ = laid;
+  pendingForYou_ = pending;
+  const bool herTrouble = newTrouble(hers_, herWatch_);
+  const bool yourTrouble = newTrouble(yours_, yourWatch_);
+  int16_t herChain = 0, yourChain = 0;
+  const bool herChained = newChain(hers_, herWatch_, herChain);
+  const bool yourChained = newChain(yours_, yourWatch_, yourChain);
+  if (received) return VersusMoment::Received;
+  if (herTrouble) return VersusMoment::HerTrouble;
+  if (yourTrouble) return VersusMoment::YourTrouble;
+  chain_ = herChained ? herChain : yourChain;
+  if (herChained) return VersusMoment::HerChain;
+  if (yourChained) return VersusMoment::YourChain;
+  if (sent) return VersusMoment::Sent;
+  return std::nullopt;
+}
+
+// A chain moment is each new wave of it.
+bool HerTalk::newChain(const Game& g, Watch& w, int16_t& chain) {
+  const int16_t now = g.s.chain;
+  const bool rose = now > w.chain;
+  w.chain = now;
+  chain = now;
+  return rose;
+}
+
+bool HerTalk::newTrouble(const Game& g, Watch& w) {
+  const int16_t pieces = g.s.field.liveCount;
+  if (w.trouble) {
+    w.trouble = pieces >= kRelieved;
+    return false;
+  }
+  w.trouble = pieces >= kNearlyFull;
+  return w.trouble;
+}
+
+void HerTalk::say(VersusMoment moment, int chain) {
+  const Message* m = versusMessage(moment, chain, hers_.rnd);
+  if (!m) return;
+  line_ = m;
+  hold_ = kLineTicks;
+  said_ = moment;
+  sayAgain();
+}
+
+// The face and the bubble as the game's companion draws them, in the
+// bubble's own font.
+void HerTalk::sayAgain() {
+  if (!line_ || hold_ == 0) return;
+  --hold_;
+  hers_.s.face = line_->face;
+  hers_.s.faceTimer = hold_ == 0 ? line_->faceTimer : 0;
+  drawFace(hers_);
+  hers_.canvas.setFontName(kFontPop);
+  setMessageStyle(hers_);
+  drawBubble(hers_);
+  std::string_view lines[3];
+  size_t count = 0;
+  while (count < 3 && line_->lines[count] != nullptr) {
+    lines[count] = line_->lines[count];
+    ++count;
+  }
+  printMessage(hers_, std::span<const std::string_view>(lines, count));
+}

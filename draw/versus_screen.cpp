@@ -93,21 +93,20 @@ void drawTally(Canvas& c, const VersusView& v) {
   printAt(c, x + 10, y + 40, 10, kLightBlue, "ひきわけ" + numberText(v.draws));
 }
 
-// Below the sitting's tally: every match so far; over the wells, under the
-// result, what the keys do now.
+// Over the wells, under the result: what the keys do now; over the left
+// player's well, every match so far.
 void drawRecord(Canvas& c, const VersusCount& record) {
-  const int x = wellFrameLeft(0) + kCornerLeft;
-  const int y = kWellFrameTop + kCornerTop + 108;
-  c.fillBox(x, y, 100, 36, kCream);
   c.setFontName(kFontMaru);
-  printAt(c, x + 4, y + 2, 10, kLightBlue, "これまで");
-  printAt(c, x + 4, y + 18, 10, kDeepBlue,
-          numberText(record.wins) + "かち " + numberText(record.losses) + "まけ " + numberText(record.draws) + "わけ");
   for (int side = 0; side < 2; ++side) {
     c.fillBox(wellLeft(side), kWellFrameTop + 144, kWellWidth, 30, kCream);
     printAt(c, wellLeft(side) + 6, kWellFrameTop + 146, 9, kRed, "まわす：もういっかい");
     printAt(c, wellLeft(side) + 6, kWellFrameTop + 160, 9, kDeepBlue, "おやすみ：タイトルへ");
   }
+  const int y = kWellFrameTop + 178;
+  c.fillBox(wellLeft(0), y, kWellWidth, 30, kCream);
+  printAt(c, wellLeft(0) + 6, y + 2, 9, kLightBlue, "これまで");
+  printAt(c, wellLeft(0) + 6, y + 16, 9, kDeepBlue,
+          numberText(record.wins) + "かち " + numberText(record.losses) + "まけ " + numberText(record.draws) + "わけ");
 }
 
 void drawResult(Canvas& c, const VersusView& v) {

@@ -47,6 +47,11 @@ void Sitting::startRound() {
   frame_.clear();
   run_ = std::make_unique<MatchRun>(Contender{}, rightContender(kind_), seed_, std::array<Canvas*, 2>{&leftCanvas_, &rightCanvas_},
                                     ports_);
+  // Each game's canvas is its 300 x 240 part of the frame.
+  for (int side = 0; side < 2; ++side) {
+    run_->game(side).s.bufW = kVersusFrameWidth / 2;
+    run_->game(side).s.bufH = kVersusFrameHeight - kWellFrameTop;
+  }
   resultTicks_ = -1;
   draw();
 }

@@ -46,6 +46,8 @@ class Sitting {
   void draw();
 
   VersusKind kind() const { return kind_; }
+  // The seed of the round on screen.
+  long seed() const { return seed_; }
   bool showsResult() const { return resultTicks_ >= 0; }
   MatchRun& run() { return *run_; }
   const MatchRun& run() const { return *run_; }

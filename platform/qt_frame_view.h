@@ -75,6 +75,7 @@ class QtFrameView : public QWidget {
   void paintMargins(QPainter& painter, QRect placed);
   // Copies the canvas's frame region into frame_; the part that differed.
   QRegion takeFrame();
+  void followFrameSize();
   QRect shownArea(QRect source) const;
 
   const QtCanvas& canvas_;

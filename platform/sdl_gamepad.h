@@ -5,6 +5,8 @@
 // face buttons as the space bar, and Start as the pause. Controllers may
 // come and go while the game runs. poll() is called from the tick; it
 // reports only changes, so a held direction is one press and one release.
+// All controllers are player one's, unless the second one opened is given
+// to player two, with player two's controls.
 
 #include <array>
 #include <bitset>
@@ -25,32 +27,37 @@ class SdlGamepad {
 
   // A key held under the old controls and not under the new ones is let go
   // at the next poll.
-  void setControls(const Controls& controls) { controls_ = controls; }
+  void setControls(const Controls& controls, Player player = Player::One) { controls_[index(player)] = controls; }
+  // Whether the second controller opened is player two's.
+  void giveSecondToPlayerTwo(bool on) { secondIsTwo_ = on; }
   // Takes in plugged and unplugged controllers and reports every change of
   // the game keys, every new press of the pause and every control newly
   // pressed since the last call.
   void poll();
   int connected() const { return static_cast<int>(pads_.size()); }
 
-  std::function<void(Key, bool down)> onKey;
+  std::function<void(Player, Key, bool down)> onKey;
   std::function<void()> onPause;
   std::function<void(PadControl)> onPressed;
 
  private:
   using Held = std::bitset<kPadControlCount>;
   using Actions = std::array<bool, kActionCount>;
+  static int index(Player player) { return static_cast<int>(player); }
 
   void start();
   void takeDeviceEvents();
   void open(int deviceIndex);
   void close(int instanceId);
-  Held readAll() const;
-  Actions actionsOf(Held held) const;
+  Held read(Player player) const;
+  Actions actionsOf(Held held, Player player) const;
+  void report(Player player, const Actions& now, const Actions& before);
 
   bool started_ = false;
   bool ready_ = false;
   std::map<int, _SDL_GameController*> pads_;  // by joystick instance id
-  Controls controls_ = defaultControls();
-  Held held_;
-  Actions actions_{};
+  std::array<Controls, 2> controls_ = {defaultControls(Player::One), defaultControls(Player::Two)};
+  bool secondIsTwo_ = false;
+  Held held_;  // both players' controls together, for onPressed
+  std::array<Actions, 2> actions_{};
 };

@@ -18,6 +18,9 @@
 #include "records/settings_file.h"
 #include "records/top_ten.h"
 #include "replays/replay_store.h"
+#include "duel/second_well_host.h"
+#include "duel/sitting.h"
+#include "shell/match_dump.h"
 #include "shell/qt_controls_menu.h"
 #include "shell/qt_view_menu.h"
 #include "sound/sound.h"
@@ -43,8 +46,12 @@ Form1::Form1(Harness& harness, QString programDir, QString dataDir)
   nameDialog_.onConfirm = [this](const QString& name) { confirmName(name); };
   keyFeed_.onChange = [this](Key key, bool down) {
     demo_.recordKey(key, down);
-    if (!replays_) return;
-    down ? replays_->press(key) : replays_->release(key);
+    playerKey(Player::One, key, down);
+  };
+  secondFeed_.setControls(defaultControls(Player::Two));
+  secondFeed_.onChange = [this](Key key, bool down) {
+    demo_.recordKey(key, down, Player::Two);
+    playerKey(Player::Two, key, down);
   };
   timer1_.setTimerType(Qt::PreciseTimer);
   timer1_.setInterval(DemoDriver::kTickMs);
@@ -73,6 +80,7 @@ bool Form1::start(const PictureFiles& pictures) {
   buildView();
   buildViewAndHelpMenus();
   buildRecordMenu();
+  buildGameMenu();
   if (!restoreRecords()) return false;
   showReplayFailure(replays_->settlePending());
   game_->s.bufW = bufW;
@@ -122,7 +130,7 @@ std::string Form1::dataPath() const { return QDir(dataDir_).filePath(kDataFileNa
 // it, and the file on disk keeps its last good contents. Returns true when
 // the file was saved.
 bool Form1::saveRecords() {
-  auto fault = saveData(dataPath(), game_->s, viewMenu_->geometryToSave(geometry_));
+  auto fault = saveData(dataPath(), game_->s, geometryToSave());
   if (!fault) return true;
   showWhileTicking("ポルタン.datを保存できませんでした。\n" + QString::fromStdString(fault->message));
   return false;
@@ -172,7 +180,10 @@ void Form1::clickMenu(MenuClick click) {
   // The pause item can be picked only while it is shown, that is during play.
   if (click.item == MenuItem::Pause && !pause_->isVisible()) return;
   demo_.record(click);
-  if (std::optional<GameClick> game = gameClickOf(click.item)) replays_->click(*game);
+  if (std::optional<GameClick> game = gameClickOf(click.item)) {
+    if (sitting_) matchClicks_.push_back(*game);
+    else replays_->click(*game);
+  }
   if (click.item == MenuItem::ColourAid) viewMenu_->toggleColourAid();
   if (click.item == MenuItem::Replay) watchEntry(click.rank);
 }
@@ -187,16 +198,18 @@ void Form1::confirmName(const QString& name) {
 // Under a demo the keyboard is not the game's input.
 void Form1::keyPressEvent(QKeyEvent* event) {
   if (!harness_.playsDemo() && !event->isAutoRepeat() && replayKeyPress(event->key())) return;
-  if (harness_.playsDemo() || !keyFeed_.keyEvent(*event)) QMainWindow::keyPressEvent(event);
+  if (harness_.playsDemo() || !(keyFeed_.keyEvent(*event) || secondPlayerKey(*event))) QMainWindow::keyPressEvent(event);
 }
 
 void Form1::keyReleaseEvent(QKeyEvent* event) {
-  if (harness_.playsDemo() || !keyFeed_.keyEvent(*event)) QMainWindow::keyReleaseEvent(event);
+  if (harness_.playsDemo() || !(keyFeed_.keyEvent(*event) || secondPlayerKey(*event))) QMainWindow::keyReleaseEvent(event);
 }
 
 void Form1::changeEvent(QEvent* event) {
   QMainWindow::changeEvent(event);
-  if (event->type() == QEvent::ActivationChange && !isActiveWindow() && !harness_.playsDemo()) keyFeed_.focusLost();
+  if (event->type() != QEvent::ActivationChange || isActiveWindow() || harness_.playsDemo()) return;
+  keyFeed_.focusLost();
+  secondFeed_.focusLost();
 }
 
 void Form1::resizeEvent(QResizeEvent* event) {
@@ -215,6 +228,7 @@ void Form1::closeEvent(QCloseEvent* event) {
 // The Unload event: the music stops and the process ends; a game in
 // progress is not recorded.
 void Form1::shutdown() {
+  if (sitting_) endSitting();
   replays_->applyWaitingClicks();
   stopMusic(activeGame());
   timer1_.stop();
@@ -263,6 +277,10 @@ void Form1::runOneTick() {
   // The output opens once the window is up, before the game can make a
   // sound, rather than inside the first music command.
   if (demo_.ticks() == 1) sound_.audio().ready();
+  if (matchTakesTick()) {
+    demo_.endTick();
+    return;
+  }
   replays_->tick(date_.date);
   demo_.checkTick(activeGame().s, replays_->activeDraws());
   if (replays_->watchedToEnd()) endReplay(ReplayEnd::PlayedOut);
@@ -278,14 +296,24 @@ void Form1::endRunIfOver() {
 void Form1::endRun() {
   if (demo_.ending()) return;
   timer1_.stop();
+  if (sitting_) {
+    QCoreApplication::exit(demo_.end(sittingDump(*sitting_, demo_.ticks())));
+    return;
+  }
   QCoreApplication::exit(demo_.end(activeGame().s, replays_->activeDraws()));
 }
 
-void Form1::pressKey(Key key) {
-  if (!replayTakesKey(key)) replays_->press(key);
+void Form1::pressKey(Key key, Player player) {
+  if (player == Player::Two) {
+    if (twoPlayers()) playerKey(player, key, true);
+    return;
+  }
+  if (!replayTakesKey(key)) playerKey(player, key, true);
 }
 
-void Form1::releaseKey(Key key) { replays_->release(key); }
+void Form1::releaseKey(Key key, Player player) {
+  if (player == Player::One || twoPlayers()) playerKey(player, key, false);
+}
 
 bool Form1::typeName(const std::string& name) { return nameDialog_.typeAndConfirm(name); }
 
@@ -336,7 +364,7 @@ bool Form1::watchStartupReplay(const std::string& path) {
 }
 
 void Form1::watch(Replay replay) {
-  if (!replays_->watch(std::move(replay))) return;
+  if (sitting_ || !replays_->watch(std::move(replay))) return;
   replayMark_->follow();
   replayMark_->show();
 }

@@ -14,19 +14,26 @@
 #include "core/game.h"
 #include "core/host.h"
 #include "core/random.h"
+#include "duel/match_run.h"
 #include "harness/demo_driver.h"
 #include "platform/fixed_date.h"
 #include "platform/key_state.h"
+#include "platform/plain_host.h"
 #include "platform/qt_canvas.h"
 #include "platform/qt_key_feed.h"
 #include "platform/sdl_gamepad.h"
 #include "records/qt_name_dialog.h"
 #include "records/qt_window_geometry.h"
+#include "records/versus_tally.h"
+#include "records/window_snapshot.h"
 #include "replays/session_replays.h"
 #include "shell/sdl_game_sound.h"
 
 class QAction;
 class ControlsMenu;
+class GameMenu;
+class Sitting;
+class SecondWellHost;
 class RecordMenu;
 class QtFrameView;
 class ReplayMark;
@@ -65,8 +72,8 @@ class Form1 : public QMainWindow, public MenuMarks, public Screen, public FatalB
 
  private:
   // DemoWindow
-  void pressKey(Key key) override;
-  void releaseKey(Key key) override;
+  void pressKey(Key key, Player player) override;
+  void releaseKey(Key key, Player player) override;
   void clickMenu(MenuClick click) override;
   bool typeName(const std::string& name) override;
   void resizeView(int width, int height) override;
@@ -100,7 +107,7 @@ class Form1 : public QMainWindow, public MenuMarks, public Screen, public FatalB
   void endRun();
   void confirmName(const QString& name);
   void shutdown();
-  Game& activeGame() { return replays_->activeGame(); }
+  Game& activeGame();
   Ports ports() { return Ports(*this, timer2_, nameDialog_, sound_, *this, date_, *this); }
   void watchEntry(int rank);
   void watchFile(const std::string& path);
@@ -110,6 +117,22 @@ class Form1 : public QMainWindow, public MenuMarks, public Screen, public FatalB
   void endReplay(ReplayEnd how);
   bool replayTakesKey(Key key);
   bool replayKeyPress(int qtKey);
+
+  // A match in the window: qt_form1_versus.cpp.
+  void buildGameMenu();
+  void playModeChosen(PlayMode mode);
+  void playerKey(Player player, Key key, bool down);
+  bool secondPlayerKey(const QKeyEvent& event);
+  bool twoPlayers() const;
+  bool matchTakesTick();
+  bool startChosenMatch();
+  void matchTick();
+  MatchInput takeMatchInput();
+  void roundOver();
+  void endSitting();
+  void widenForMatch(bool wide);
+  long nextMatchSeed();
+  const WindowGeometry& geometryToSave() const;
 
   Harness& harness_;
   QString programDir_;
@@ -122,6 +145,21 @@ class Form1 : public QMainWindow, public MenuMarks, public Screen, public FatalB
   KeyState keys_;
   QtKeyFeed keyFeed_{keys_};
   SdlGamepad gamepad_;
+  // Player two's keys, taken only for a match of two players.
+  KeyState secondKeys_;
+  QtKeyFeed secondFeed_{secondKeys_};
+  std::array<HeldKeys, 2> held_;            // each player's game keys as last changed
+  std::vector<GameClick> matchClicks_;      // for the match's next tick
+  std::unique_ptr<SecondWellHost> secondWellHost_;
+  std::unique_ptr<Sitting> sitting_;        // a match and its result on screen
+  PlainHost matchScreen_;  // the games of a match present nothing: the window presents the match's frame
+  // The window's size before a match widened it, and what the data file
+  // gets meanwhile.
+  std::optional<WindowSnapshot> beforeMatch_;
+  QSize beforeMatchSize_;
+  long matchSeed_ = 0;
+  GameMenu* gameMenu_ = nullptr;
+  PlayMode playMode_;
   std::unique_ptr<SettingsFile> settings_;  // none under a demo
   std::unique_ptr<QtCanvas> canvas_;
   std::unique_ptr<Game> game_;

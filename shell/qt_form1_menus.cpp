@@ -7,6 +7,7 @@
 #include "platform/qt_held_keys.h"
 #include "records/settings_file.h"
 #include "replays/qt_replay_file_dialog.h"
+#include "duel/sitting.h"
 #include "replays/replay_store.h"
 #include "shell/qt_controls_menu.h"
 #include "shell/qt_form1.h"
@@ -66,7 +67,7 @@ void Form1::buildRecordMenu() {
     }
     return list;
   };
-  recordMenu_->canWatch = [this] { return replays_->canWatch(); };
+  recordMenu_->canWatch = [this] { return !sitting_ && replays_->canWatch(); };
   recordMenu_->onWatch = [this](int rank) { clickMenu({MenuItem::Replay, rank}); };
   recordMenu_->onSave = [this](int rank) { saveEntryReplay(rank); };
   recordMenu_->onWatchFile = [this] {
@@ -118,8 +119,12 @@ void Form1::buildMenuKeys() {
 // runs its turn ends it and its other keys do nothing. In the name dialog
 // the south button presses the focused confirm button.
 void Form1::connectGamepad() {
-  gamepad_.onKey = [this](Key key, bool down) {
+  gamepad_.onKey = [this](Player player, Key key, bool down) {
     if (!isActiveWindow()) return;
+    if (player == Player::Two) {
+      secondFeed_.set(key, down, KeySource::Gamepad);
+      return;
+    }
     if (down && replayTakesKey(key)) return;
     keyFeed_.set(key, down, KeySource::Gamepad);
   };
@@ -135,5 +140,7 @@ void Form1::connectGamepad() {
 // Help opened during play pauses the game, so that nothing falls while the
 // player reads.
 void Form1::pauseForHelp() {
-  if (pause_->isVisible() && game_ && game_->s.paused == 0) clickMenu({MenuItem::Pause});
+  if (!pause_->isVisible() || !game_) return;
+  const bool running = sitting_ ? !sitting_->showsResult() && !sitting_->run().paused() : game_->s.paused == 0;
+  if (running) clickMenu({MenuItem::Pause});
 }

@@ -10,9 +10,9 @@
 #include "duel/match_run.h"
 #include "duel/versus_view.h"
 #include "harness/harness.h"
-#include "harness/state_dump.h"
 #include "platform/plain_host.h"
 #include "platform/qt_canvas.h"
+#include "shell/match_dump.h"
 
 namespace {
 
@@ -27,33 +27,6 @@ class LoggedHost : public PlainHost {
   Harness& harness_;
   const long& tick_;
 };
-
-const char* phaseName(MatchPhase phase) {
-  switch (phase) {
-    case MatchPhase::Countdown: return "countdown";
-    case MatchPhase::Play: return "play";
-    case MatchPhase::Over: return "over";
-  }
-  return "";
-}
-
-const char* resultName(Result result) {
-  switch (result) {
-    case Result::None: return "none";
-    case Result::LeftWins: return "left";
-    case Result::RightWins: return "right";
-    case Result::Draw: return "draw";
-  }
-  return "";
-}
-
-std::string matchDump(MatchRun& run, long tick) {
-  const Match& m = run.match();
-  return "{\"tick\":" + std::to_string(tick) + ",\"phase\":\"" + phaseName(m.phase()) + "\",\"result\":\"" +
-         resultName(m.result()) + "\",\"pending\":[" + std::to_string(m.pending(Side::Left)) + "," +
-         std::to_string(m.pending(Side::Right)) + "],\"left\":" + dumpState(run.game(0).s, tick, 0, {}) +
-         ",\"right\":" + dumpState(run.game(1).s, tick, 0, {}) + "}";
-}
 
 }  // namespace
 

@@ -29,8 +29,9 @@ class FakeWindow : public DemoWindow {
   bool dialogUp = true;
   std::function<void()> onClose;
 
-  void pressKey(Key key) override { note("down " + std::string(keyName(key))); }
-  void releaseKey(Key key) override { note("up " + std::string(keyName(key))); }
+  void pressKey(Key key, Player player) override { note(whose(player) + "down " + std::string(keyName(key))); }
+  void releaseKey(Key key, Player player) override { note(whose(player) + "up " + std::string(keyName(key))); }
+  static std::string whose(Player player) { return player == Player::Two ? "p2 " : ""; }
   void clickMenu(MenuClick click) override { note("menu " + formatMenuClick(click)); }
   bool typeName(const std::string& name) override {
     note("name " + name);
@@ -92,12 +93,14 @@ class DemoDriverTest : public ::testing::Test {
 
 TEST_F(DemoDriverTest, EventsReachTheWindowBeforeTheirTickInFileOrder) {
   auto harness = harnessFor(
-      "3 down left\n3 menu bgm\n4 menu aid\n4 menu replay 3\n5 name くぬ\n5 resize 600 480\n7 up left\n9 end\n");
+      "3 down left\n3 p2 down left\n3 menu bgm\n4 menu aid\n4 menu replay 3\n5 name くぬ\n5 resize 600 480\n"
+      "7 up left\n8 p2 up left\n9 end\n");
   DemoDriver driver(*harness, window, timer2);
   window.driver = &driver;
   runToTheEnd(driver, game);
-  EXPECT_EQ(window.calls, (std::vector<std::string>{"3 down left", "3 menu bgm", "4 menu aid", "4 menu replay 3",
-                                                    "5 name くぬ", "5 resize 600x480", "7 up left"}));
+  EXPECT_EQ(window.calls,
+            (std::vector<std::string>{"3 down left", "3 p2 down left", "3 menu bgm", "4 menu aid", "4 menu replay 3",
+                                      "5 name くぬ", "5 resize 600x480", "7 up left", "8 p2 up left"}));
   EXPECT_EQ(driver.ticks(), 9);
   EXPECT_TRUE(driver.over());
   EXPECT_EQ(driver.end(game.s, 0), 0);
@@ -171,14 +174,18 @@ TEST_F(DemoDriverTest, KeysAreRecordedAsTheTickFindsThem) {
   }
   driver.recordKey(Key::Down, true);
   driver.recordKey(Key::Down, false);
+  driver.recordKey(Key::Left, true, Player::Two);
   tick();  // 3
   driver.recordKey(Key::Right, true);
   driver.record(DemoEvent::Menu, Key::Space, "pause");
   driver.recordKey(Key::Right, false);
   tick();  // 4
   driver.recordKey(Key::Left, false);
+  driver.recordKey(Key::Left, false, Player::Two);
   driver.end(game.s, 0);
-  EXPECT_EQ(fileText(options.record), "2 down left\n3 down down\n3 up down\n4 down right\n4 menu pause\n4 up right\n5 up left\n");
+  EXPECT_EQ(fileText(options.record),
+            "2 down left\n3 down down\n3 up down\n3 p2 down left\n4 down right\n4 menu pause\n4 up right\n5 up left\n"
+            "5 p2 up left\n");
 }
 
 TEST_F(DemoDriverTest, OnlyAPlayersInputIsRecorded) {

@@ -12,11 +12,25 @@ namespace {
 
 // About two seconds: long enough to read two short lines.
 constexpr int kLineTicks = 120;
-// A well is nearly full from this many pieces on, and no longer once it is
-// back under the lower count, so that a well at the edge is not remarked on
-// every tick.
-constexpr int16_t kNearlyFull = 34;
-constexpr int16_t kRelieved = 28;
+// A well is nearly full once its resting pieces reach this row from the top
+// (row 0), and no longer once they are back below the lower row, so that a
+// well at the edge is not remarked on every tick.
+constexpr int kNearlyFullRow = 5;
+constexpr int kRelievedRow = 8;
+
+// The highest row a resting piece of the well fills, the falling pair left
+// out; kBoardRows - 1 when there is none.
+int topRow(const GameState& s) {
+  const Field& f = s.field;
+  for (int row = 0; row < kBoardRows - 1; ++row) {
+    for (int col = 0; col < kBoardCols - 1; ++col) {
+      const int16_t id = f.board[row][col];
+      if (id < 0 || id >= kSlots || id == s.curIds[0] || id == s.curIds[1]) continue;
+      if (f.pieces[id].state == kResting) return row;
+    }
+  }
+  return kBoardRows - 1;
+}
 
 }  // namespace
 
@@ -70,12 +84,12 @@ bool HerTalk::newChain(const Game& g, Watch& w, int16_t& chain) {
 }
 
 bool HerTalk::newTrouble(const Game& g, Watch& w) {
-  const int16_t pieces = g.s.field.liveCount;
+  const int top = topRow(g.s);
   if (w.trouble) {
-    w.trouble = pieces >= kRelieved;
+    w.trouble = top < kRelievedRow;
     return false;
   }
-  w.trouble = pieces >= kNearlyFull;
+  w.trouble = top <= kNearlyFullRow;
   return w.trouble;
 }
 

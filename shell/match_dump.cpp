@@ -41,5 +41,5 @@ std::string sittingDump(const Sitting& sitting, long tick) {
   return "{\"tick\":" + std::to_string(tick) + ",\"sitting\":{\"kind\":\"" +
          std::string(playModeName({sitting.kind()})) + "\",\"screen\":\"" + (sitting.showsResult() ? "result" : "match") +
          "\",\"wins\":[" + std::to_string(t.leftWins) + "," + std::to_string(t.rightWins) +
-         "],\"draws\":" + std::to_string(t.draws) + "},\"match\":" + matchDump(sitting.run(), tick) + "}";
+         "],\"draws\":" + std::to_string(t.draws) + ",\"seed\":" + std::to_string(sitting.seed()) + "},\"match\":" + matchDump(sitting.run(), tick) + "}";
 }

@@ -11,6 +11,6 @@ class MatchRun;
 class Sitting;
 
 std::string matchDump(const MatchRun& run, long tick);
-// {"tick":T,"sitting":{"kind","screen","wins":[L,R],"draws"},"match":{...}}
+// {"tick":T,"sitting":{"kind","screen","wins":[L,R],"draws","seed"},"match":{...}}
 std::string sittingDump(const Sitting& sitting, long tick);
 const char* resultName(Result result);

@@ -35,12 +35,6 @@ TickInput InputFeed::take() {
   return input;
 }
 
-std::vector<GameClick> InputFeed::takeClicks() {
-  std::vector<GameClick> clicks = std::move(next_.clicks);
-  next_.clicks.clear();
-  return clicks;
-}
-
 void InputRecorder::record(std::vector<InputChange>& into, long tick, const TickInput& input) {
   recordClicks(into, tick, input.clicks);
   recordKeys(into, tick, input.keys);

@@ -3,9 +3,9 @@
 // input is its TickInput, tick after tick; what is kept of it is only its
 // changes, each by the tick it comes before: a key pressed or let go, a click
 // on one of the game's menu items. The recorder turns the ticks' inputs into
-// changes; the feed turns changes back into the input of each tick. The
-// window feeds the live game its player's changes (keyboard, gamepads or a
-// demo) and a watched replay feeds its game the changes of its file.
+// changes; the feed turns changes back into the input of each tick, as a
+// watched replay feeds its game the changes of its file. The live game needs
+// no feed: the window's key state is its keys as they are held.
 
 #include <vector>
 
@@ -37,8 +37,6 @@ class InputFeed {
 
   // The tick's input: the clicks go with it, the keys stay held.
   TickInput take();
-  // The clicks still waiting, taken without a tick.
-  std::vector<GameClick> takeClicks();
 
  private:
   TickInput next_;

@@ -1,47 +1,38 @@
 #include "harness/demo_driver.h"
 
 #include <cstdio>
+#include <utility>
 
 #include "core/game.h"
 #include "sound/sound.h"
 
-bool DemoDriver::beginTick(Game& active) {
+std::vector<DemoEvent> DemoDriver::beginTick(Game& active) {
   flushKeys();
-  const long tick = ticks_ + 1;
-  currentTick_ = tick;
-  if (harness_.playsDemo()) {
-    if (timer2_.countTick(kTickMs)) restartMusicTick(active);
-    for (const DemoEvent& e : harness_.eventsBefore(tick)) {
-      apply(e);
-      if (ending_) return false;
-    }
-  }
-  ticks_ = tick;
-  return true;
+  currentTick_ = ticks_ + 1;
+  if (!harness_.playsDemo()) return {};
+  if (timer2_.countTick(kTickMs)) restartMusicTick(active);
+  return harness_.eventsBefore(currentTick_);
 }
 
 // A harness output that cannot be written, or a broken invariant, ends the
 // run at once.
-void DemoDriver::checkTick(const GameState& s, long draws) {
+bool DemoDriver::endTick(const GameState& s, long draws) {
+  ticks_ = currentTick_;
   harness_.checkAfterTick(ticks_, s);
-  if (harness_.wantsDump(ticks_)) harness_.writeDump(dumpState(s, ticks_, draws, window_.windowView()));
+  if (harness_.wantsDump(ticks_)) harness_.writeDump(dumpState(s, ticks_, draws, windowView_()));
+  currentTick_ = ticks_ + 1;
+  return over();
+}
+
+bool DemoDriver::endMatchTick(const GameState& left, const GameState& right, const std::function<std::string()>& dump) {
+  ticks_ = currentTick_;
+  harness_.checkMatchAfterTick(ticks_, left, right);
+  if (harness_.wantsDump(ticks_)) harness_.writeDump(dump());
+  currentTick_ = ticks_ + 1;
+  return over();
 }
 
 bool DemoDriver::over() const { return harness_.finishedAfter(ticks_) || !harness_.failure().empty(); }
-
-void DemoDriver::apply(const DemoEvent& e) {
-  switch (e.kind) {
-    case DemoEvent::Down: window_.pressKey(e.key, e.player); break;
-    case DemoEvent::Up: window_.releaseKey(e.key, e.player); break;
-    case DemoEvent::Menu: window_.clickMenu(e.menu); break;
-    case DemoEvent::Name:
-      if (!window_.typeName(e.text)) std::fprintf(stderr, "demo: tick %ld: no name dialog to type into\n", e.tick);
-      break;
-    case DemoEvent::Resize: window_.resizeView(e.width, e.height); break;
-    case DemoEvent::Close: window_.closeWindow(); break;
-    case DemoEvent::End: break;
-  }
-}
 
 void DemoDriver::record(DemoEvent::Kind kind, Key key, std::string text, int width, int height) {
   if (harness_.playsDemo()) return;
@@ -112,7 +103,7 @@ void DemoDriver::runTimed(const std::function<void()>& tick) {
 // The run ends by the demo's end or by closing the window.
 int DemoDriver::end(const GameState& s, long draws) {
   if (ending_) return 0;
-  return end(harness_.wantsFinalDump() ? dumpState(s, ticks_, draws, window_.windowView()) : std::string());
+  return end(harness_.wantsFinalDump() ? dumpState(s, ticks_, draws, windowView_()) : std::string());
 }
 
 int DemoDriver::end(const std::string& finalDump) {

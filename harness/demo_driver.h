@@ -1,44 +1,28 @@
 #pragma once
 // What drives the game from a demo, beside the main window that owns it: the
-// count of ticks, a demo's events applied before their tick, the ticks'
-// time given to Timer2 under a demo, the player's input recorded, the checks and dumps
-// after a tick, the timedemo's clock and the end of a run. The window is
-// reached only through DemoWindow.
+// count of ticks, a demo's events due before their tick, handed to the window
+// to apply, the ticks' time given to Timer2 under a demo, the player's input
+// recorded, the checks and dumps after a tick, the timedemo's clock and the
+// end of a run.
 
 #include <array>
 #include <chrono>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "harness/harness.h"
 #include "harness/timer2.h"
 
 struct Game;
 
-// The main window as a demo works it: what a player would do, done for
-// them, and the window's state that the dumps show.
-class DemoWindow {
- public:
-  virtual void pressKey(Key key, Player player) = 0;
-  virtual void releaseKey(Key key, Player player) = 0;
-  virtual void clickMenu(MenuClick click) = 0;
-  // Types into the name field and confirms it; false when no dialog is up.
-  virtual bool typeName(const std::string& name) = 0;
-  // The window's client area, the menu bar not counted.
-  virtual void resizeView(int width, int height) = 0;
-  virtual void closeWindow() = 0;
-  virtual WindowView windowView() const = 0;
-
- protected:
-  ~DemoWindow() = default;
-};
-
 class DemoDriver {
  public:
   static constexpr int kTickMs = 16;  // Timer1
 
-  DemoDriver(Harness& harness, DemoWindow& window, Timer2& timer2)
-      : harness_(harness), window_(window), timer2_(timer2) {}
+  // windowView is the window's state that the dumps show.
+  DemoDriver(Harness& harness, Timer2& timer2, std::function<WindowView()> windowView)
+      : harness_(harness), timer2_(timer2), windowView_(std::move(windowView)) {}
 
   // The tick running, or the next one between ticks.
   long currentTick() const { return currentTick_; }
@@ -47,14 +31,14 @@ class DemoDriver {
   bool ending() const { return ending_; }
 
   // Starts the next tick: under a demo, Timer2's share of its time (a firing
-  // restarts the music of the game on screen), then the
-  // events due before it. False when an event ended the run; the tick does
-  // not run then.
-  bool beginTick(Game& active);
-  // After the tick: the invariants and the dump of the game on screen.
-  void checkTick(const GameState& s, long draws);
-  // What the window does after the checks still counts for this tick.
-  void endTick() { currentTick_ = ticks_ + 1; }
+  // restarts the music of the game on screen). Returns the demo's events due
+  // before it, in file order, for the window to apply; when one of them ends
+  // the run, the tick does not run.
+  std::vector<DemoEvent> beginTick(Game& active);
+  // Ends the tick, which now counts as run: the invariants and the dump of
+  // the game on screen; what the window does after it counts for the next
+  // tick. Returns over().
+  bool endTick(const GameState& s, long draws);
   // True once the demo has nothing more to do or the harness failed.
   bool over() const;
 
@@ -74,16 +58,18 @@ class DemoDriver {
   int end(const GameState& s, long draws);
   // The same, with the final dump's line made by the caller (a match's).
   int end(const std::string& finalDump);
+  // Ends a tick of a match: the checks of both wells and the dump line
+  // made by the caller. Returns over().
+  bool endMatchTick(const GameState& left, const GameState& right, const std::function<std::string()>& dump);
 
  private:
-  void apply(const DemoEvent& event);
   void write(DemoEvent::Kind kind, long tick, Key key, std::string text = {}, int width = 0, int height = 0,
              Player player = Player::One);
   void flushKeys();
 
   Harness& harness_;
-  DemoWindow& window_;
   Timer2& timer2_;
+  std::function<WindowView()> windowView_;
   long ticks_ = 0;
   long currentTick_ = 1;
   bool ending_ = false;

@@ -22,17 +22,22 @@ bool QtKeyFeed::keyEvent(const QKeyEvent& event) {
 
 void QtKeyFeed::focusLost() {
   for (const KeyEntry& k : kKeys) {
-    const Key key = k.key;
-    bool wasDown = keys_.isDown(key);
-    keys_.release(key, KeySource::Keyboard);
-    keys_.release(key, KeySource::Gamepad);
-    if (wasDown && onChange) onChange(key, false);
+    const bool wasDown = isDown(k.key);
+    held_[index(k.key)] = 0;
+    if (wasDown && onChange) onChange(k.key, false);
   }
 }
 
 void QtKeyFeed::set(Key key, bool down, KeySource from) {
-  bool wasDown = keys_.isDown(key);
-  if (down) keys_.press(key, from);
-  else keys_.release(key, from);
-  if (keys_.isDown(key) != wasDown && onChange) onChange(key, !wasDown);
+  if (down && takesPress && takesPress(key)) return;
+  const bool wasDown = isDown(key);
+  if (down) held_[index(key)] |= bit(from);
+  else held_[index(key)] &= static_cast<uint8_t>(~bit(from));
+  if (isDown(key) != wasDown && onChange) onChange(key, !wasDown);
+}
+
+HeldKeys QtKeyFeed::held() const {
+  HeldKeys keys;
+  for (const KeyEntry& k : kKeys) keys.set(k.key, isDown(k.key));
+  return keys;
 }

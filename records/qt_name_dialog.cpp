@@ -36,8 +36,6 @@ void NameDialog::padSouth() {
 Form2& NameDialog::dialog() {
   if (form2_) return *form2_;
   form2_ = new Form2(&owner_);
-  form2_->onConfirm = [this](const QString& name) {
-    if (onConfirm) onConfirm(name);
-  };
+  form2_->onConfirm = onConfirm;
   return *form2_;
 }

@@ -28,7 +28,8 @@ class NameDialog : public NameEntry {
   // dialog has the focus.
   void padSouth();
 
-  // The confirm button's click, given the typed name.
+  // The confirm button's click, given the typed name; the dialog takes it
+  // when it is first made, so it is set before a name is first asked for.
   std::function<void(const QString&)> onConfirm;
 
  private:

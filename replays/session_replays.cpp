@@ -1,6 +1,7 @@
 #include "replays/session_replays.h"
 
 #include <cstdio>
+#include <utility>
 
 #include "core/random.h"
 #include "game/tick.h"
@@ -14,8 +15,8 @@ SessionReplays::SessionReplays(Game& live, const LcgRandom& random, Ports window
 
 SessionReplays::~SessionReplays() = default;
 
-void SessionReplays::tick(const std::string& date) {
-  TickInput input = input_.take();
+void SessionReplays::tick(const HeldKeys& keys, const std::string& date) {
+  TickInput input{keys, std::exchange(clicks_, {})};
   if (player_) {
     player_->tick(input.clicks);
     return;
@@ -26,7 +27,7 @@ void SessionReplays::tick(const std::string& date) {
 }
 
 void SessionReplays::applyWaitingClicks() {
-  for (GameClick click : input_.takeClicks()) applyClick(activeGame(), click);
+  for (GameClick click : std::exchange(clicks_, {})) applyClick(activeGame(), click);
 }
 
 Game& SessionReplays::activeGame() { return player_ ? player_->game() : live_; }

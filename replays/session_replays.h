@@ -11,9 +11,9 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/tick_input.h"
-#include "game/input_track.h"
 #include "replays/game_recorder.h"
 #include "replays/replay_player.h"
 
@@ -26,20 +26,17 @@ class SessionReplays {
   SessionReplays(Game& live, const LcgRandom& random, Ports window, Canvas& canvas, std::filesystem::path folder);
   ~SessionReplays();
 
-  // One tick of the game on screen, with the player's input fed since the
-  // tick before: the replay being watched, which takes only the clicks, or
-  // the live game, recorded.
-  void tick(const std::string& date);
+  // One tick of the game on screen, with the player's keys held and the
+  // clicks made since the tick before: the replay being watched, which takes
+  // only the clicks, or the live game, recorded.
+  void tick(const HeldKeys& keys, const std::string& date);
   Game& activeGame();
   long activeDraws() const;
 
-  // The player's keys, for the live game's next tick.
-  void press(Key key) { input_.press(key); }
-  void release(Key key) { input_.release(key); }
   // A click on the menu between ticks, for the next tick of the game on
   // screen. Before another game comes on screen, and when the session ends,
   // the clicks still waiting are applied to the game they were made on.
-  void click(GameClick click) { input_.click(click); }
+  void click(GameClick click) { clicks_.push_back(click); }
   void applyWaitingClicks();
   // At the confirm of a name: the top ten is saved through saveTable, which
   // returns whether it was, and a game that entered it keeps its replay under
@@ -72,7 +69,7 @@ class SessionReplays {
   Ports window_;
   Canvas& canvas_;
   std::filesystem::path folder_;
-  InputFeed input_;  // the player's
+  std::vector<GameClick> clicks_;  // the player's, waiting for the next tick
   GameRecorder recorder_;
   std::unique_ptr<ReplayPlayer> player_;
   // The live session's switches, kept while a replay plays with its own.

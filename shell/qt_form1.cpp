@@ -44,18 +44,13 @@ Form1::Form1(Harness& harness, QString programDir, QString dataDir)
   buildMenuKeys();
   connectGamepad();
   nameDialog_.onConfirm = [this](const QString& name) { confirmName(name); };
-  keyFeed_.onChange = [this](Key key, bool down) {
-    demo_.recordKey(key, down);
-    playerKey(Player::One, key, down);
-  };
+  keyFeed_.takesPress = [this](Key key) { return replayTakesKey(key); };
+  keyFeed_.onChange = [this](Key key, bool down) { demo_.recordKey(key, down); };
   secondFeed_.setControls(defaultControls(Player::Two));
-  secondFeed_.onChange = [this](Key key, bool down) {
-    demo_.recordKey(key, down, Player::Two);
-    playerKey(Player::Two, key, down);
-  };
+  secondFeed_.onChange = [this](Key key, bool down) { demo_.recordKey(key, down, Player::Two); };
   timer1_.setTimerType(Qt::PreciseTimer);
   timer1_.setInterval(DemoDriver::kTickMs);
-  connect(&timer1_, &QTimer::timeout, this, &Form1::timer1Tick);
+  connect(&timer1_, &QTimer::timeout, this, &Form1::tick);
   timer2Clock_.setInterval(Timer2::kPeriodMs);
   connect(&timer2Clock_, &QTimer::timeout, this, [this] { restartMusicTick(activeGame()); });
   if (!harness_.playsDemo()) timer2_.useClock([this](bool on) { on ? timer2Clock_.start() : timer2Clock_.stop(); });
@@ -90,13 +85,7 @@ bool Form1::start(const PictureFiles& pictures) {
   harness_.recordDate(date_.date);
   if (!harness_.options().replay.empty() && !watchStartupReplay(harness_.options().replay)) return false;
   if (harness_.timed()) {
-    QTimer::singleShot(0, this, [this] {
-      demo_.runTimed([this] {
-        runOneTick();
-        QCoreApplication::processEvents();
-        endRunIfOver();
-      });
-    });
+    QTimer::singleShot(0, this, [this] { demo_.runTimed([this] { tick(); }); });
   } else {
     timer1_.start();
   }
@@ -197,7 +186,6 @@ void Form1::confirmName(const QString& name) {
 
 // Under a demo the keyboard is not the game's input.
 void Form1::keyPressEvent(QKeyEvent* event) {
-  if (!harness_.playsDemo() && !event->isAutoRepeat() && replayKeyPress(event->key())) return;
   if (harness_.playsDemo() || !(keyFeed_.keyEvent(*event) || secondPlayerKey(*event))) QMainWindow::keyPressEvent(event);
 }
 
@@ -249,6 +237,8 @@ void Form1::setSoundChecked(bool on) { soundItem_->setChecked(on); }
 
 void Form1::presentFrame() {
   view_->present();
+  // The mark shows over every frame of a watched replay, and only there.
+  replayMark_->setVisible(replays_->watching());
   if (replays_->watching()) replayMark_->follow();
   std::string path = harness_.framePath(demo_.currentTick());
   if (!path.empty() && !canvas_->frame().save(QString::fromStdString(path))) harness_.frameNotSaved(path);
@@ -263,32 +253,46 @@ void Form1::fatal(std::string_view message) {
   std::_Exit(1);
 }
 
-// Timer1's tick: the game on screen, with the demo's events before it and
-// the harness's checks after it.
-void Form1::timer1Tick() {
+// Timer1's tick, and the timedemo's: the demo's events due before it, done
+// as a player would do them, then the game on screen with the player's keys
+// and clicks, the harness's checks, and the end of the run once it is over.
+void Form1::tick() {
   if (demo_.ending()) return;
   if (!harness_.playsDemo()) gamepad_.poll();
-  runOneTick();
-  endRunIfOver();
-}
-
-void Form1::runOneTick() {
-  if (!demo_.beginTick(activeGame())) return;
+  for (const DemoEvent& e : demo_.beginTick(activeGame())) {
+    apply(e);
+    if (demo_.ending()) return;
+  }
   // The output opens once the window is up, before the game can make a
   // sound, rather than inside the first music command.
-  if (demo_.ticks() == 1) sound_.audio().ready();
-  if (matchTakesTick()) {
-    demo_.endTick();
-    return;
+  if (demo_.currentTick() == 1) sound_.audio().ready();
+  bool over = false;
+  if (sitting_ || startChosenMatch()) {
+    over = matchTick();
+  } else {
+    replays_->tick(keyFeed_.held(), date_.date);
+    over = demo_.endTick(activeGame().s, replays_->activeDraws());
   }
-  replays_->tick(date_.date);
-  demo_.checkTick(activeGame().s, replays_->activeDraws());
   if (replays_->watchedToEnd()) endReplay(ReplayEnd::PlayedOut);
-  demo_.endTick();
+  if (harness_.timed()) QCoreApplication::processEvents();
+  if (over) endRun();
 }
 
-void Form1::endRunIfOver() {
-  if (demo_.over()) endRun();
+void Form1::apply(const DemoEvent& e) {
+  switch (e.kind) {
+    case DemoEvent::Down:
+    case DemoEvent::Up:
+      if (e.player == Player::One) keyFeed_.set(e.key, e.kind == DemoEvent::Down, KeySource::Keyboard);
+      else if (twoPlayers()) secondFeed_.set(e.key, e.kind == DemoEvent::Down, KeySource::Keyboard);
+      break;
+    case DemoEvent::Menu: clickMenu(e.menu); break;
+    case DemoEvent::Name:
+      if (!nameDialog_.typeAndConfirm(e.text)) std::fprintf(stderr, "demo: tick %ld: no name dialog to type into\n", e.tick);
+      break;
+    case DemoEvent::Resize: resize(e.width, e.height + menuBar()->height()); break;
+    case DemoEvent::Close: close(); break;
+    case DemoEvent::End: break;
+  }
 }
 
 // The end of a run, by the demo's end or by closing the window: the event
@@ -303,24 +307,6 @@ void Form1::endRun() {
   QCoreApplication::exit(demo_.end(activeGame().s, replays_->activeDraws()));
 }
 
-void Form1::pressKey(Key key, Player player) {
-  if (player == Player::Two) {
-    if (twoPlayers()) playerKey(player, key, true);
-    return;
-  }
-  if (!replayTakesKey(key)) playerKey(player, key, true);
-}
-
-void Form1::releaseKey(Key key, Player player) {
-  if (player == Player::One || twoPlayers()) playerKey(player, key, false);
-}
-
-bool Form1::typeName(const std::string& name) { return nameDialog_.typeAndConfirm(name); }
-
-void Form1::resizeView(int width, int height) { resize(width, height + menuBar()->height()); }
-
-void Form1::closeWindow() { close(); }
-
 WindowView Form1::windowView() const {
   WindowView w;
   w.pauseCaption = pause_->text().toStdString();
@@ -333,22 +319,25 @@ WindowView Form1::windowView() const {
   return w;
 }
 
+// No replay is watched while a match is on screen.
 void Form1::watchEntry(int rank) {
+  if (sitting_) return;
   std::optional<Replay> replay = replays_->entry(rank);
   if (!replay) {
     showMessage(QString("%1位の記録にはリプレイがありません。").arg(rank + 1));
     return;
   }
-  watch(std::move(*replay));
+  replays_->watch(std::move(*replay));
 }
 
 void Form1::watchFile(const std::string& path) {
+  if (sitting_) return;
   ReplayLoad load = readReplayFile(path);
   if (!load.ok()) {
     showMessage(QString::fromStdString("このリプレイは見られません。\n" + path + ": " + load.error));
     return;
   }
-  watch(std::move(load.replay));
+  replays_->watch(std::move(load.replay));
 }
 
 // A file named on the command line that cannot be watched ends the game
@@ -359,14 +348,8 @@ bool Form1::watchStartupReplay(const std::string& path) {
     std::fprintf(stderr, "reppora: %s: %s\n", path.c_str(), load.error.c_str());
     return false;
   }
-  watch(std::move(load.replay));
+  replays_->watch(std::move(load.replay));
   return true;
-}
-
-void Form1::watch(Replay replay) {
-  if (sitting_ || !replays_->watch(std::move(replay))) return;
-  replayMark_->follow();
-  replayMark_->show();
 }
 
 // The one way a replay ends. The viewer's ending is recorded as the turn
@@ -375,7 +358,6 @@ void Form1::watch(Replay replay) {
 // the tick to end.
 void Form1::endReplay(ReplayEnd how) {
   if (how == ReplayEnd::ByViewer) demo_.record(DemoEvent::Down, Key::Space);
-  replayMark_->hide();
   const bool differed = replays_->endWatching();
   if (how != ReplayEnd::PlayedOut || !differed) return;
   QTimer::singleShot(0, this, [this] { showMessage("このリプレイは記録どおりに再生できませんでした。"); });
@@ -388,11 +370,4 @@ bool Form1::replayTakesKey(Key key) {
   if (!replays_ || !replays_->watching()) return false;
   if (key == Key::Space) endReplay(ReplayEnd::ByViewer);
   return true;
-}
-
-bool Form1::replayKeyPress(int qtKey) {
-  if (!controlsMenu_) return false;
-  std::optional<Action> action = controlsMenu_->controls().keyAction(qtKey);
-  std::optional<Key> key = action ? gameKey(*action) : std::nullopt;
-  return key && replayTakesKey(*key);
 }

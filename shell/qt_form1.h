@@ -3,9 +3,10 @@
 // marks of its items, the frame timer `Timer1` and the music timer `Timer2`,
 // and turns Qt's key, gamepad and menu events into the game's input. Those
 // are the ports of the game it answers itself; the name dialog, the sound
-// and the session's date are collaborators of their own. What a demo does to
-// the window goes through the DemoDriver it owns, and the tick, the recording
-// and the watching of replays through its SessionReplays.
+// and the session's date are collaborators of their own. Its tick applies
+// the demo's events that its DemoDriver hands it as a player's own, and runs
+// the game on screen, its recording and the watching of replays through its
+// SessionReplays.
 
 #include <QMainWindow>
 #include <QTimer>
@@ -17,7 +18,6 @@
 #include "duel/match_run.h"
 #include "harness/demo_driver.h"
 #include "platform/fixed_date.h"
-#include "platform/key_state.h"
 #include "platform/plain_host.h"
 #include "platform/qt_canvas.h"
 #include "platform/qt_key_feed.h"
@@ -40,7 +40,7 @@ class ReplayMark;
 class SettingsFile;
 class ViewMenu;
 
-class Form1 : public QMainWindow, public MenuMarks, public Screen, public FatalBox, private DemoWindow {
+class Form1 : public QMainWindow, public MenuMarks, public Screen, public FatalBox {
   Q_OBJECT
 
  public:
@@ -71,15 +71,6 @@ class Form1 : public QMainWindow, public MenuMarks, public Screen, public FatalB
   void resizeEvent(QResizeEvent* event) override;
 
  private:
-  // DemoWindow
-  void pressKey(Key key, Player player) override;
-  void releaseKey(Key key, Player player) override;
-  void clickMenu(MenuClick click) override;
-  bool typeName(const std::string& name) override;
-  void resizeView(int width, int height) override;
-  void closeWindow() override;
-  WindowView windowView() const override;
-
   // Beyond any screen's side; what the window and its view allocate stays
   // bounded whatever size a demo asks for.
   static constexpr int kMaxWindowSide = 8192;
@@ -101,9 +92,10 @@ class Form1 : public QMainWindow, public MenuMarks, public Screen, public FatalB
   void showMessage(const QString& text);
   void showWhileTicking(const QString& text);
   std::string dataPath() const;
-  void timer1Tick();
-  void runOneTick();
-  void endRunIfOver();
+  void tick();
+  void apply(const DemoEvent& event);
+  void clickMenu(MenuClick click);
+  WindowView windowView() const;
   void endRun();
   void confirmName(const QString& name);
   void shutdown();
@@ -112,21 +104,18 @@ class Form1 : public QMainWindow, public MenuMarks, public Screen, public FatalB
   void watchEntry(int rank);
   void watchFile(const std::string& path);
   bool watchStartupReplay(const std::string& path);
-  void watch(Replay replay);
   enum class ReplayEnd { ByViewer, PlayedOut };
   void endReplay(ReplayEnd how);
   bool replayTakesKey(Key key);
-  bool replayKeyPress(int qtKey);
 
   // A match in the window: qt_form1_versus.cpp.
   void buildGameMenu();
   void playModeChosen(PlayMode mode);
-  void playerKey(Player player, Key key, bool down);
   bool secondPlayerKey(const QKeyEvent& event);
   bool twoPlayers() const;
   bool matchTakesTick();
   bool startChosenMatch();
-  void matchTick();
+  bool matchTick();
   MatchInput takeMatchInput();
   void roundOver();
   void endSitting();
@@ -142,16 +131,13 @@ class Form1 : public QMainWindow, public MenuMarks, public Screen, public FatalB
   NameDialog nameDialog_{*this};
   FixedDate date_;
   LcgRandom random_;
-  KeyState keys_;
-  QtKeyFeed keyFeed_{keys_};
+  QtKeyFeed keyFeed_;
   SdlGamepad gamepad_;
   // Player two's keys, taken only for a match of two players.
-  KeyState secondKeys_;
-  QtKeyFeed secondFeed_{secondKeys_};
-  std::array<HeldKeys, 2> held_;            // each player's game keys as last changed
-  std::vector<GameClick> matchClicks_;      // for the match's next tick
+  QtKeyFeed secondFeed_;
+  std::vector<GameClick> matchClicks_;  // for the match's next tick
   std::unique_ptr<SecondWellHost> secondWellHost_;
-  std::unique_ptr<Sitting> sitting_;        // a match and its result on screen
+  std::unique_ptr<Sitting> sitting_;  // a match and its result on screen
   PlainHost matchScreen_;  // the games of a match present nothing: the window presents the match's frame
   // The window's size before a match widened it, and what the data file
   // gets meanwhile.
@@ -165,7 +151,7 @@ class Form1 : public QMainWindow, public MenuMarks, public Screen, public FatalB
   std::unique_ptr<Game> game_;
   std::unique_ptr<SessionReplays> replays_;
   Timer2 timer2_;
-  DemoDriver demo_{harness_, *this, timer2_};
+  DemoDriver demo_{harness_, timer2_, [this] { return windowView(); }};
   QtFrameView* view_ = nullptr;
   ViewMenu* viewMenu_ = nullptr;
   ControlsMenu* controlsMenu_ = nullptr;

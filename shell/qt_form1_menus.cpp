@@ -115,18 +115,11 @@ void Form1::buildMenuKeys() {
 }
 
 // A controller counts only while the window has the focus, like the
-// keyboard; its pause control is the pause item's click, and while a replay
-// runs its turn ends it and its other keys do nothing. In the name dialog
+// keyboard; its pause control is the pause item's click. In the name dialog
 // the south button presses the focused confirm button.
 void Form1::connectGamepad() {
   gamepad_.onKey = [this](Player player, Key key, bool down) {
-    if (!isActiveWindow()) return;
-    if (player == Player::Two) {
-      secondFeed_.set(key, down, KeySource::Gamepad);
-      return;
-    }
-    if (down && replayTakesKey(key)) return;
-    keyFeed_.set(key, down, KeySource::Gamepad);
+    if (isActiveWindow()) (player == Player::One ? keyFeed_ : secondFeed_).set(key, down, KeySource::Gamepad);
   };
   gamepad_.onPause = [this] {
     if (isActiveWindow()) clickMenu({MenuItem::Pause});

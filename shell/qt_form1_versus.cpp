@@ -52,14 +52,6 @@ bool Form1::twoPlayers() const {
 
 bool Form1::secondPlayerKey(const QKeyEvent& event) { return twoPlayers() && secondFeed_.keyEvent(event); }
 
-// Player one's keys always reach the live game's input too, so that it
-// finds them as they are when the title comes back.
-void Form1::playerKey(Player player, Key key, bool down) {
-  held_[static_cast<size_t>(player)].set(key, down);
-  if (player != Player::One || !replays_) return;
-  down ? replays_->press(key) : replays_->release(key);
-}
-
 Game& Form1::activeGame() {
   if (sitting_ && !sitting_->showsResult()) return sitting_->run().game(0);
   return replays_->activeGame();
@@ -69,16 +61,10 @@ const WindowGeometry& Form1::geometryToSave() const {
   return beforeMatch_ ? *beforeMatch_ : viewMenu_->geometryToSave(geometry_);
 }
 
-bool Form1::matchTakesTick() {
-  if (!sitting_ && !startChosenMatch()) return false;
-  matchTick();
-  return true;
-}
-
 // On the title, with a match chosen, the start key starts the match instead
 // of the game alone.
 bool Form1::startChosenMatch() {
-  if (!playMode_.versus || replays_->watching() || game_->s.mode != kTitle || !held_[0].down(Key::Space)) return false;
+  if (!playMode_.versus || replays_->watching() || game_->s.mode != kTitle || !keyFeed_.isDown(Key::Space)) return false;
   widenForMatch(true);
   canvas_->setFrameSize({kVersusFrameWidth, kVersusFrameHeight});
   secondWellHost_ = std::make_unique<SecondWellHost>(*this, sound_, date_.date);
@@ -99,27 +85,24 @@ long Form1::nextMatchSeed() {
   return 1 + std::chrono::duration_cast<std::chrono::milliseconds>(now).count() % kLiveSeeds;
 }
 
-void Form1::matchTick() {
+// One tick of the sitting, its checks and dump; true once the run is over.
+bool Form1::matchTick() {
   const SittingStep step = sitting_->tick(takeMatchInput());
   if (step == SittingStep::RoundOver) roundOver();
-  const long tick = demo_.ticks();
+  if (step != SittingStep::Finished) presentFrame();
   const MatchRun& run = sitting_->run();
-  harness_.checkMatchAfterTick(tick, run.game(0).s, run.game(1).s);
-  if (harness_.wantsDump(tick)) harness_.writeDump(sittingDump(*sitting_, tick));
-  if (step == SittingStep::Finished) {
-    endSitting();
-    return;
-  }
-  presentFrame();
+  const bool over = demo_.endMatchTick(run.game(0).s, run.game(1).s, [this] { return sittingDump(*sitting_, demo_.ticks()); });
+  if (step == SittingStep::Finished) endSitting();
+  return over;
 }
 
 // The keys stay held from tick to tick; the clicks go with the tick. The
 // computer's side takes no keys.
 MatchInput Form1::takeMatchInput() {
   MatchInput input;
-  input[0].keys = held_[0];
+  input[0].keys = keyFeed_.held();
   input[0].clicks = std::exchange(matchClicks_, {});
-  if (twoPlayers()) input[1].keys = held_[1];
+  if (twoPlayers()) input[1].keys = secondFeed_.held();
   return input;
 }
 
@@ -170,5 +153,6 @@ void Form1::widenForMatch(bool wide) {
   beforeMatch_ = WindowSnapshot(geometry_);
   beforeMatchSize_ = size();
   const FrameSize game = kGameFrame;
-  resizeView(view_->width() * kVersusFrameWidth / game.w, view_->height() * kVersusFrameHeight / game.h);
+  resize(view_->width() * kVersusFrameWidth / game.w,
+         view_->height() * kVersusFrameHeight / game.h + menuBar()->height());
 }

@@ -145,8 +145,7 @@ class ControlsMenuTest : public ::testing::Test {
   SettingsFiles files{ini.toStdString()};
   QMainWindow window;
   QMenu menu{"表示(&V)"};
-  KeyState keys;
-  QtKeyFeed feed{keys};
+  QtKeyFeed feed;
   SdlGamepad gamepad;
 };
 
@@ -168,15 +167,14 @@ TEST_F(ControlsMenuTest, ChangesReachTheGameAndComeBackInTheNextWindow) {
 
   QKeyEvent j(QEvent::KeyPress, Qt::Key_J, Qt::NoModifier);
   EXPECT_TRUE(feed.keyEvent(j));
-  EXPECT_TRUE(keys.isDown(Key::Left));
+  EXPECT_TRUE(feed.isDown(Key::Left));
   Controls expected = dialog->controls();
   EXPECT_EQ(loadControls(files.fresh()), expected);
   EXPECT_EQ(loadViewSettings(files.fresh()), (ViewSettings{FrameFit::Whole, true, false})) << "the view settings stay";
   EXPECT_EQ(QSettings(ini, QSettings::IniFormat).value("controls/leftKeys").toString(), "J");
 
   QMainWindow next;
-  KeyState nextKeys;
-  QtKeyFeed nextFeed{nextKeys};
+  QtKeyFeed nextFeed;
   auto* again = new ControlsMenu(next, menu, nextFeed, gamepad, &files.fresh());
   again->restore();
   EXPECT_EQ(again->controls(), expected);

@@ -1,4 +1,4 @@
-// The demo driver without a window: a demo's events reach the window before
+// The demo driver without a window: a demo's events are handed out before
 // their tick in file order, a close ends the run before the tick it stands
 // before, Timer2 is counted in the ticks' time, and only a player's input is
 // recorded.
@@ -21,32 +21,20 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Notes each call with the tick that was running when it came.
-class FakeWindow : public DemoWindow {
- public:
-  DemoDriver* driver = nullptr;
-  std::vector<std::string> calls;
-  bool dialogUp = true;
-  std::function<void()> onClose;
-
-  void pressKey(Key key, Player player) override { note(whose(player) + "down " + std::string(keyName(key))); }
-  void releaseKey(Key key, Player player) override { note(whose(player) + "up " + std::string(keyName(key))); }
-  static std::string whose(Player player) { return player == Player::Two ? "p2 " : ""; }
-  void clickMenu(MenuClick click) override { note("menu " + formatMenuClick(click)); }
-  bool typeName(const std::string& name) override {
-    note("name " + name);
-    return dialogUp;
+// An event as the test notes it, with the tick that was running when it came.
+std::string noted(long tick, const DemoEvent& e) {
+  const std::string at = std::to_string(tick) + " ";
+  switch (e.kind) {
+    case DemoEvent::Down: return at + "down " + std::string(keyName(e.key));
+    case DemoEvent::Up: return at + "up " + std::string(keyName(e.key));
+    case DemoEvent::Menu: return at + "menu " + formatMenuClick(e.menu);
+    case DemoEvent::Name: return at + "name " + e.text;
+    case DemoEvent::Resize: return at + "resize " + std::to_string(e.width) + "x" + std::to_string(e.height);
+    case DemoEvent::Close: return at + "close";
+    case DemoEvent::End: return at + "end";
   }
-  void resizeView(int width, int height) override { note("resize " + std::to_string(width) + "x" + std::to_string(height)); }
-  void closeWindow() override {
-    note("close");
-    if (onClose) onClose();
-  }
-  WindowView windowView() const override { return {}; }
-
- private:
-  void note(const std::string& call) { calls.push_back(std::to_string(driver->currentTick()) + " " + call); }
-};
+  return at;
+}
 
 class DemoDriverTest : public ::testing::Test {
  protected:
@@ -55,8 +43,9 @@ class DemoDriverTest : public ::testing::Test {
   LcgRandom random;
   BlankCanvas canvas;
   Game game{host, random, canvas};
-  FakeWindow window;
   Timer2 timer2;
+  std::vector<std::string> applied;  // the events as the window got them
+  std::function<void()> onClose;     // the window's close
 
   void SetUp() override {
     std::string pattern = (fs::temp_directory_path() / "reppora-driver-XXXXXX").string();
@@ -75,13 +64,22 @@ class DemoDriverTest : public ::testing::Test {
     return harness;
   }
 
-  // Runs ticks as the window does, until the run is over or has ended.
-  static void runToTheEnd(DemoDriver& driver, Game& game, long limit = 100000) {
-    while (!driver.ending() && !driver.over() && driver.ticks() < limit) {
-      if (!driver.beginTick(game)) return;
-      driver.checkTick(game.s, 0);
-      driver.endTick();
+  // One tick as the window runs it: the events due before it applied, and
+  // unless one of them ended the run, the tick and its checks. True once the
+  // run is over.
+  bool tick(DemoDriver& driver) {
+    for (const DemoEvent& e : driver.beginTick(game)) {
+      applied.push_back(noted(driver.currentTick(), e));
+      if (e.kind == DemoEvent::Close && onClose) onClose();
+      if (driver.ending()) return false;
     }
+    return driver.endTick(game.s, 0);
+  }
+
+  // Runs ticks until the run is over or has ended.
+  void runToTheEnd(DemoDriver& driver, long limit = 100000) {
+    while (!driver.ending() && driver.ticks() < limit)
+      if (tick(driver)) return;
   }
 
   static std::string fileText(const fs::path& path) {
@@ -91,16 +89,13 @@ class DemoDriverTest : public ::testing::Test {
   }
 };
 
-TEST_F(DemoDriverTest, EventsReachTheWindowBeforeTheirTickInFileOrder) {
+TEST_F(DemoDriverTest, EventsComeBeforeTheirTickInFileOrder) {
   auto harness = harnessFor(
-      "3 down left\n3 p2 down left\n3 menu bgm\n4 menu aid\n4 menu replay 3\n5 name くぬ\n5 resize 600 480\n"
-      "7 up left\n8 p2 up left\n9 end\n");
-  DemoDriver driver(*harness, window, timer2);
-  window.driver = &driver;
-  runToTheEnd(driver, game);
-  EXPECT_EQ(window.calls,
-            (std::vector<std::string>{"3 down left", "3 p2 down left", "3 menu bgm", "4 menu aid", "4 menu replay 3",
-                                      "5 name くぬ", "5 resize 600x480", "7 up left", "8 p2 up left"}));
+      "3 down left\n3 menu bgm\n4 menu aid\n4 menu replay 3\n5 name くぬ\n5 resize 600 480\n7 up left\n9 end\n");
+  DemoDriver driver(*harness, timer2, [] { return WindowView{}; });
+  runToTheEnd(driver);
+  EXPECT_EQ(applied, (std::vector<std::string>{"3 down left", "3 menu bgm", "4 menu aid", "4 menu replay 3",
+                                                    "5 name くぬ", "5 resize 600x480", "7 up left", "9 end"}));
   EXPECT_EQ(driver.ticks(), 9);
   EXPECT_TRUE(driver.over());
   EXPECT_EQ(driver.end(game.s, 0), 0);
@@ -110,10 +105,9 @@ TEST_F(DemoDriverTest, EventsReachTheWindowBeforeTheirTickInFileOrder) {
 // is never done.
 TEST_F(DemoDriverTest, EventsAfterTheEndAreNeverApplied) {
   auto harness = harnessFor("3 down left\n9 end\n12 menu bgm\n15 close\n");
-  DemoDriver driver(*harness, window, timer2);
-  window.driver = &driver;
-  runToTheEnd(driver, game);
-  EXPECT_EQ(window.calls, std::vector<std::string>{"3 down left"});
+  DemoDriver driver(*harness, timer2, [] { return WindowView{}; });
+  runToTheEnd(driver);
+  EXPECT_EQ(applied, (std::vector<std::string>{"3 down left", "9 end"}));
   EXPECT_EQ(driver.ticks(), 9);
   EXPECT_TRUE(driver.over());
 }
@@ -122,11 +116,10 @@ TEST_F(DemoDriverTest, EventsAfterTheEndAreNeverApplied) {
 // before does not run, and the run ends only once.
 TEST_F(DemoDriverTest, ACloseEndsTheRunBeforeItsTick) {
   auto harness = harnessFor("4 close\n5 menu bgm\n");
-  DemoDriver driver(*harness, window, timer2);
-  window.driver = &driver;
-  window.onClose = [&] { driver.end(game.s, 0); };
-  runToTheEnd(driver, game);
-  EXPECT_EQ(window.calls, (std::vector<std::string>{"4 close"}));
+  DemoDriver driver(*harness, timer2, [] { return WindowView{}; });
+  onClose = [&] { driver.end(game.s, 0); };
+  runToTheEnd(driver);
+  EXPECT_EQ(applied, (std::vector<std::string>{"4 close"}));
   EXPECT_EQ(driver.ticks(), 3);
   EXPECT_TRUE(driver.ending());
 }
@@ -136,16 +129,14 @@ TEST_F(DemoDriverTest, ACloseEndsTheRunBeforeItsTick) {
 // switching it on again starts the period afresh.
 TEST_F(DemoDriverTest, Timer2IsCountedInTheTicksTime) {
   auto harness = harnessFor("5000 end\n");
-  DemoDriver driver(*harness, window, timer2);
-  window.driver = &driver;
+  DemoDriver driver(*harness, timer2, [] { return WindowView{}; });
   game.s.mode = kPlay;
   timer2.setTimer2Enabled(true);
   std::vector<long> restarts;
   while (driver.ticks() < 4000) {
     size_t before = host.music.size();
-    ASSERT_TRUE(driver.beginTick(game));
+    tick(driver);
     if (host.music.size() != before) restarts.push_back(driver.ticks());
-    driver.endTick();
     if (driver.ticks() == 2500) timer2.setTimer2Enabled(true);
   }
   EXPECT_EQ(restarts, (std::vector<long>{1063, 2125, 2500 + 1063}));
@@ -160,14 +151,10 @@ TEST_F(DemoDriverTest, KeysAreRecordedAsTheTickFindsThem) {
   Options options;
   options.record = (dir / "played.demo").string();
   auto harness = harnessFor("", options);
-  DemoDriver driver(*harness, window, timer2);
-  auto tick = [&] {
-    ASSERT_TRUE(driver.beginTick(game));
-    driver.endTick();
-  };
-  tick();
+  DemoDriver driver(*harness, timer2, [] { return WindowView{}; });
+  tick(driver);
   driver.recordKey(Key::Left, true);
-  tick();  // 2
+  tick(driver);  // 2
   for (int repeat = 0; repeat < 3; ++repeat) {
     driver.recordKey(Key::Left, false);
     driver.recordKey(Key::Left, true);
@@ -175,11 +162,11 @@ TEST_F(DemoDriverTest, KeysAreRecordedAsTheTickFindsThem) {
   driver.recordKey(Key::Down, true);
   driver.recordKey(Key::Down, false);
   driver.recordKey(Key::Left, true, Player::Two);
-  tick();  // 3
+  tick(driver);  // 3
   driver.recordKey(Key::Right, true);
   driver.record(DemoEvent::Menu, Key::Space, "pause");
   driver.recordKey(Key::Right, false);
-  tick();  // 4
+  tick(driver);  // 4
   driver.recordKey(Key::Left, false);
   driver.recordKey(Key::Left, false, Player::Two);
   driver.end(game.s, 0);
@@ -193,10 +180,10 @@ TEST_F(DemoDriverTest, OnlyAPlayersInputIsRecorded) {
   options.record = (dir / "played.demo").string();
   {
     auto harness = harnessFor("", options);
-    DemoDriver driver(*harness, window, timer2);
-    ASSERT_TRUE(driver.beginTick(game));
+    DemoDriver driver(*harness, timer2, [] { return WindowView{}; });
+    EXPECT_TRUE(driver.beginTick(game).empty());
     driver.record(DemoEvent::Down, Key::Left);  // during tick 1
-    driver.endTick();
+    driver.endTick(game.s, 0);
     driver.record(DemoEvent::Resize, Key::Space, {}, 600, 480);  // between ticks: counts for tick 2
     driver.record(MenuClick{MenuItem::Replay, 2});
     driver.record(MenuClick{MenuItem::ColourAid});
@@ -205,8 +192,7 @@ TEST_F(DemoDriverTest, OnlyAPlayersInputIsRecorded) {
 
   options.record = (dir / "replayed.demo").string();
   auto harness = harnessFor("1 down left\n", options);
-  DemoDriver driver(*harness, window, timer2);
-  window.driver = &driver;
+  DemoDriver driver(*harness, timer2, [] { return WindowView{}; });
   driver.record(DemoEvent::Down, Key::Left);
   EXPECT_EQ(fileText(options.record), "");
 }

@@ -37,7 +37,8 @@ class SessionReplaysTest : public ::testing::Test {
     replays = std::make_unique<SessionReplays>(live, random, host, canvas, folder);
   }
 
-  void set(Key key, bool down) { down ? replays->press(key) : replays->release(key); }
+  HeldKeys keys;  // the player's, as the window holds them
+  void set(Key key, bool down) { keys.set(key, down); }
 
   // From the title to the ranking screen: sideways runs, drops and turns,
   // and the name typed when one is asked for. Checks on the way that no
@@ -60,7 +61,7 @@ class SessionReplaysTest : public ::testing::Test {
         confirmName(live, "くぬ");
         EXPECT_EQ(replays->storeEntry([] { return true; }), "");
       }
-      replays->tick(host.date);
+      replays->tick(keys, host.date);
       ASSERT_LT(t, 100000) << "the game does not end";
     }
   }
@@ -81,7 +82,7 @@ TEST_F(SessionReplaysTest, ANewEntrysReplayIsStoredAndWatchedBesideTheLiveSessio
   EXPECT_NE(&replays->activeGame(), &live);
   long ticks = 0;
   while (!replays->watchedToEnd() && ticks < stored->endTick + 10000) {
-    replays->tick(host.date);
+    replays->tick(keys, host.date);
     ++ticks;
   }
   ASSERT_TRUE(replays->watchedToEnd());
@@ -103,7 +104,7 @@ TEST_F(SessionReplaysTest, AReplayThatPlaysOutOtherwiseIsSaidToHaveDiverged) {
   Replay changed = *stored;
   changed.score += 1;
   ASSERT_TRUE(replays->watch(changed));
-  for (long t = 0; !replays->watchedToEnd() && t < stored->endTick + 10000; ++t) replays->tick(host.date);
+  for (long t = 0; !replays->watchedToEnd() && t < stored->endTick + 10000; ++t) replays->tick(keys, host.date);
   EXPECT_TRUE(replays->endWatching());
 }
 
@@ -116,24 +117,24 @@ TEST_F(SessionReplaysTest, AWaitingClickGoesToTheGameItWasMadeOn) {
   playGame();
   std::optional<Replay> stored = replays->entry(live.s.newRank);
   ASSERT_TRUE(stored.has_value() && stored->switches.has_value());
-  for (int i = 0; i < 30 && live.s.mode != kTitle; ++i) replays->tick(host.date);
+  for (int i = 0; i < 30 && live.s.mode != kTitle; ++i) replays->tick(keys, host.date);
   ASSERT_TRUE(host.bgm);
   replays->click(GameClick::Bgm);
   ASSERT_TRUE(replays->watch(*stored));
   EXPECT_TRUE(host.bgm);  // the replay's own switch, on
-  for (int i = 0; i < 10; ++i) replays->tick(host.date);
+  for (int i = 0; i < 10; ++i) replays->tick(keys, host.date);
   replays->endWatching();
   EXPECT_FALSE(host.bgm);
 
   Replay unswitched = *stored;
   unswitched.switches.reset();
   ASSERT_TRUE(replays->watch(unswitched));
-  for (int i = 0; i < 10; ++i) replays->tick(host.date);
+  for (int i = 0; i < 10; ++i) replays->tick(keys, host.date);
   replays->click(GameClick::Sound);
   ASSERT_TRUE(host.sound);
   replays->endWatching();
   EXPECT_FALSE(host.sound);
-  replays->tick(host.date);
+  replays->tick(keys, host.date);
   EXPECT_FALSE(host.sound);
 }
 

@@ -119,7 +119,8 @@ class Form1 : public QMainWindow, public MenuMarks, public Screen, public FatalB
   MatchInput takeMatchInput();
   void roundOver();
   void endSitting();
-  void widenForMatch(bool wide);
+  void widenForMatch();
+  void narrowAfterMatch();
   long nextMatchSeed();
   const WindowGeometry& geometryToSave() const;
 
@@ -143,7 +144,7 @@ class Form1 : public QMainWindow, public MenuMarks, public Screen, public FatalB
   // gets meanwhile.
   std::optional<WindowSnapshot> beforeMatch_;
   QSize beforeMatchSize_;
-  long matchSeed_ = 0;
+  std::optional<long> matchSeed_;  // the next sitting's; none before the first
   GameMenu* gameMenu_ = nullptr;
   PlayMode playMode_;
   std::unique_ptr<SettingsFile> settings_;  // none under a demo

@@ -65,7 +65,7 @@ const WindowGeometry& Form1::geometryToSave() const {
 // of the game alone.
 bool Form1::startChosenMatch() {
   if (!playMode_.versus || replays_->watching() || game_->s.mode != kTitle || !keyFeed_.isDown(Key::Space)) return false;
-  widenForMatch(true);
+  widenForMatch();
   canvas_->setFrameSize({kVersusFrameWidth, kVersusFrameHeight});
   secondWellHost_ = std::make_unique<SecondWellHost>(*this, sound_, date_.date);
   SecondWellHost& right = *secondWellHost_;
@@ -79,7 +79,7 @@ bool Form1::startChosenMatch() {
 }
 
 long Form1::nextMatchSeed() {
-  if (matchSeed_ > 0) return matchSeed_;
+  if (matchSeed_) return *matchSeed_;
   if (harness_.playsDemo()) return harness_.options().seed;
   const auto now = std::chrono::system_clock::now().time_since_epoch();
   return 1 + std::chrono::duration_cast<std::chrono::milliseconds>(now).count() % kLiveSeeds;
@@ -135,24 +135,24 @@ void Form1::endSitting() {
   matchClicks_.clear();
   setPauseItem("", false);
   canvas_->setFrameSize(kGameFrame);
-  widenForMatch(false);
+  narrowAfterMatch();
   gamepad_.giveSecondToPlayerTwo(twoPlayers());
 }
 
 // A window of its own size is widened for a match, at the scale it shows
 // the game at, and given back its size after; fullscreen, maximised and
 // demo windows keep theirs. The data file keeps the size from before.
-void Form1::widenForMatch(bool wide) {
-  if (!wide) {
-    if (!beforeMatch_) return;
-    resize(beforeMatchSize_);
-    beforeMatch_.reset();
-    return;
-  }
+void Form1::widenForMatch() {
   if (isFullScreen() || isMaximized() || harness_.playsDemo()) return;
   beforeMatch_ = WindowSnapshot(geometry_);
   beforeMatchSize_ = size();
   const FrameSize game = kGameFrame;
   resize(view_->width() * kVersusFrameWidth / game.w,
          view_->height() * kVersusFrameHeight / game.h + menuBar()->height());
+}
+
+void Form1::narrowAfterMatch() {
+  if (!beforeMatch_) return;
+  resize(beforeMatchSize_);
+  beforeMatch_.reset();
 }

@@ -6,7 +6,9 @@
 
 #include <QImage>
 #include <QJsonArray>
+#include <filesystem>
 #include <fstream>
+#include <sys/stat.h>
 #include <set>
 #include <sstream>
 
@@ -96,6 +98,30 @@ TEST_F(VersusWindow, AMatchAgainstHerPlaysToItsResultAndTheTallyFileCountsIt) {
   EXPECT_EQ(run.at(result + 901).value("mode").toInteger(), 0);
   EXPECT_EQ(run.dumps.back().value("mode").toInteger(), 0);
   EXPECT_EQ(QImage(QString::fromStdString(run.framePath(6000))).size(), QSize(300, 240));
+}
+
+// A damaged tally file counts as zeros and is written whole again; one that
+// is there but cannot be read (a FIFO) is left as it is, and the player is
+// told.
+TEST_F(VersusWindow, ADamagedTallyFileStartsAgainAndAnUnreadableOneIsLeftAlone) {
+  const long result = firstResultTick(*lost_);
+  ASSERT_GT(result, 0);
+  const std::string demo = kStart + std::to_string(result + 5) + " end\n";
+  GameRun first = runDemo("1 end\n");
+  const std::string tally = first.programDir + "/versus-tally.txt";
+
+  std::ofstream(tally) << "reppora versus tally 1\ncomputer-easy 3 x 0\n";
+  GameRun damaged = runDemo(demo, {.dumpTicks = "", .extraArgs = {"--mode", "computer-easy"}, .programDir = first.programDir});
+  ASSERT_EQ(damaged.exitCode, 0) << damaged.err;
+  EXPECT_EQ(readText(tally),
+            "reppora versus tally 1\ncomputer-easy 0 1 0\ncomputer-normal 0 0 0\ncomputer-hard 0 0 0\ntwo 0 0 0\n");
+
+  std::filesystem::remove(tally);
+  ASSERT_EQ(mkfifo(tally.c_str(), 0600), 0);
+  GameRun fifo = runDemo(demo, {.dumpTicks = "", .extraArgs = {"--mode", "computer-easy"}, .programDir = first.programDir});
+  ASSERT_EQ(fifo.exitCode, 0) << fifo.err;
+  EXPECT_TRUE(std::filesystem::is_fifo(tally));
+  EXPECT_NE(fifo.err.find("message: たいせんの記録を読めないので、保存しません。"), std::string::npos) << fifo.err;
 }
 
 // Her face and bubble answer the match: her opening line, the player's

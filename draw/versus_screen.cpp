@@ -106,7 +106,8 @@ void drawRecord(Canvas& c, const VersusCount& record) {
   c.fillBox(wellLeft(0), y, kWellWidth, 30, kCream);
   printAt(c, wellLeft(0) + 6, y + 2, 9, kLightBlue, "これまで");
   printAt(c, wellLeft(0) + 6, y + 16, 9, kDeepBlue,
-          numberText(record.wins) + "かち " + numberText(record.losses) + "まけ " + numberText(record.draws) + "わけ");
+          std::to_string(record.wins) + "かち " + std::to_string(record.losses) + "まけ " + std::to_string(record.draws) +
+              "わけ");
 }
 
 void drawResult(Canvas& c, const VersusView& v) {
@@ -146,5 +147,7 @@ void drawVersusFrame(Canvas& frame, std::array<Game*, 2> games, const VersusView
   drawBand(frame, view);
   drawNames(frame, view);
   if (view.countdown > 0) drawCountdown(frame, view.countdown);
+  if (view.paused)
+    for (int side = 0; side < 2; ++side) drawWord(frame, side, "おやすみ", kDeepBlue, kLightBlue, 6);
   if (view.outcome != VersusOutcome::Playing) drawResult(frame, view);
 }

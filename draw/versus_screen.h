@@ -34,6 +34,7 @@ struct VersusView {
   int countdown = 0;  // 3, 2, 1 while the round is counted in; 0 once it runs
   VersusOutcome outcome = VersusOutcome::Playing;
   int draws = 0;
+  bool paused = false;  // おやすみ stands over both wells
   // On the result screen in the window: every match of this kind so far,
   // counted from the left player's side, and the keys for a rematch and for
   // the title.

@@ -103,6 +103,7 @@ void Sitting::draw() {
   view.sides[0].wins = tally_.leftWins;
   view.sides[1].wins = tally_.rightWins;
   view.draws = tally_.draws;
+  view.paused = run_->paused();
   if (showsResult()) view.record = record_;
   drawVersusFrame(frame_, {&run_->game(0), &run_->game(1)}, view);
 }

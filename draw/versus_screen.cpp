@@ -80,6 +80,14 @@ void drawWord(Canvas& c, int side, std::string_view word, Colour shadow, Colour 
   printShadowed(c, wellLeft(side) + nudge, kWellFrameTop + 94, word, shadow, colour);
 }
 
+// A longer word than the result's, in a smaller size, in the same box.
+void drawPaused(Canvas& c, int side) {
+  c.fillBox(wellLeft(side), kWellFrameTop + 84, kWellWidth, 56, kCream);
+  c.setFontName(kFontPop);
+  c.setFontSize(16);
+  printShadowed(c, wellLeft(side) + 14, kWellFrameTop + 100, "おやすみ", kDeepBlue, kLightBlue);
+}
+
 // The rounds of the sitting, on the left game's corner under the name.
 void drawTally(Canvas& c, const VersusView& v) {
   const int x = wellFrameLeft(0) + kCornerLeft;
@@ -148,6 +156,6 @@ void drawVersusFrame(Canvas& frame, std::array<Game*, 2> games, const VersusView
   drawNames(frame, view);
   if (view.countdown > 0) drawCountdown(frame, view.countdown);
   if (view.paused)
-    for (int side = 0; side < 2; ++side) drawWord(frame, side, "おやすみ", kDeepBlue, kLightBlue, 6);
+    for (int side = 0; side < 2; ++side) drawPaused(frame, side);
   if (view.outcome != VersusOutcome::Playing) drawResult(frame, view);
 }

@@ -19,7 +19,8 @@ class HerTalk {
   HerTalk(Game& yours, Game& hers);
 
   // After each tick of the match but a paused one: a new moment's line, or
-  // the one she is saying again.
+  // the one she is saying again. While the match is paused the game's own
+  // companion says that it rests.
   void afterTick(const Match& match);
 
   // The moment of the line she last began, if any.

@@ -49,18 +49,17 @@ MatchRun::~MatchRun() = default;
 bool MatchRun::tick(const MatchInput& input) {
   if (match_->phase() == MatchPhase::Over) return false;
   applyClicks(input);
+  // A paused game's tick runs only its companion, who says that it rests.
   if (paused()) {
     for (auto& seat : seats_) runTick(seat->game, {});
-    if (talk_) talk_->afterTick(*match_);
     return true;
   }
   if (match_->phase() == MatchPhase::Countdown) {
     match_->countdownTick();
-    if (talk_) talk_->afterTick(*match_);
-    return true;
+  } else {
+    for (int i = 0; i < 2; ++i) seats_[i]->tick(input[i]);
+    match_->afterTick();
   }
-  for (int i = 0; i < 2; ++i) seats_[i]->tick(input[i]);
-  match_->afterTick();
   if (talk_) talk_->afterTick(*match_);
   return true;
 }

@@ -12,6 +12,7 @@
 #include <set>
 #include <sstream>
 
+#include "companion/message_tables.h"
 #include "companion/versus_lines.h"
 #include "support/game_run.h"
 
@@ -177,7 +178,8 @@ TEST_F(VersusWindow, TheResultScreensTurnKeyRematchesAndItsPauseGoesToTheTitle) 
 }
 
 // The pause holds both wells and the referee: nothing of either well moves
-// until it is clicked again, then both go on.
+// until it is clicked again, then both go on. Meanwhile she says she rests,
+// as in the game alone, whatever she was saying before.
 TEST_F(VersusWindow, ThePauseHoldsBothWells) {
   GameRun run = runDemo(kStart + "400 menu pause\n600 menu pause\n700 end\n", {.extraArgs = {"--mode", "computer-normal"}});
   ASSERT_EQ(run.exitCode, 0) << run.err;
@@ -188,6 +190,9 @@ TEST_F(VersusWindow, ThePauseHoldsBothWells) {
     EXPECT_EQ(wellAt(run, 601, side).value("paused").toInteger(), 0) << side;
   }
   EXPECT_NE(wellAt(run, 601, "right").value("pairY"), wellAt(run, 690, "right").value("pairY"));
+  const std::vector<std::string> rests = {kPauseMessage.lines[0], kPauseMessage.lines[1]};
+  EXPECT_NE(bubble(wellAt(run, 399, "right")), rests);
+  EXPECT_EQ(bubble(wellAt(run, 401, "right")), rests);
 }
 
 // In a match of two players, player two's keys move the right-hand well's

@@ -113,9 +113,9 @@ void drawRecord(Canvas& c, const VersusCount& record) {
   const int y = kWellFrameTop + 178;
   c.fillBox(wellLeft(0), y, kWellWidth, 30, kCream);
   printAt(c, wellLeft(0) + 6, y + 2, 9, kLightBlue, "これまで");
-  printAt(c, wellLeft(0) + 6, y + 16, 9, kDeepBlue,
-          std::to_string(record.wins) + "かち " + std::to_string(record.losses) + "まけ " + std::to_string(record.draws) +
-              "わけ");
+  const std::string counts = std::to_string(record.wins) + "かち " + std::to_string(record.losses) + "まけ " +
+                             std::to_string(record.draws) + "わけ";
+  printAt(c, wellLeft(0) + 6, y + 16, 9, kDeepBlue, counts);
 }
 
 void drawResult(Canvas& c, const VersusView& v) {

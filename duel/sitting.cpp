@@ -45,8 +45,8 @@ Sitting::~Sitting() = default;
 void Sitting::startRound() {
   run_.reset();
   frame_.clear();
-  run_ = std::make_unique<MatchRun>(Contender{}, rightContender(kind_), seed_, std::array<Canvas*, 2>{&leftCanvas_, &rightCanvas_},
-                                    ports_);
+  const std::array<Canvas*, 2> canvases{&leftCanvas_, &rightCanvas_};
+  run_ = std::make_unique<MatchRun>(Contender{}, rightContender(kind_), seed_, canvases, ports_);
   // Each game's canvas is its 300 x 240 part of the frame.
   for (int side = 0; side < 2; ++side) {
     run_->game(side).s.bufW = kVersusFrameWidth / 2;

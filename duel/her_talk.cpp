@@ -61,26 +61,24 @@ std::optional<VersusMoment> HerTalk::momentOf(const Match& match) {
   pendingForYou_ = pending;
   const bool herTrouble = newTrouble(hers_, herWatch_);
   const bool yourTrouble = newTrouble(yours_, yourWatch_);
-  int16_t herChain = 0, yourChain = 0;
-  const bool herChained = newChain(hers_, herWatch_, herChain);
-  const bool yourChained = newChain(yours_, yourWatch_, yourChain);
+  const std::optional<int16_t> herWave = newWave(hers_, herWatch_);
+  const std::optional<int16_t> yourWave = newWave(yours_, yourWatch_);
   if (received) return VersusMoment::Received;
   if (herTrouble) return VersusMoment::HerTrouble;
   if (yourTrouble) return VersusMoment::YourTrouble;
-  chain_ = herChained ? herChain : yourChain;
-  if (herChained) return VersusMoment::HerChain;
-  if (yourChained) return VersusMoment::YourChain;
+  chain_ = herWave.value_or(yourWave.value_or(0));
+  if (herWave) return VersusMoment::HerChain;
+  if (yourWave) return VersusMoment::YourChain;
   if (sent) return VersusMoment::Sent;
   return std::nullopt;
 }
 
-// A chain moment is each new wave of it.
-bool HerTalk::newChain(const Game& g, Watch& w, int16_t& chain) {
+// A chain moment is each new wave of it: the chain's length so far.
+std::optional<int16_t> HerTalk::newWave(const Game& g, Watch& w) {
   const int16_t now = g.s.chain;
   const bool rose = now > w.chain;
   w.chain = now;
-  chain = now;
-  return rose;
+  return rose ? std::optional(now) : std::nullopt;
 }
 
 bool HerTalk::newTrouble(const Game& g, Watch& w) {

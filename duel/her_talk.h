@@ -32,7 +32,7 @@ class HerTalk {
     bool trouble = false;
   };
   std::optional<VersusMoment> momentOf(const Match& match);
-  bool newChain(const Game& g, Watch& w, int16_t& chain);
+  static std::optional<int16_t> newWave(const Game& g, Watch& w);
   static bool newTrouble(const Game& g, Watch& w);
   void say(VersusMoment moment, int chain);
   void sayAgain();

@@ -260,7 +260,7 @@ def play_run(display, game, probe, bare, out):
     floor = subprocess.Popen([bare.exe], env=display.env, stdout=subprocess.DEVNULL,
                              stderr=subprocess.DEVNULL) if bare.ok else None
     start = time.monotonic()
-    sampler = Sampler({"reppora": proc, **display.peers})
+    sampler = Sampler({"reppora": proc, **display.peers, "Xvfb": display.procs[0]})
     window = window_of(display, proc.pid)
     sleep_until(start, TICKS_FROM)
     probe.record(proc.pid, TICKS_TO - TICKS_FROM)
@@ -296,6 +296,8 @@ def play_run(display, game, probe, bare, out):
     out["flobopuyo_cpu"].append(default["flobopuyo"])
     out["amoebax_cpu"].append(default["amoebax"])
     out["max_cpu"].append(maximised["reppora"])
+    out["play_xvfb"].append(default["Xvfb"])
+    out["max_xvfb"].append(maximised["Xvfb"])
     out["max_ratio"].append(maximised["reppora"] / max(maximised["flobopuyo"], 1e-9))
     out["max_size"] = re.search(r"Geometry: (\S+)", size).group(1) if "Geometry" in size else "?"
     intervals = sorted(probe.intervals_ms())
@@ -423,6 +425,24 @@ def long_game(build, work):
     return demo if done.returncode == 0 else None
 
 
+def record_menu(build, work, runs):
+    """The longest opening of the record menu over ten replays of each
+    length, in ms, one figure a run for each length."""
+    exe = os.path.join(build, "bench", "reppora_record_menu")
+    if not os.path.exists(exe):
+        return {}
+    out = {}
+    env = dict(os.environ, QT_QPA_PLATFORM="offscreen")
+    for _ in range(runs):
+        folder = tempfile.mkdtemp(dir=work)
+        text = subprocess.run([exe, folder], check=True, capture_output=True, text=True, env=env).stdout
+        for line in text.splitlines():
+            name, ms = line.split("\t")
+            out.setdefault(name, []).append(float(ms))
+        shutil.rmtree(folder, ignore_errors=True)
+    return out
+
+
 def median(values):
     return statistics.median(values) if values else None
 
@@ -458,12 +478,22 @@ def machine():
             f"load average {load[0]:.1f} / {load[1]:.1f} / {load[2]:.1f}")
 
 
+# The parts of the bench, each of which may be measured alone (--only).
+PARTS = ["long", "timedemo", "commands", "present", "record", "startup", "title", "floors", "play", "memory"]
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("--build", required=True)
     parser.add_argument("--runs", type=int, default=3)
     parser.add_argument("--display", type=int, default=80)
+    parser.add_argument("--only", default=",".join(PARTS),
+                        help="comma-separated parts to measure, of: " + ", ".join(PARTS))
     args = parser.parse_args()
+    only = set(args.only.split(","))
+    unknown = only - set(PARTS)
+    if unknown:
+        parser.error(f"unknown parts: {', '.join(sorted(unknown))}")
 
     work = tempfile.mkdtemp(prefix="reppora-bench-")
     game = Game(args.build, work)
@@ -472,17 +502,22 @@ def main():
                                "tick_p99", "tick_max", "startup", "startup_floor", "idle_cpu",
                                "idle_ratio", "idle_tick_max", "stretch_cpu", "stretch_ratio", "synthesis",
                                "max_ratio", "long_rss", "idle_rss", "stretch_rss", "pcm_cpu", "pcm_ratio", "pcm_rss",
-                               "live_cpu", "live_ratio", "live_rss"]}
+                               "live_cpu", "live_ratio", "live_rss", "play_xvfb", "max_xvfb"]}
+    out["record_menu"] = {}
     title40k = os.path.join(work, "title40k.demo")
     with open(title40k, "w") as f:
         f.write("date 26/12/18\n40000 end\n")
     try:
-        log("a 33-minute game, by autoplay")
-        long_demo = long_game(args.build, work)
+        long_demo = None
+        if "long" in only:
+            log("a 33-minute game, by autoplay")
+            long_demo = long_game(args.build, work)
         for i in range(args.runs):
             log(f"timedemos, run {i + 1}")
             if long_demo:
                 out["long_rss"].append(timedemo(game, long_demo)[1])
+            if "timedemo" not in only:
+                continue
             rate, rss = timedemo(game, GOLDEN)
             out["golden"].append(rate)
             out["td_rss"].append(rss)
@@ -490,37 +525,54 @@ def main():
             synthesis = synthesis_alone(args.build, game, work)
             if synthesis is not None:
                 out["synthesis"].append(synthesis)
-        log("music commands")
         commands = {}
-        for _ in range(args.runs):
-            for command, worst in music_commands(args.build, game).items():
-                commands.setdefault(command, []).append(worst)
-        log("present bench")
-        present = present_bench(args.build, args.runs)
-        display = Display(args.display, 1920, 1080)
+        if "commands" in only:
+            log("music commands")
+            for _ in range(args.runs):
+                for command, worst in music_commands(args.build, game).items():
+                    commands.setdefault(command, []).append(worst)
+        present = {}
+        if "present" in only:
+            log("present bench")
+            present = present_bench(args.build, args.runs)
+        if "record" in only:
+            log("record menu")
+            out["record_menu"] = record_menu(args.build, work, args.runs)
+        window_parts = {"startup", "title", "floors", "play", "memory"}
+        if not only & window_parts:
+            display = None
+        else:
+            display = Display(args.display, 1920, 1080)
         probe = TickProbe(game.exe, work)
         bare = TickProbe(os.path.join(args.build, "bench", "reppora_idle_window"), work, "idleTick")
         try:
-            for i in range(args.runs):
+            for i in range(args.runs if display else 0):
                 log(f"window runs, run {i + 1}")
-                startup_run(display, game, args.build, work, out)
-                title_run(display, game, work, out)
-                floor_run(display, args.build, out, "reppora_idle_window", "idle")
-                floor_run(display, args.build, out, "reppora_stretch_window", "stretch")
-                floor_run(display, args.build, out, "reppora_music_floor", "pcm", game.dir, "pcm")
-                floor_run(display, args.build, out, "reppora_music_floor", "live", game.dir, "live")
-                play_run(display, game, probe, bare, out)
-                play_memory_run(display, game, out)
+                if "startup" in only:
+                    startup_run(display, game, args.build, work, out)
+                if "title" in only or "floors" in only:
+                    title_run(display, game, work, out)
+                    floor_run(display, args.build, out, "reppora_idle_window", "idle")
+                if "floors" in only:
+                    floor_run(display, args.build, out, "reppora_stretch_window", "stretch")
+                    floor_run(display, args.build, out, "reppora_music_floor", "pcm", game.dir, "pcm")
+                    floor_run(display, args.build, out, "reppora_music_floor", "live", game.dir, "live")
+                if "play" in only:
+                    play_run(display, game, probe, bare, out)
+                if "memory" in only:
+                    play_memory_run(display, game, out)
         finally:
             probe.close()
             bare.close()
-            display.close()
+            if display:
+                display.close()
     finally:
         shutil.rmtree(work, ignore_errors=True)
 
     p = lambda name: present.get(name, [])  # noqa: E731
     max_size = out.pop("max_size", "?")
     threads = out.pop("play_threads", {})
+    menu = out.pop("record_menu")
     title_to_bare = [t / i for t, i in zip(out["title_cpu"], out["idle_cpu"]) if i > 0]
     startup_to_bare = [s / f for s, f in zip(out["startup"], out["startup_floor"]) if f > 0]
     m = lambda key: median(out[key])  # noqa: E731
@@ -554,6 +606,12 @@ def main():
             lambda v: v <= (m("idle_tick_max") or 0), 1,
             floor=floor_text(("bare window's 16 ms timer beside it", m("idle_tick_max"), "ms", 1))),
     ]
+    lines += [
+        row("記録 menu open, ten replays of 33-minute games", menu.get("33min", []), "<= 16 ms", "ms",
+            lambda v: v <= 16, 3),
+        row("記録 menu open, ten replays of 5 MB each", menu.get("5MB", []), "<= 16 ms, as the above", "ms",
+            lambda v: v <= 16, 3),
+    ]
     for command in ["OPEN", "SEEK", "PLAY", "STOP"]:
         lines.append(row(f"longest UI-thread block by a music command: {command}", commands.get(command, []),
                          "<= 1 ms", "ms", lambda v: v <= 1, 3))
@@ -563,6 +621,8 @@ def main():
         row("  CPU, golden game in a window, default size", out["play_cpu"], "-", "%"),
         *[row(f"    thread {name}", values, "-", "%") for name, values in sorted(threads.items())],
         row("  CPU, play maximised", out["max_cpu"], "-", "%"),
+        row("  the X server (Xvfb) during play, default size", out["play_xvfb"], "-", "%"),
+        row("  the X server (Xvfb) during play, maximised", out["max_xvfb"], "-", "%"),
         row("  CPU, title/ranking cycle, default size", out["title_cpu"], "-", "%"),
         row("  title/ranking x flobopuyo (window)", out["title_ratio"], "-", "x"),
         row("  the piece synthesised alone, offline, whole", out["synthesis"], "-", "% of a core"),
@@ -575,8 +635,8 @@ def main():
         row("  start-up to the first mapped window", out["startup"], "-", "ms", None, 0),
         row("  tick interval over 60 s of play, median", out["tick_median"], "-", "ms"),
         row("  tick interval, p99", out["tick_p99"], "-", "ms"),
-        "| the record menu opening, ten replays of 33-minute games | - | - | - | <= 16 ms | - | not measured here |",
     ]
+
     print("\n".join(lines))
 
 

@@ -1,7 +1,7 @@
 # cmake --install: the executable in games/, everything it reads in
 # share/games/reppora/ (found from games/ as ../share/games/reppora), the
-# manual page, the desktop's entry, metadata and icons, and the Debian
-# copyright and changelog. tools/package.sh makes a Debian package of it.
+# manual page, the desktop's entry, metadata and icons, the README that the
+# manual page refers to, and the Debian copyright and changelog. tools/package.sh makes a Debian package of it.
 include(GNUInstallDirs)
 set(GAME_BIN games)
 set(GAME_SHARE ${CMAKE_INSTALL_DATADIR}/games/reppora)
@@ -10,13 +10,14 @@ set(DEBIAN_VERSION ${PROJECT_VERSION}-${DEBIAN_RELEASE})
 set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 
-# The manual page and the changelog, compressed as Debian wants them:
-# at the highest level and without a time stamp.
+# The manual page, the changelog and the README, compressed as Debian wants
+# them: at the highest level and without a time stamp.
 set(PACKAGE_DOCS ${CMAKE_BINARY_DIR}/package-docs)
 configure_file(${CMAKE_SOURCE_DIR}/docs/reppora.6 ${PACKAGE_DOCS}/reppora.6 @ONLY)
 configure_file(${CMAKE_SOURCE_DIR}/cmake/debian/changelog.in ${PACKAGE_DOCS}/changelog.Debian @ONLY)
+configure_file(${CMAKE_SOURCE_DIR}/README.md ${PACKAGE_DOCS}/README.md COPYONLY)
 set(GZIPPED)
-foreach(doc reppora.6 changelog.Debian)
+foreach(doc reppora.6 changelog.Debian README.md)
   add_custom_command(OUTPUT ${PACKAGE_DOCS}/${doc}.gz
                      COMMAND gzip -9nkf ${PACKAGE_DOCS}/${doc}
                      DEPENDS ${PACKAGE_DOCS}/${doc} VERBATIM)
@@ -39,7 +40,7 @@ install(DIRECTORY ${CMAKE_BINARY_DIR}/icons/hicolor DESTINATION ${CMAKE_INSTALL_
 install(FILES ${CMAKE_SOURCE_DIR}/assets/art/icon.svg
   DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps RENAME reppora.svg)
 
-install(FILES ${CMAKE_SOURCE_DIR}/cmake/debian/copyright ${PACKAGE_DOCS}/changelog.Debian.gz
+install(FILES ${CMAKE_SOURCE_DIR}/cmake/debian/copyright ${PACKAGE_DOCS}/changelog.Debian.gz ${PACKAGE_DOCS}/README.md.gz
   DESTINATION ${CMAKE_INSTALL_DOCDIR})
 install(FILES ${CMAKE_SOURCE_DIR}/cmake/debian/lintian-overrides
   DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME reppora)

@@ -1,6 +1,9 @@
 #include "harness/timer2.h"
 
+// Switching off a timer that is off changes nothing, which the title and
+// ranking screens do on every tick.
 void Timer2::setTimer2Enabled(bool on) {
+  if (!on && !on_) return;
   on_ = on;
   countedMs_ = 0;
   if (clock_) clock_(on);

@@ -62,7 +62,7 @@ QtCanvas::~QtCanvas() = default;
 
 void QtCanvas::resize(int width, int height) {
   pending_.clear();
-  drawn_.clear();
+  forgetDrawn();
   painter_.reset();
   width_ = width;
   height_ = height;
@@ -72,11 +72,13 @@ void QtCanvas::resize(int width, int height) {
   stride_ = surface_.bytesPerLine();
   painted_ = QRect();
   changed_ = surface_.rect() & frameRect();
+  changedParts_ = QRegion();
 }
 
-QRect QtCanvas::takeChanged() const {
+QRegion QtCanvas::takeChanged() const {
   flush();
-  return std::exchange(changed_, QRect());
+  QRegion changed = std::exchange(changedParts_, QRegion()) & frameRect();
+  return changed + std::exchange(changed_, QRect());
 }
 
 // Reading the frame completes the drawing asked for, which changes nothing
@@ -87,18 +89,207 @@ void QtCanvas::perform() {
   if (pending_.empty()) return;
   const bool fromClear = pending_.front().kind == Call::Kind::Clear;
   if (fromClear && pending_ == drawn_) return pending_.clear();
-  for (const Call& call : pending_) carryOut(call);
-  // A frame drawn on for tick after tick without a clear is let go of once
-  // it is longer than any that could be drawn again the same.
-  constexpr size_t kLongestKept = 2048;
-  if (fromClear) {
+  PrintState end;
+  const FrameKind kind = listOps(pending_, ops_, end);
+  if (kind != FrameKind::None && kind == drawnKind_) {
+    performWithin(damage(), end, kind);
+  } else {
+    for (const Call& call : pending_) carryOut(call);
+  }
+  keepDrawn(fromClear, kind);
+}
+
+// A frame is kept to be compared with the next one. Calls that are no frame
+// (a clear inside them) are kept after the one they were drawn on, so that
+// the same again from a clear is found the same; that is let go of once it
+// is longer than any that could be drawn again the same.
+void QtCanvas::keepDrawn(bool fromClear, FrameKind kind) {
+  drawnKind_ = kind;
+  if (fromClear || kind != FrameKind::None) {
     std::swap(drawn_, pending_);
-  } else if (drawn_.size() + pending_.size() > kLongestKept) {
-    drawn_.clear();
+    std::swap(drawnOps_, ops_);
+    pending_.clear();
+    return;
+  }
+  constexpr size_t kLongestKept = 2048;
+  if (drawn_.size() + pending_.size() > kLongestKept) {
+    forgetDrawn();
   } else if (!drawn_.empty()) {
     std::move(pending_.begin(), pending_.end(), std::back_inserter(drawn_));
   }
   pending_.clear();
+}
+
+void QtCanvas::forgetDrawn() {
+  drawn_.clear();
+  drawnOps_.clear();
+  drawnKind_ = FrameKind::None;
+}
+
+QtCanvas::FrameKind QtCanvas::listOps(const std::vector<Call>& calls, std::vector<Op>& ops, PrintState& state) {
+  ops.clear();
+  state = {fontName_, fontPoints_, textColour_, {printX_, printY_}};
+  const bool fromClear = calls.front().kind == Call::Kind::Clear;
+  const QRect area = surface_.rect();
+  // Painted by a fill or a plain copy of the list. A call that lies partly
+  // elsewhere is taken whole, so that a text drawn again on the same ground
+  // is copied in whole.
+  QRegion ground;
+  std::vector<QRect>& grounds = grounds_;
+  grounds.clear();
+  unground_ = QRegion();
+  auto paints = [&](QRect box) {
+    if (box.isEmpty()) return;
+    ground += box;
+    grounds.push_back(box);
+  };
+  auto lies = [&](QRect box) {
+    if (box.isEmpty()) return;
+    for (const QRect& g : grounds) {
+      if (g.contains(box)) return;
+    }
+    if (!(QRegion(box) - ground).isEmpty()) unground_ += box;
+  };
+  for (size_t i = 0; i < calls.size(); ++i) {
+    const Call& c = calls[i];
+    const auto& a = c.args;
+    switch (c.kind) {
+      case Call::Kind::Clear:
+        if (i > 0) return FrameKind::None;
+        state.at = {};
+        break;
+      case Call::Kind::Fill: {
+        const QRect box = a[2] > 0 && a[3] > 0 ? QRect(a[0], a[1], a[2], a[3]) & area : QRect();
+        ops.push_back({box, i, {}, {}});
+        if (!fromClear) paints(box);
+        break;
+      }
+      case Call::Kind::Blit: {
+        const QRect box = blitBox(a[0], a[1], a[2], a[3], static_cast<PictureId>(a[4]), a[5], a[6]);
+        ops.push_back({box, i, {}, {}});
+        if (fromClear) break;
+        if (static_cast<RasterOp>(a[7]) == RasterOp::SrcCopy) {
+          paints(box);
+        } else {
+          lies(box);
+        }
+        break;
+      }
+      case Call::Kind::FontName:
+        state.fontName = c.text;
+        break;
+      case Call::Kind::FontSize:
+        state.fontPoints = c.points;
+        break;
+      case Call::Kind::TextColour:
+        state.textColour = static_cast<Colour>(a[0]);
+        break;
+      case Call::Kind::Position:
+        state.at = {a[0], a[1]};
+        break;
+      case Call::Kind::Print: {
+        const LaidText& laid = laidOut(state.fontName, state.fontPoints, state.textColour, c.text);
+        ops.push_back({laid.ink.translated(state.at) & area, i, state.at, key_});
+        if (!fromClear) lies(ops.back().box);
+        state.at = a[0] != 0 ? QPoint(0, state.at.y() + laid.lineHeight) : state.at + QPoint(laid.advance, 0);
+        break;
+      }
+    }
+  }
+  return fromClear ? FrameKind::FromClear : FrameKind::OnTop;
+}
+
+// The calls alike at the start and at the end of both lists paint the same
+// pixels on the same ground; the boxes of the others, in either list, are
+// where the frames may differ. Many boxes are taken as the one around them.
+QRegion QtCanvas::damage() const {
+  auto same = [this](const Op& was, const Op& now) {
+    return was.box == now.box && was.at == now.at && was.key == now.key && drawn_[was.call] == pending_[now.call];
+  };
+  const std::vector<Op>& was = drawnOps_;
+  const std::vector<Op>& now = ops_;
+  const size_t both = std::min(was.size(), now.size());
+  size_t head = 0;
+  while (head < both && same(was[head], now[head])) ++head;
+  size_t tail = 0;
+  while (tail < both - head && same(was[was.size() - 1 - tail], now[now.size() - 1 - tail])) ++tail;
+  constexpr size_t kMostBoxes = 48;
+  const bool many = was.size() + now.size() - 2 * (head + tail) > kMostBoxes;
+  QRect around;
+  QRegion region;
+  for (const auto* list : {&was, &now}) {
+    for (size_t i = head; i < list->size() - tail; ++i) {
+      const QRect box = (*list)[i].box;
+      if (box.isEmpty()) continue;
+      if (many) {
+        around |= box;
+      } else {
+        region += box;
+      }
+    }
+  }
+  if (many) return QRegion(around) + unground_;
+  return region + unground_;
+}
+
+// The marks of the calls stay inside `damage`, which is reported whole.
+void QtCanvas::performWithin(const QRegion& damage, const PrintState& end, FrameKind kind) {
+  const QRect changedBefore = changed_;
+  const bool fromClear = kind == FrameKind::FromClear;
+  if (fromClear) {
+    for (const QRect& part : damage) fillNow(part.x(), part.y(), part.width(), part.height(), 0xFFFFFF);
+    painted_ = QRect();
+  }
+  size_t next = 0;
+  for (size_t i = fromClear ? 1 : 0; i < pending_.size(); ++i) {
+    if (next < ops_.size() && ops_[next].call == i) {
+      carryOutWithin(pending_[i], ops_[next++], damage);
+    } else {
+      carryOut(pending_[i]);
+    }
+  }
+  for (const Op& op : ops_) painted_ |= op.box;
+  printX_ = end.at.x();
+  printY_ = end.at.y();
+  changed_ = changedBefore;
+  changedParts_ += damage;
+}
+
+void QtCanvas::carryOutWithin(const Call& c, const Op& op, const QRegion& damage) {
+  if (!damage.intersects(op.box)) return;
+  if (c.kind == Call::Kind::Print) return printWithin(c, op, damage);
+  const auto& a = c.args;
+  for (const QRect& whole : damage) {
+    const QRect part = whole & op.box;
+    if (part.isEmpty()) continue;
+    if (c.kind == Call::Kind::Fill) {
+      fillNow(part.x(), part.y(), part.width(), part.height(), static_cast<Colour>(a[4]));
+    } else {
+      blitNow(part.x(), part.y(), part.width(), part.height(), static_cast<PictureId>(a[4]),
+              a[5] + part.x() - a[0], a[6] + part.y() - a[1], static_cast<RasterOp>(a[7]));
+    }
+  }
+}
+
+// A text wholly inside is drawn as always; one partly inside is drawn
+// clipped to each part, leaving the pixels of its last drawing as they are.
+void QtCanvas::printWithin(const Call& c, const Op& op, const QRegion& damage) {
+  printX_ = op.at.x();
+  printY_ = op.at.y();
+  LaidText& laid = laidOut(c.text);
+  const bool inOnePart = std::any_of(damage.begin(), damage.end(), [&](const QRect& r) { return r.contains(op.box); });
+  if (inOnePart || (QRegion(op.box) - damage).isEmpty()) return draw(laid);
+  QPainter& p = painter();
+  p.setFont(laid.font);
+  p.setPen(QColor(toQRgb(textColour_)));
+  for (const QRect& whole : damage) {
+    const QRect part = whole & op.box;
+    if (part.isEmpty()) continue;
+    mark(part);
+    p.setClipRect(part);
+    p.drawStaticText(op.at, laid.text);
+  }
+  p.setClipping(false);
 }
 
 void QtCanvas::carryOut(const Call& c) {
@@ -139,7 +330,7 @@ QString QtCanvas::loadPictures(const QString& gameDir) { return usePictures(read
 QString QtCanvas::usePictures(const PictureFiles& files) {
   if (!files.error.isEmpty()) return files.error;
   flush();
-  drawn_.clear();
+  forgetDrawn();
   pictures_ = files.pictures;
   return {};
 }
@@ -148,7 +339,7 @@ QString QtCanvas::usePictures(const PictureFiles& files) {
 // drawing from the new ones is no longer the one on the surface.
 void QtCanvas::setPicture(PictureId id, const QImage& picture) {
   flush();
-  drawn_.clear();
+  forgetDrawn();
   pictures_.at(static_cast<size_t>(id)) = picture.convertToFormat(QImage::Format_RGB32);
 }
 
@@ -260,13 +451,13 @@ void QtCanvas::pasteBox(QRect box, const std::vector<QRgb>& in) {
 }
 
 // Keyed by font, size, colour and string.
-LaidText& QtCanvas::laidOut(std::string_view text) {
-  int pixels = pixelSize(fontPoints_);
-  key_.assign(fontName_).append(1, '\0').append(std::to_string(pixels)).append(1, '\0');
-  key_.append(std::to_string(textColour_)).append(1, '\0').append(text);
+LaidText& QtCanvas::laidOut(std::string_view font, double points, Colour colour, std::string_view text) {
+  int pixels = pixelSize(points);
+  key_.assign(font).append(1, '\0').append(std::to_string(pixels)).append(1, '\0');
+  key_.append(std::to_string(colour)).append(1, '\0').append(text);
   if (LaidText* found = laid_.find(key_)) return *found;
   LaidText laid;
-  laid.font = QFont(fromUtf8(fontName_));
+  laid.font = QFont(fromUtf8(font));
   laid.font.setPixelSize(pixels);
   laid.font.setBold(true);
   QFontMetrics metrics(laid.font, &surface_);
@@ -290,6 +481,16 @@ LaidText& QtCanvas::laidOut(std::string_view text) {
 QPainter& QtCanvas::painter() {
   if (!painter_) painter_ = std::make_unique<QPainter>(&surface_);
   return *painter_;
+}
+
+QRect QtCanvas::blitBox(int x, int y, int w, int h, PictureId source, int srcX, int srcY) const {
+  const QImage& src = pictures_.at(static_cast<size_t>(source));
+  int c0 = std::max({0, -x, -srcX});
+  int c1 = std::min({w, surface_.width() - x, src.width() - srcX});
+  int r0 = std::max({0, -y, -srcY});
+  int r1 = std::min({h, surface_.height() - y, src.height() - srcY});
+  if (c0 >= c1 || r0 >= r1) return {};
+  return {x + c0, y + r0, c1 - c0, r1 - r0};
 }
 
 void QtCanvas::blitNow(int x, int y, int w, int h, PictureId source, int srcX, int srcY, RasterOp op) {

@@ -17,10 +17,23 @@
 // same calls as the one on the surface is not drawn again: no pixel is
 // touched and nothing is reported changed. The lists are compared call by
 // call, which costs less than keeping a digest of every call.
+//
+// A frame that differs from the one before only in part is drawn again only
+// where it may differ. A frame is the calls from a clear, or the calls drawn
+// on top of the frame before. Between two frames, the calls that are the
+// same at the same place from the start and from the end of both lists
+// paint the same pixels; the boxes of the others, in either list, are where
+// they may differ. A frame on top of another also differs wherever a copy
+// that blends or a text lies on what its own calls did not paint with a
+// fill or a plain copy before it, since such a pixel depends on what was
+// there. Only there is a frame from a clear whitened and every call carried
+// out clipped to those boxes. Each call sets a pixel from that pixel alone,
+// so the result is that of drawing the frame whole.
 
 #include <QFont>
 #include <QImage>
 #include <QPainter>
+#include <QRegion>
 #include <QStaticText>
 #include <QString>
 #include <array>
@@ -67,9 +80,9 @@ class QtCanvas : public Canvas {
     flush();
     return surface_;
   }
-  // The part of the frame region that may have changed since the last call
+  // The parts of the frame region that may have changed since the last call
   // (all of it after a resize), for the one view that shows this canvas.
-  QRect takeChanged() const;
+  QRegion takeChanged() const;
   // The colour of one canvas pixel as &HBBGGRR; white beyond the frame
   // region, where nothing is kept.
   Colour pixel(int x, int y) const;
@@ -102,18 +115,47 @@ class QtCanvas : public Canvas {
     std::string text;
     bool operator==(const Call&) const = default;
   };
+  // A call that paints, as the list it is in carries it out: the box it may
+  // paint and, for a text, where and in which font, size and colour.
+  struct Op {
+    QRect box;
+    size_t call = 0;
+    QPoint at;
+    std::string key;
+  };
+  // The state the calls of a list leave.
+  struct PrintState {
+    std::string fontName;
+    double fontPoints = 12;
+    Colour textColour = 0;
+    QPoint at;
+  };
   void record(Call call) { pending_.push_back(std::move(call)); }
   QRect frameRect() const { return {0, 0, frame_.w, frame_.h}; }
   // Carries out the calls recorded, unless they draw what is drawn already.
   void flush() const;
   void perform();
+  enum class FrameKind : uint8_t { None, FromClear, OnTop };
+  // The painting calls of a list, as carried out from the current font,
+  // size, colour and print position, and the kind of frame the list is.
+  FrameKind listOps(const std::vector<Call>& calls, std::vector<Op>& ops, PrintState& end);
+  void keepDrawn(bool fromClear, FrameKind kind);
+  void forgetDrawn();
+  // Of the frame region, where the list `ops_` draws otherwise than `drawnOps_`.
+  QRegion damage() const;
+  void performWithin(const QRegion& damage, const PrintState& end, FrameKind kind);
+  void carryOutWithin(const Call& call, const Op& op, const QRegion& damage);
+  void printWithin(const Call& call, const Op& op, const QRegion& damage);
   void carryOut(const Call& call);
   void clearNow();
   void fillNow(int x, int y, int w, int h, Colour colour);
   void printNow(std::string_view text, bool endLine);
   void blitNow(int x, int y, int w, int h, PictureId source, int srcX, int srcY, RasterOp op);
+  // The pixels a copy writes: inside the surface and the source picture.
+  QRect blitBox(int x, int y, int w, int h, PictureId source, int srcX, int srcY) const;
 
-  LaidText& laidOut(std::string_view text);
+  LaidText& laidOut(std::string_view text) { return laidOut(fontName_, fontPoints_, textColour_, text); }
+  LaidText& laidOut(std::string_view font, double points, Colour colour, std::string_view text);
   // Notes that pixels in `box` may have changed.
   void mark(QRect box);
   void draw(LaidText& laid);
@@ -134,13 +176,19 @@ class QtCanvas : public Canvas {
   int height_ = 0;
   FrameSize frame_;
   QRect painted_;          // of the frame region, what may not be white
-  mutable QRect changed_;  // of the frame region, what may have changed
+  mutable QRect changed_;         // of the frame region, what may have changed
+  mutable QRegion changedParts_;  // and these parts of it
   std::unique_ptr<QPainter> painter_;
   QtTextCache laid_;
   std::string key_;  // reused for every look-up
   std::array<QImage, kPictureCount> pictures_;
   std::vector<Call> pending_;  // recorded, not yet carried out
   std::vector<Call> drawn_;    // carried out since the last clear, which they start with; empty when unknown
+  std::vector<Op> drawnOps_;   // drawn_'s painting calls, when it is a frame
+  FrameKind drawnKind_ = FrameKind::None;
+  std::vector<Op> ops_;        // pending_'s, once listed
+  QRegion unground_;           // where pending_ paints on what it did not paint itself
+  std::vector<QRect> grounds_;  // what it did paint itself, call by call
   std::string fontName_;
   double fontPoints_ = 12;
   Colour textColour_ = 0;

@@ -113,34 +113,39 @@ std::pair<int, int> differingSpan(const QRgb* a, const QRgb* b, int n) {
 
 }  // namespace
 
-// Only the part of the frame the canvas reports changed is compared and
+// Only the parts of the frame the canvas reports changed are compared and
 // copied; a canvas smaller than the frame leaves the rest of it white. The
 // result is the part that differed from the frame shown, or none: for each
-// run of changed rows, the columns that changed in them, so that a piece
-// moving at the top and a face changing at the bottom repaint two small
-// boxes rather than everything between them.
+// run of changed rows of a part, the columns that changed in them, so that
+// a piece moving at the top and a face changing at the bottom repaint two
+// small boxes rather than everything between them.
 QRegion QtFrameView::takeFrame() {
   const QImage& surface = canvas_.surface();
-  const QRect changed = canvas_.takeChanged() & surface.rect();
-  if (changed.isEmpty()) return {};
-  const size_t offset = static_cast<size_t>(changed.left()) * sizeof(QRgb);
-  const size_t bytes = static_cast<size_t>(changed.width()) * sizeof(QRgb);
+  const QRegion changed = canvas_.takeChanged() & surface.rect();
+  QRegion differed;
+  for (const QRect& part : changed) differed += takePart(surface, part);
+  return differed;
+}
+
+QRegion QtFrameView::takePart(const QImage& surface, QRect part) {
+  const size_t offset = static_cast<size_t>(part.left()) * sizeof(QRgb);
+  const size_t bytes = static_cast<size_t>(part.width()) * sizeof(QRgb);
   const uchar* from = surface.constBits();
   uchar* to = frame_.bits();
   const qsizetype fromStride = surface.bytesPerLine(), toStride = frame_.bytesPerLine();
   QRegion differed;
   QRect run;  // the changed rows just above, and their changed columns
-  for (int y = changed.top(); y <= changed.bottom(); ++y) {
+  for (int y = part.top(); y <= part.bottom(); ++y) {
     const uchar* src = from + y * fromStride + offset;
     uchar* dst = to + y * toStride + offset;
     if (std::memcmp(dst, src, bytes) == 0) {
-      differed += std::exchange(run, QRect());
+      if (!run.isEmpty()) differed += std::exchange(run, QRect());
       continue;
     }
     auto [left, right] = differingSpan(reinterpret_cast<const QRgb*>(dst), reinterpret_cast<const QRgb*>(src),
-                                       changed.width());
+                                       part.width());
     std::memcpy(dst, src, bytes);
-    run |= QRect(changed.left() + left, y, right - left + 1, 1);
+    run |= QRect(part.left() + left, y, right - left + 1, 1);
   }
   return differed + run;
 }

@@ -75,6 +75,7 @@ class QtFrameView : public QWidget {
   void paintMargins(QPainter& painter, QRect placed);
   // Copies the canvas's frame region into frame_; the part that differed.
   QRegion takeFrame();
+  QRegion takePart(const QImage& surface, QRect part);
   void followFrameSize();
   QRect shownArea(QRect source) const;
 

@@ -25,6 +25,9 @@ constexpr std::pair<PadControl, SDL_GameControllerButton> kButtons[] = {
     {PadControl::RightStick, SDL_CONTROLLER_BUTTON_RIGHTSTICK},
 };
 
+constexpr PadControl kRepeating[] = {PadControl::Left,         PadControl::Right,        PadControl::Up,
+                                     PadControl::Down,         PadControl::LeftShoulder, PadControl::RightShoulder};
+
 }  // namespace
 
 SdlGamepad::SdlGamepad() = default;
@@ -61,6 +64,16 @@ void SdlGamepad::poll() {
   }
   for (int i = 0; i < kPadControlCount; ++i)
     if (pressed[i] && onPressed) onPressed(static_cast<PadControl>(i));
+  repeat(all);
+}
+
+void SdlGamepad::repeat(Held now) {
+  for (PadControl c : kRepeating) {
+    int& polls = heldPolls_[bit(c)];
+    polls = now[bit(c)] ? polls + 1 : 0;
+    int sinceDelay = polls - 1 - kRepeatDelay;  // the first poll held is the press
+    if (sinceDelay >= 0 && sinceDelay % kRepeatEvery == 0 && onRepeated) onRepeated(c);
+  }
 }
 
 void SdlGamepad::report(Player player, const Actions& now, const Actions& before) {

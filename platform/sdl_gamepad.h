@@ -4,7 +4,8 @@
 // way, and by default the directions act as the arrows, the south and east
 // face buttons as the space bar, and Start as the pause. Controllers may
 // come and go while the game runs. poll() is called from the tick; it
-// reports only changes, so a held direction is one press and one release.
+// reports only changes, so a held direction is one press and one release to
+// the game, and besides repeats for the menus, as a held key repeats.
 // All controllers are player one's, unless the second one opened is given
 // to player two, with player two's controls.
 
@@ -39,6 +40,11 @@ class SdlGamepad {
   std::function<void(Player, Key, bool down)> onKey;
   std::function<void()> onPause;
   std::function<void(PadControl)> onPressed;
+  // A direction or a shoulder held on: once after kRepeatDelay polls, then
+  // every kRepeatEvery polls, as the keyboard repeats a held arrow.
+  std::function<void(PadControl)> onRepeated;
+  static constexpr int kRepeatDelay = 25;
+  static constexpr int kRepeatEvery = 5;
 
  private:
   using Held = std::bitset<kPadControlCount>;
@@ -46,6 +52,7 @@ class SdlGamepad {
   static int index(Player player) { return static_cast<int>(player); }
 
   void start();
+  void repeat(Held now);
   void takeDeviceEvents();
   void open(int deviceIndex);
   void close(int instanceId);
@@ -58,6 +65,7 @@ class SdlGamepad {
   std::map<int, _SDL_GameController*> pads_;  // by joystick instance id
   std::array<Controls, 2> controls_ = {defaultControls(Player::One), defaultControls(Player::Two)};
   bool secondIsTwo_ = false;
-  Held held_;  // both players' controls together, for onPressed
+  Held held_;  // both players' controls together, for onPressed and onRepeated
+  std::array<int, kPadControlCount> heldPolls_{};
   std::array<Actions, 2> actions_{};
 };

@@ -83,10 +83,6 @@ void Form2::typeAndConfirm(const QString& name) {
   command1_->click();
 }
 
-void Form2::pressFocusedButton() {
-  if (focusWidget() == command1_) command1_->click();
-}
-
 // Escape would reject a QDialog and Enter would press a default button; the
 // dialog has neither. Enter on the focused button presses it, as Space does,
 // the way a focused button works on every desktop; Enter in the name field

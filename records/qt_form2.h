@@ -25,9 +25,6 @@ class Form2 : public QDialog {
   QString label1Caption() const;
   // Types a name into the field and clicks the confirm button.
   void typeAndConfirm(const QString& name);
-  // A controller's south button: presses the confirm button when it holds
-  // the focus, as Enter does.
-  void pressFocusedButton();
 
   // The `Click` event of `Command1`, given the text of `Text1`.
   std::function<void(const QString&)> onConfirm;

@@ -29,10 +29,6 @@ std::string NameDialog::label1Caption() const {
   return (form2_ ? form2_->label1Caption() : Form2::firstCaption()).toStdString();
 }
 
-void NameDialog::padSouth() {
-  if (form2_ && form2_->isActiveWindow()) form2_->pressFocusedButton();
-}
-
 Form2& NameDialog::dialog() {
   if (form2_) return *form2_;
   form2_ = new Form2(&owner_);

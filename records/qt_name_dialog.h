@@ -24,9 +24,6 @@ class NameDialog : public NameEntry {
   bool typeAndConfirm(const std::string& name);
   // What Label1 says now.
   std::string label1Caption() const;
-  // A controller's south button presses the focused confirm button while the
-  // dialog has the focus.
-  void padSouth();
 
   // The confirm button's click, given the typed name; the dialog takes it
   // when it is first made, so it is set before a name is first asked for.

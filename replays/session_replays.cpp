@@ -42,19 +42,29 @@ std::string SessionReplays::storeEntry(const std::function<bool()>& saveTable) {
   }
   Replay entry = *finished;
   entry.name = s.hiName[s.newRank];
-  std::string error = storeEntryReplay(folder_, s.newRank, entry, s, saveTable);
-  if (error.empty()) return "";
+  bool saved = false;
+  std::string error = storeEntryReplay(folder_, s.newRank, entry, s, [&] { return saved = saveTable(); });
+  if (error.empty()) {
+    // Without the save the files stay as they were.
+    if (saved) index_.wrote(s.newRank, entry);
+    return "";
+  }
   std::fprintf(stderr, "reppora: replay of rank %d: %s\n", s.newRank + 1, error.c_str());
   return error;
 }
 
 std::string SessionReplays::settlePending() {
   std::string error = settlePendingInsert(folder_, live_.s);
+  index_.readAll();
   if (!error.empty()) std::fprintf(stderr, "reppora: replays: %s\n", error.c_str());
   return error;
 }
 
 std::optional<Replay> SessionReplays::entry(int rank) const { return entryReplay(folder_, rank, live_.s); }
+
+bool SessionReplays::hasEntry(int rank) {
+  return rank >= 0 && rank < kRanks && index_.holds(rank, live_.s.hiScore[rank], live_.s.hiName[rank]);
+}
 
 bool SessionReplays::canWatch() const {
   if (player_) return true;

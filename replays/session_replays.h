@@ -15,6 +15,7 @@
 
 #include "core/tick_input.h"
 #include "replays/game_recorder.h"
+#include "replays/replay_index.h"
 #include "replays/replay_player.h"
 
 class LcgRandom;
@@ -47,6 +48,8 @@ class SessionReplays {
   std::string settlePending();
   // The replay of the top ten's entry at rank, when it has a sound one.
   std::optional<Replay> entry(int rank) const;
+  // Whether it has, from what is known of the files (see ReplayIndex).
+  bool hasEntry(int rank);
 
   // A replay is watched instead of the title or ranking screen, never in the
   // middle of a game or its game-over screen.
@@ -69,6 +72,7 @@ class SessionReplays {
   Ports window_;
   Canvas& canvas_;
   std::filesystem::path folder_;
+  ReplayIndex index_{folder_};
   std::vector<GameClick> clicks_;  // the player's, waiting for the next tick
   GameRecorder recorder_;
   std::unique_ptr<ReplayPlayer> player_;

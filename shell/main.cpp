@@ -71,6 +71,17 @@ int reportFolderInUse(int& argc, char** argv, const Options& options, const std:
   return 1;
 }
 
+// Qt's shared-memory backing store waits for the X server before every
+// paint that overlaps the last one sent, so that the server has read the
+// memory before it is written again. The game repaints a small part of its
+// window on nearly every tick, so that wait came once a frame; the plain
+// backing store sends the changed pixels through the connection instead,
+// at less CPU in the game and the server together at the default size. A
+// player's own setting is kept.
+void presentWithoutRoundTrips() {
+  if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) qputenv("QT_XCB_NO_MITSHM", "1");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -130,6 +141,7 @@ int main(int argc, char** argv) {
     }
   }
 
+  presentWithoutRoundTrips();
   QApplication app(argc, argv);
   // The pictures are decoded while the window and its menus are made.
   std::future<PictureFiles> reading = startReadingPictureFiles(qtPath(folders.resources));

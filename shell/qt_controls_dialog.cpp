@@ -59,6 +59,16 @@ ControlsDialog::ControlsDialog(const Controls& controls, QWidget* parent) : QDia
   layout->addWidget(message_);
   layout->addWidget(buttons);
   showControls();
+  // The keyboard and the pad start on the first button rather than nowhere.
+  keyButton(kActions.front())->setFocus(Qt::TabFocusReason);
+}
+
+// The focus is shown from the start, as after a Tab, until the mouse is
+// used: the dialog is opened from the menus by the keyboard or the pad as
+// often as by the mouse.
+void ControlsDialog::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  setAttribute(Qt::WA_KeyboardFocusChange);
 }
 
 QString ControlsDialog::message() const { return message_->text(); }
@@ -86,12 +96,20 @@ bool ControlsDialog::eventFilter(QObject* watched, QEvent* event) {
   return true;
 }
 
+// Escape stops a wait of either kind, wherever the focus is; only when
+// nothing waits does it close the dialog.
+void ControlsDialog::keyPressEvent(QKeyEvent* event) {
+  if (event->key() != Qt::Key_Escape || waiting_ == Waiting::None) return QDialog::keyPressEvent(event);
+  stopWaiting();
+}
+
+void ControlsDialog::stopWaiting() {
+  waiting_ = Waiting::None;
+  showControls();
+}
+
 void ControlsDialog::keyPressed(int key) {
-  if (key == Qt::Key_Escape) {
-    waiting_ = Waiting::None;
-    showControls();
-    return;
-  }
+  if (key == Qt::Key_Escape) return stopWaiting();
   if (!keyName(key)) {
     message_->setText("そのキーはつかえません。");
     return;
@@ -101,11 +119,15 @@ void ControlsDialog::keyPressed(int key) {
   changed();
 }
 
-void ControlsDialog::padPressed(PadControl control) {
-  if (waiting_ != Waiting::Pad) return;
+bool ControlsDialog::padPressed(PadControl control) {
+  if (waiting_ != Waiting::Pad) return false;
   std::optional<Action> owner = controls_.bindPad(action_, control);
-  if (owner) return refused(*owner, padCaption(control));
+  if (owner) {
+    refused(*owner, padCaption(control));
+    return true;
+  }
   changed();
+  return true;
 }
 
 void ControlsDialog::refused(Action owner, std::string_view caption) {

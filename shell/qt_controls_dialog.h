@@ -2,7 +2,7 @@
 // The キー設定 dialog: for each action its keyboard keys and its gamepad
 // controls, each on a button. A click on a button waits for the next key
 // (or gamepad control), which then becomes the action's one binding; Escape
-// stops waiting. A key or control that another action has is refused with a
+// stops a wait of either kind, and closes the dialog when nothing waits. A key or control that another action has is refused with a
 // word saying which. Every change is told at once.
 
 #include <QDialog>
@@ -21,8 +21,9 @@ class ControlsDialog : public QDialog {
   ControlsDialog(const Controls& controls, QWidget* parent);
 
   const Controls& controls() const { return controls_; }
-  // A gamepad control newly pressed; taken while a gamepad button waits.
-  void padPressed(PadControl control);
+  // A gamepad control newly pressed; taken while a gamepad button waits,
+  // and then true.
+  bool padPressed(PadControl control);
 
   std::function<void(const Controls&)> onChanged;
 
@@ -33,11 +34,14 @@ class ControlsDialog : public QDialog {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
   enum class Waiting { None, Key, Pad };
 
   void wait(Action a, Waiting what);
+  void stopWaiting();
   void keyPressed(int key);
   void refused(Action owner, std::string_view caption);
   void changed();

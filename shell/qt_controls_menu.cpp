@@ -17,8 +17,8 @@ ControlsMenu::ControlsMenu(QWidget& window, QMenu& menu, QtKeyFeed& keyFeed, Sdl
   use(controls_);
 }
 
-void ControlsMenu::padPressed(PadControl control) {
-  if (dialog_ && dialog_->isVisible()) dialog_->padPressed(control);
+bool ControlsMenu::padPressed(PadControl control) {
+  return dialog_ && dialog_->isVisible() && dialog_->padPressed(control);
 }
 
 void ControlsMenu::restore() {

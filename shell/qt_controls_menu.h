@@ -32,8 +32,9 @@ class ControlsMenu : public QObject {
   const Controls& controls() const { return controls_; }
   // The dialog, opened by the item.
   ControlsDialog* open();
-  // A gamepad control newly pressed: the open dialog may be waiting for it.
-  void padPressed(PadControl control);
+  // A gamepad control newly pressed: true when the open dialog waited for
+  // it and took it.
+  bool padPressed(PadControl control);
 
   // A pause key pressed.
   std::function<void()> onPause;

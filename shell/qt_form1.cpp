@@ -225,7 +225,11 @@ void Form1::shutdown() {
   endRun();
 }
 
+// The title and ranking screens hide the item on every tick; only a change
+// reaches the menu bar.
 void Form1::setPauseItem(std::string_view caption, bool visible) {
+  if (pauseShown_ && pauseShown_->first == caption && pauseShown_->second == visible) return;
+  pauseShown_.emplace(caption, visible);
   pause_->setText(qs(caption));
   pause_->setVisible(visible);
 }

@@ -11,6 +11,9 @@
 #include <QMainWindow>
 #include <QTimer>
 #include <memory>
+#include <optional>
+#include <string>
+#include <utility>
 
 #include "core/game.h"
 #include "core/host.h"
@@ -21,6 +24,7 @@
 #include "platform/plain_host.h"
 #include "platform/qt_canvas.h"
 #include "platform/qt_key_feed.h"
+#include "platform/qt_pad_keys.h"
 #include "platform/sdl_gamepad.h"
 #include "records/qt_name_dialog.h"
 #include "records/qt_window_geometry.h"
@@ -81,6 +85,7 @@ class Form1 : public QMainWindow, public MenuMarks, public Screen, public FatalB
   void buildRecordMenu();
   void buildMenuKeys();
   void connectGamepad();
+  bool playing() const;
   void pauseForHelp();
   void saveEntryReplay(int rank);
 
@@ -147,6 +152,7 @@ class Form1 : public QMainWindow, public MenuMarks, public Screen, public FatalB
   std::optional<long> matchSeed_;  // the next sitting's; none before the first
   GameMenu* gameMenu_ = nullptr;
   PlayMode playMode_;
+  std::unique_ptr<QtPadKeys> padKeys_;
   std::unique_ptr<SettingsFile> settings_;  // none under a demo
   std::unique_ptr<QtCanvas> canvas_;
   std::unique_ptr<Game> game_;
@@ -159,6 +165,7 @@ class Form1 : public QMainWindow, public MenuMarks, public Screen, public FatalB
   QAction* bgm_ = nullptr;
   QAction* soundItem_ = nullptr;
   QAction* pause_ = nullptr;
+  std::optional<std::pair<std::string, bool>> pauseShown_;  // the caption and visibility set last
   RecordMenu* recordMenu_ = nullptr;
   ReplayMark* replayMark_ = nullptr;
   QTimer timer1_;

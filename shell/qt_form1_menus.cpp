@@ -49,7 +49,8 @@ void Form1::buildViewAndHelpMenus() {
   viewMenu_->onColourAidClicked = [this] { clickMenu({MenuItem::ColourAid}); };
   viewMenu_->snapshot = [this] { return WindowSnapshot(geometry_); };
   menuBar()->insertMenu(pause_, viewMenu_->menu());
-  menuBar()->insertMenu(pause_, buildHelpMenu(*this, [this] { pauseForHelp(); }));
+  auto controls = [this] { return controlsMenu_ ? controlsMenu_->controls() : defaultControls(); };
+  menuBar()->insertMenu(pause_, buildHelpMenu(*this, [this] { pauseForHelp(); }, controls));
   viewMenu_->restore();
   controlsMenu_ = new ControlsMenu(*this, *viewMenu_->menu(), keyFeed_, gamepad_, settings_.get());
   controlsMenu_->onPause = [this] { clickMenu({MenuItem::Pause}); };
@@ -63,7 +64,7 @@ void Form1::buildRecordMenu() {
     std::vector<RecordEntry> list;
     for (int rank = 0; rank < kRanks; ++rank) {
       const GameState& s = game_->s;
-      list.push_back({QString::fromStdString(s.hiName[rank]), s.hiScore[rank], replays_->entry(rank).has_value()});
+      list.push_back({QString::fromStdString(s.hiName[rank]), s.hiScore[rank], replays_->hasEntry(rank)});
     }
     return list;
   };
@@ -115,25 +116,32 @@ void Form1::buildMenuKeys() {
 }
 
 // A controller counts only while the window has the focus, like the
-// keyboard; its pause control is the pause item's click. In the name dialog
-// the south button presses the focused confirm button.
+// keyboard; its pause control is the pause item's click. While a menu or a
+// dialog has it, it is their keyboard (QtPadKeys) and the game sees no new
+// press; Back opens the menus when no game is played.
 void Form1::connectGamepad() {
+  padKeys_ = std::make_unique<QtPadKeys>(*this, *menuBar());
+  padKeys_->playing = [this] { return playing(); };
+  padKeys_->wait = [this](PadControl control) { return controlsMenu_ && controlsMenu_->padPressed(control); };
   gamepad_.onKey = [this](Player player, Key key, bool down) {
-    if (isActiveWindow()) (player == Player::One ? keyFeed_ : secondFeed_).set(key, down, KeySource::Gamepad);
+    if (!isActiveWindow() || (down && padKeys_->navigating())) return;
+    (player == Player::One ? keyFeed_ : secondFeed_).set(key, down, KeySource::Gamepad);
   };
   gamepad_.onPause = [this] {
-    if (isActiveWindow()) clickMenu({MenuItem::Pause});
+    if (isActiveWindow() && !padKeys_->navigating()) clickMenu({MenuItem::Pause});
   };
-  gamepad_.onPressed = [this](PadControl control) {
-    if (controlsMenu_) controlsMenu_->padPressed(control);
-    if (control == PadControl::South) nameDialog_.padSouth();
-  };
+  gamepad_.onPressed = [this](PadControl control) { padKeys_->press(control); };
+  gamepad_.onRepeated = [this](PadControl control) { padKeys_->press(control); };
+}
+
+// A match plays until its result; paused, it does not.
+bool Form1::playing() const {
+  if (!pause_->isVisible() || !game_) return false;
+  return sitting_ ? !sitting_->showsResult() && !sitting_->run().paused() : game_->s.paused == 0;
 }
 
 // Help opened during play pauses the game, so that nothing falls while the
 // player reads.
 void Form1::pauseForHelp() {
-  if (!pause_->isVisible() || !game_) return;
-  const bool running = sitting_ ? !sitting_->showsResult() && !sitting_->run().paused() : game_->s.paused == 0;
-  if (running) clickMenu({MenuItem::Pause});
+  if (playing()) clickMenu({MenuItem::Pause});
 }

@@ -6,26 +6,66 @@
 #include <QMessageBox>
 #include <QSpacerItem>
 
+#include "platform/qt_pad_keys.h"
 #include "shell/version.h"
 
-const char* const kHowToPlay =
+namespace {
+
+QString qs(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+// What each action does, in the help's words.
+const char* doing(Action a) {
+  switch (a) {
+    case Action::Left: return "左へうごかす";
+    case Action::Right: return "右へうごかす";
+    case Action::Down: return "はやく落とす";
+    case Action::Turn: return "まわす／ゲームをはじめる";
+    case Action::Pause: return "おやすみ（一時停止）とあそぶ（再開）";
+  }
+  return "";
+}
+
+const char* const kRules =
     "ふたつ組のピースが落ちてきます。動かして、まわして、積みましょう。\n"
     "同じ色のピースがくっつくと消え、続けて消えると連鎖で点が増えます。\n"
-    "出てきたピースが一段も落ちずに止まるとゲームオーバーです。\n"
-    "\n"
-    "キーボード\n"
-    "  ← →　ピースを動かす\n"
-    "  ↓　はやく落とす\n"
-    "  スペース　まわす／ゲームをはじめる\n"
-    "  P、Esc、Pause　おやすみ（一時停止）とあそぶ（再開）\n"
-    "  F11　フルスクリーン\n"
-    "\n"
-    "ゲームパッド\n"
-    "  十字キー・左スティック　動かす、↓ではやく落とす\n"
-    "  A・B（下と右のボタン）　まわす／はじめる\n"
-    "  Start　おやすみとあそぶ\n"
-    "\n"
-    "愛情は点数、レベルは消したピース10個ごとにひとつ上がります。";
+    "出てきたピースが一段も落ちずに止まるとゲームオーバーです。\n";
+const char* const kKeyboard = "キーボード";
+const char* const kGamepad = "ゲームパッド（十字キーは左スティックでも）";
+const char* const kFullscreenLine = "  F11　フルスクリーン";
+const char* const kMenuKeysLine = "  Alt と下線の字　メニューをひらく";
+const char* const kMenuPadLine = "  %1　メニューをひらく（ゲーム中でないとき）";
+const char* const kMenuMovesLine = "  十字キー・%1・%2　メニューでえらぶ・決める・もどる";
+const char* const kScore = "愛情は点数、レベルは消したピース10個ごとにひとつ上がります。";
+const char* const kOr = "、";
+const char* const kEscape = "Esc";
+
+template <typename T, typename Caption>
+QString joined(const std::vector<T>& items, Caption caption) {
+  QStringList out;
+  for (const T& item : items) out << qs(caption(item));
+  return out.join(kOr);
+}
+
+QString line(const QString& controls, Action a) { return QString("  %1　%2").arg(controls, doing(a)); }
+
+}  // namespace
+
+// Escape pauses beside the pause keys of the controls; the menu keys of the
+// pad are the navigation's own.
+QString howToPlay(const Controls& controls) {
+  QStringList out{kRules, kKeyboard};
+  for (Action a : kActions) {
+    QString keys = joined(controls.keysOf(a), [](int k) { return keyCaption(k); });
+    if (a == Action::Pause) keys += kOr + QString(kEscape);
+    out << line(keys, a);
+  }
+  out << kFullscreenLine << kMenuKeysLine << "" << kGamepad;
+  for (Action a : kActions) out << line(joined(controls.padsOf(a), [](PadControl p) { return padCaption(p); }), a);
+  out << QString(kMenuPadLine).arg(qs(padCaption(QtPadKeys::kMenuControl)));
+  out << QString(kMenuMovesLine).arg(qs(padCaption(PadControl::South)), qs(padCaption(PadControl::East)));
+  out << "" << kScore;
+  return out.join("\n");
+}
 
 QString aboutText() {
   return QString("れっぽら  ポルタン\nReppora %1\n\n"
@@ -56,11 +96,11 @@ QMessageBox* showHelpBox(QWidget& window, const QString& title, const QString& t
   return box;
 }
 
-QMenu* buildHelpMenu(QWidget& window, std::function<void()> before) {
+QMenu* buildHelpMenu(QWidget& window, std::function<void()> before, std::function<Controls()> controls) {
   auto* menu = new QMenu("ヘルプ(&H)", &window);
-  QObject::connect(menu->addAction("あそびかた(&P)"), &QAction::triggered, &window, [&window, before] {
+  QObject::connect(menu->addAction("あそびかた(&P)"), &QAction::triggered, &window, [&window, before, controls] {
     if (before) before();
-    showHelpBox(window, "あそびかた", QString::fromUtf8(kHowToPlay));
+    showHelpBox(window, "あそびかた", howToPlay(controls()));
   });
   QObject::connect(menu->addAction("このゲームについて(&A)"), &QAction::triggered, &window, [&window, before] {
     if (before) before();

@@ -1,17 +1,21 @@
 #pragma once
-// The ヘルプ menu: あそびかた (the controls and the rules) and
-// このゲームについて (name, version, licence), each in a box of its own that
-// leaves the game running behind it.
+// The ヘルプ menu: あそびかた (the rules and the player's controls as they
+// are set when it opens) and このゲームについて (name, version, licence),
+// each in a box of its own that leaves the game running behind it.
 
 #include <QString>
 #include <functional>
+
+#include "platform/controls.h"
 
 class QFont;
 class QMenu;
 class QMessageBox;
 class QWidget;
 
-extern const char* const kHowToPlay;
+// The rules, then each action with the keys and the pad controls that do it
+// under these controls, and the keys of fullscreen and the menus.
+QString howToPlay(const Controls& controls);
 QString aboutText();
 
 // The width a box needs for the window manager to show its whole title:
@@ -23,5 +27,6 @@ int titleBarWidth(const QString& title, const QFont& font);
 // as wide as its title needs; it deletes itself when closed.
 QMessageBox* showHelpBox(QWidget& window, const QString& title, const QString& text);
 
-// before: runs before a box opens (the window pauses a game in play).
-QMenu* buildHelpMenu(QWidget& window, std::function<void()> before);
+// before: runs before a box opens (the window pauses a game in play);
+// controls: the player's controls now.
+QMenu* buildHelpMenu(QWidget& window, std::function<void()> before, std::function<Controls()> controls);

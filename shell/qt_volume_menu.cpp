@@ -1,6 +1,8 @@
 #include "shell/qt_volume_menu.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QSlider>
@@ -8,14 +10,52 @@
 
 #include "sound/sdl_audio.h"
 
+namespace {
+
+void highlight(QWidget& row, bool on) {
+  row.setAutoFillBackground(on);
+  row.setBackgroundRole(on ? QPalette::Highlight : QPalette::Window);
+  row.setForegroundRole(on ? QPalette::HighlightedText : QPalette::WindowText);
+}
+
+}  // namespace
+
 VolumeMenu::VolumeMenu(QMenu& menu, SdlAudio& audio, SettingsFile* settings)
-    : QObject(&menu), audio_(audio), settings_(settings) {
+    : QObject(&menu), menu_(menu), audio_(audio), settings_(settings) {
   if (settings_) volume_ = saved_ = loadVolume(*settings_);
   menu.addSeparator();
   music_ = addSlider(menu, "おんがくの大きさ", volume_.music);
   effects_ = addSlider(menu, "音の大きさ", volume_.effects);
   connect(&menu, &QMenu::aboutToHide, this, &VolumeMenu::save);
+  connect(&menu, &QMenu::hovered, this, &VolumeMenu::follow);
   apply();
+}
+
+// The menu keeps the keyboard for itself, also on a row that holds a widget;
+// the slider of the row the menu has reached, by the keys or the mouse, takes
+// it instead, and gives it back as the menu moves on.
+void VolumeMenu::follow(QAction* action) {
+  auto* row = qobject_cast<QWidgetAction*>(action);
+  QSlider* slider = row ? row->defaultWidget()->findChild<QSlider*>() : nullptr;
+  if (slider) {
+    slider->setFocus(Qt::TabFocusReason);
+    return;
+  }
+  if (QWidget* focused = menu_.focusWidget(); focused && focused != &menu_) menu_.setFocus(Qt::TabFocusReason);
+}
+
+// A slider with the focus takes the keys that move it: the arrows left and
+// right, Page Up and Down, Home and End. Up and Down go on to the menu, which
+// moves to the next item; Escape and the rest reach it anyway. Its row is
+// highlighted as the menu's own items are while it has the focus.
+bool VolumeMenu::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)
+    highlight(*static_cast<QWidget*>(watched)->parentWidget(), event->type() == QEvent::FocusIn);
+  if (event->type() != QEvent::KeyPress) return QObject::eventFilter(watched, event);
+  int key = static_cast<QKeyEvent*>(event)->key();
+  if (key != Qt::Key_Up && key != Qt::Key_Down) return QObject::eventFilter(watched, event);
+  QCoreApplication::sendEvent(&menu_, event);
+  return true;
 }
 
 QSlider* VolumeMenu::addSlider(QMenu& menu, const QString& caption, int value) {
@@ -25,6 +65,7 @@ QSlider* VolumeMenu::addSlider(QMenu& menu, const QString& caption, int value) {
   auto* shown = new QLabel;
   slider->setRange(0, 100);
   slider->setPageStep(10);
+  slider->installEventFilter(this);
   slider->setValue(value);
   shown->setText(QString("%1 %").arg(value));
   shown->setMinimumWidth(shown->fontMetrics().horizontalAdvance("100 %"));

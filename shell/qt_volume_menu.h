@@ -1,7 +1,9 @@
 #pragma once
 // Two sliders under おんがく: the music's and the effects' loudness, 0 to
 // 100 per cent, heard at once and written to the settings file when the menu
-// closes. The おんがく and 音 switches beside them are the game's own and are
+// closes. The menu's keys reach them: a slider the menu's highlight is on
+// holds the focus and moves by the arrows left and right (one), Page Up and
+// Down (ten), Home and End (all the way). The おんがく and 音 switches beside them are the game's own and are
 // not kept. Without a settings file (under a demo) both stay at 100 %.
 
 #include <QObject>
@@ -9,6 +11,7 @@
 
 #include "shell/qt_play_settings.h"
 
+class QAction;
 class QMenu;
 class QSlider;
 class SdlAudio;
@@ -24,11 +27,16 @@ class VolumeMenu : public QObject {
   QSlider* effectsSlider() const { return effects_; }
   const Volume& volume() const { return volume_; }
 
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   QSlider* addSlider(QMenu& menu, const QString& caption, int value);
+  void follow(QAction* action);
   void apply();
   void save();
 
+  QMenu& menu_;
   SdlAudio& audio_;
   SettingsFile* settings_;
   Volume volume_;

@@ -18,7 +18,7 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 share=share/games/reppora
 for f in games/reppora $share/assets/sheet0.png $share/assets/marked9.png $share/assets/sheet10.png $share/assets/marked10.png $share/assets/icon.png \
   $share/れっぽら.mid $share/kaiten.wav $share/落下.wav $share/消える.wav $share/20.wav $share/ポルタン.dat \
-  share/man/man6/reppora.6.gz share/doc/reppora/changelog.Debian.gz \
+  share/man/man6/reppora.6.gz share/doc/reppora/changelog.Debian.gz share/doc/reppora/README.md.gz \
   share/applications/io.github.reppora.Reppora.desktop share/metainfo/io.github.reppora.Reppora.metainfo.xml \
   share/icons/hicolor/48x48/apps/reppora.png share/icons/hicolor/256x256/apps/reppora.png \
   share/icons/hicolor/scalable/apps/reppora.svg share/doc/reppora/copyright; do

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Makes the Debian package from the build (CPack, as tools/package.sh does,
 # without its hardened rebuild) in a temporary folder and has Debian's own
-# checker look at it: no error and no warning, and the manual page, the
-# copyright and the changelog where Debian wants them.
+# checker look at it: no error and no warning, the manual page, the
+# copyright, the changelog and the README where Debian wants them, and every
+# installed file or folder that the manual page names in the package.
 #
 #   package_test.sh BUILD_DIR
 set -euo pipefail
@@ -20,8 +21,15 @@ cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/out" >"$work/cpack.tx
 deb=$(ls "$work"/out/reppora_*.deb)
 contents=$(dpkg-deb -c "$deb" | awk '{ print $6 }')
 for f in ./usr/games/reppora ./usr/share/games/reppora/ポルタン.dat ./usr/share/man/man6/reppora.6.gz \
-  ./usr/share/doc/reppora/copyright ./usr/share/doc/reppora/changelog.Debian.gz; do
+  ./usr/share/doc/reppora/copyright ./usr/share/doc/reppora/changelog.Debian.gz \
+  ./usr/share/doc/reppora/README.md.gz; do
   grep -qx -- "$f" <<<"$contents" || fail "the package holds no $f"
+done
+dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/man/man6/reppora.6.gz | zcat >"$work/reppora.6"
+named=$(grep -o '/usr/[^ \\]*' "$work/reppora.6" | sort -u)
+[[ -n $named ]] || fail "the manual page names no installed file"
+for f in $named; do
+  grep -qx -- ".$f" <<<"$contents" || fail "the manual page names $f, which the package does not hold"
 done
 # The sound opens SDL_mixer and FluidSynth itself, where dpkg-shlibdeps
 # cannot see them.

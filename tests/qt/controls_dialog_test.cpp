@@ -92,6 +92,25 @@ TEST_F(ControlsDialogTest, AGamepadControlIsTakenOnlyWhileItsButtonWaits) {
   EXPECT_EQ(dialog.controls().keysOf(Action::Pause), defaultControls().keysOf(Action::Pause));
 }
 
+// Escape stops a wait for a gamepad control as it stops one for a key,
+// wherever the focus is; only when nothing waits does it close the dialog.
+TEST_F(ControlsDialogTest, EscapeStopsAGamepadWaitAndThenClosesTheDialog) {
+  QPushButton* turn = dialog.padButton(Action::Turn);
+  for (QWidget* focus : {static_cast<QWidget*>(turn), static_cast<QWidget*>(dialog.defaultsButton())}) {
+    QTest::mouseClick(turn, Qt::LeftButton);
+    ASSERT_EQ(turn->text(), "ボタンをおしてね…");
+    focus->setFocus();
+    QTest::keyClick(focus, Qt::Key_Escape);
+    EXPECT_TRUE(dialog.isVisible()) << "Escape stops waiting, not the dialog";
+    EXPECT_EQ(turn->text(), "下のボタン (A) / 右のボタン (B)");
+    dialog.padPressed(PadControl::North);
+    EXPECT_EQ(dialog.controls(), defaultControls()) << "nothing waits any more";
+  }
+  QTest::keyClick(turn, Qt::Key_Escape);
+  EXPECT_FALSE(dialog.isVisible());
+  EXPECT_TRUE(told.empty());
+}
+
 // The keypad's Enter is a key of its own beside Return.
 TEST_F(ControlsDialogTest, KeypadEnterIsAKeyApartFromReturn) {
   press(dialog.keyButton(Action::Right), Qt::Key_Return);

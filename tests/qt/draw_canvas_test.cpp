@@ -188,11 +188,11 @@ TEST(QtCanvas, AClearWhitensAllThatWasDrawnAndChangesAreReported) {
     canvas.takeChanged();
     draws[i](canvas);
     const QImage after = canvas.frame();
-    const QRect changed = canvas.takeChanged();
+    const QRegion changed = canvas.takeChanged();
     for (int y = 0; y < 240; ++y) {
       for (int x = 0; x < 300; ++x) {
         if (before.pixel(x, y) != after.pixel(x, y)) {
-          ASSERT_TRUE(changed.contains(x, y)) << x << "," << y;
+          ASSERT_TRUE(changed.contains(QPoint(x, y))) << x << "," << y;
         }
       }
     }
@@ -215,7 +215,7 @@ TEST(QtCanvas, AFrameDrawnAgainTheSameChangesNothingAndAnyDifferenceDrawsIt) {
     canvas.blit(40, 40, 4, 3, PictureId::Title, 0, 0, RasterOp::SrcCopy);
   };
   frame(0x0000FF);
-  EXPECT_EQ(canvas.takeChanged(), QRect(10, 10, 34, 33));
+  EXPECT_EQ(canvas.takeChanged(), QRegion(10, 10, 34, 33));
   frame(0x0000FF);
   EXPECT_TRUE(canvas.takeChanged().isEmpty()) << "the same frame again";
   EXPECT_EQ(canvas.pixel(15, 15), 0x0000FFu);
@@ -226,7 +226,7 @@ TEST(QtCanvas, AFrameDrawnAgainTheSameChangesNothingAndAnyDifferenceDrawsIt) {
   EXPECT_EQ(canvas.pixel(15, 15), 0x00FF00u);
 
   canvas.fillBox(0, 0, 1, 1, 0);
-  EXPECT_EQ(canvas.takeChanged(), QRect(0, 0, 1, 1)) << "a drawing on top of the frame";
+  EXPECT_EQ(canvas.takeChanged(), QRegion(0, 0, 1, 1)) << "a drawing on top of the frame";
   frame(0x00FF00);
   EXPECT_FALSE(canvas.takeChanged().isEmpty()) << "the frame without the drawing on top";
   EXPECT_EQ(canvas.pixel(0, 0), kWhite);
@@ -237,4 +237,81 @@ TEST(QtCanvas, AFrameDrawnAgainTheSameChangesNothingAndAnyDifferenceDrawsIt) {
   frame(0x00FF00);
   EXPECT_FALSE(canvas.takeChanged().isEmpty()) << "the same calls on new pictures";
   EXPECT_EQ(canvas.pixel(41, 40), 0u);
+}
+
+namespace {
+
+// A masked sprite: an AND mask, white around a black 8 x 8 box, and the
+// picture ORed into the box.
+QImage spriteSheet() {
+  QImage sheet(32, 16, QImage::Format_RGB32);
+  sheet.fill(Qt::white);
+  for (int y = 4; y < 12; ++y) {
+    for (int x = 4; x < 12; ++x) {
+      sheet.setPixel(x, y, qRgb(0, 0, 0));
+      sheet.setPixel(16 + x, y, qRgb(40 * (x - 4), 200, 30 * (y - 4)));
+    }
+  }
+  return sheet;
+}
+
+// One tick of a game screen drawn on top of the last, as play draws it: the
+// well and the panel filled, texts on the panel and one just beside it
+// (on what the tick before left there), and a piece masked into the well.
+void playTick(QtCanvas& c, int tick) {
+  c.fillBox(20, 0, 120, 240, 0xC0C0FF);
+  c.fillBox(160, 140, 100, 36, 0xC0C0FF);
+  c.setFontSize(12);
+  c.setTextColour(0x0000FF);
+  c.setPrintPosition(160, 140);
+  c.print(tick % 40 < 20 ? "レベル 3" : "レベル 4", true);
+  c.setPrintPosition(150, 190);
+  c.print("次の", true);
+  for (int i = 0; i < 1 + tick % 3; ++i) {
+    const int y = (tick * 4 + 40 * i) % 220;
+    c.blit(30 + 20 * i, y, 16, 16, PictureId::Sheet0, 0, 0, RasterOp::SrcAnd);
+    c.blit(30 + 20 * i, y, 16, 16, PictureId::Sheet0, 16, 0, RasterOp::SrcPaint);
+  }
+}
+
+// One tick of a screen drawn from a clear: a box that grows and shrinks, a
+// text that comes and goes, a copy that moves.
+void clearTick(QtCanvas& c, int tick) {
+  c.clear();
+  c.fillBox(10, 10, 20 + (tick * 7) % 60, 30, 0x00FF00);
+  if (tick % 5 < 3) {
+    c.setPrintPosition(40, 100);
+    c.print("ランキング", false);
+    c.print(" 1", true);
+  }
+  c.blit(100 + tick % 50, 150, 16, 16, PictureId::Sheet0, 16, 0, RasterOp::SrcCopy);
+}
+
+}  // namespace
+
+// A frame that differs from the last only in part is drawn again only there;
+// whatever the frames, the surface must hold what drawing each of them whole
+// gives. The reference canvas is given its pictures again before each
+// frame, which has it draw the frame whole.
+TEST(QtCanvas, AFrameDrawnOnlyWhereItDiffersIsTheFrameDrawnWhole) {
+  const QImage sheet = spriteSheet();
+  QtCanvas partial(300, 240), whole(300, 240);
+  partial.setPicture(PictureId::Sheet0, sheet);
+  const std::function<void(QtCanvas&, int)> ticks[] = {playTick, clearTick, playTick};
+  int tick = 0;
+  for (const auto& draw : ticks) {
+    for (int n = 0; n < 45; ++n, ++tick) {
+      SCOPED_TRACE(tick);
+      whole.setPicture(PictureId::Sheet0, sheet);
+      draw(partial, tick);
+      draw(whole, tick);
+      const QImage got = partial.frame(), want = whole.frame();
+      ASSERT_EQ(got, want);
+      const QRegion changed = partial.takeChanged();
+      whole.takeChanged();
+      long area = 0;
+      for (const QRect& part : changed) area += part.width() * part.height();
+      if (n > 0) EXPECT_LT(area, 300 * 240 / 4) << "drawn again only where it differs";
+    }
+  }
 }

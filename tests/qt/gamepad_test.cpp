@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/sdl_gamepad.h"
+#include "support/virtual_pad.h"
 
 namespace {
 
@@ -20,38 +21,6 @@ struct Change {
   bool down;
   Player player = Player::One;
   bool operator==(const Change&) const = default;
-};
-
-// One virtual controller; detached when it goes out of scope.
-class VirtualPad {
- public:
-  VirtualPad() {
-    SDL_VirtualJoystickDesc desc{};
-    desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
-    desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
-    desc.naxes = SDL_CONTROLLER_AXIS_MAX;
-    desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
-    desc.name = "test pad";
-    int index = SDL_JoystickAttachVirtualEx(&desc);
-    EXPECT_GE(index, 0) << SDL_GetError();
-    joystick_ = SDL_JoystickOpen(index);
-    id_ = SDL_JoystickInstanceID(joystick_);
-  }
-  ~VirtualPad() { unplug(); }
-
-  void button(SDL_GameControllerButton b, bool down) { SDL_JoystickSetVirtualButton(joystick_, b, down ? 1 : 0); }
-  void axis(SDL_GameControllerAxis a, Sint16 value) { SDL_JoystickSetVirtualAxis(joystick_, a, value); }
-  void unplug() {
-    if (!joystick_) return;
-    SDL_JoystickClose(joystick_);
-    joystick_ = nullptr;
-    for (int i = 0; i < SDL_NumJoysticks(); ++i)
-      if (SDL_JoystickGetDeviceInstanceID(i) == id_) SDL_JoystickDetachVirtual(i);
-  }
-
- private:
-  SDL_Joystick* joystick_ = nullptr;
-  SDL_JoystickID id_ = -1;
 };
 
 class Gamepad : public ::testing::Test {
@@ -68,6 +37,7 @@ class Gamepad : public ::testing::Test {
       gamepad_ = std::make_unique<SdlGamepad>();
       gamepad_->onKey = [this](Player p, Key k, bool down) { changes.push_back({k, down, p}); };
       gamepad_->onPause = [this] { ++starts; };
+      gamepad_->onRepeated = [this](PadControl c) { repeated.push_back(c); };
       gamepad_->onPressed = [this](PadControl c) {
         pressed.push_back(c);
         if (c == PadControl::South) ++souths;
@@ -86,6 +56,7 @@ class Gamepad : public ::testing::Test {
   std::unique_ptr<SdlGamepad> gamepad_;
   std::vector<Change> changes;
   std::vector<PadControl> pressed;
+  std::vector<PadControl> repeated;
   int starts = 0;
   int souths = 0;
 };
@@ -272,6 +243,31 @@ TEST_F(Gamepad, EveryNewPressOfAControlIsReported) {
   pad_[0].button(SDL_CONTROLLER_BUTTON_DPAD_UP, true);
   poll();
   EXPECT_EQ(pressed, std::vector<PadControl>{PadControl::Up});
+}
+
+// A direction held on repeats for the menus after a delay and then at a
+// steady pace, as a held arrow key does; the game's key stays one press, and
+// a button held repeats nothing.
+TEST_F(Gamepad, AHeldDirectionRepeatsForTheMenus) {
+  poll();
+  pad_[0].axis(SDL_CONTROLLER_AXIS_LEFTY, 30000);
+  pad_[0].button(SDL_CONTROLLER_BUTTON_A, true);
+  std::vector<int> repeatsAt;
+  for (int polls = 1; polls <= SdlGamepad::kRepeatDelay + 3 * SdlGamepad::kRepeatEvery + 1; ++polls) {
+    poll();
+    if (!repeated.empty()) repeatsAt.push_back(polls);
+    EXPECT_LE(repeated.size(), 1u);
+    EXPECT_TRUE(repeated.empty() || repeated[0] == PadControl::Down);
+    repeated.clear();
+  }
+  const int d = SdlGamepad::kRepeatDelay + 1, e = SdlGamepad::kRepeatEvery;
+  EXPECT_EQ(repeatsAt, (std::vector<int>{d, d + e, d + 2 * e, d + 3 * e}));
+  EXPECT_EQ(pressed, (std::vector<PadControl>{PadControl::Down, PadControl::South}));
+  pad_[0].axis(SDL_CONTROLLER_AXIS_LEFTY, 0);
+  poll();
+  pad_[0].axis(SDL_CONTROLLER_AXIS_LEFTY, 30000);
+  for (int polls = 1; polls < d; ++polls) poll();
+  EXPECT_TRUE(repeated.empty()) << "let go, the delay starts again";
 }
 
 }  // namespace

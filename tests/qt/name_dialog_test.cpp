@@ -55,17 +55,4 @@ TEST_F(NameDialogTest, EnterOrSpaceOnTheFocusedButtonConfirms) {
   }
 }
 
-// A controller's south button presses the confirm button only while it holds
-// the focus, as Enter does.
-TEST_F(NameDialogTest, SouthButtonConfirmsOnlyOnTheFocusedButton) {
-  dialog.open("ポルタン！入れてよかったね！");
-  field()->setText("くぬ");
-  field()->setFocus();
-  dialog.pressFocusedButton();
-  EXPECT_TRUE(confirmed.isEmpty());
-  dialog.findChild<QPushButton*>()->setFocus();
-  dialog.pressFocusedButton();
-  EXPECT_EQ(confirmed, QStringList{"くぬ"});
-}
-
 }  // namespace

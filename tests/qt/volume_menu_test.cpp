@@ -4,9 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QMenu>
 #include <QSlider>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include "shell/qt_play_settings.h"
 #include "shell/qt_view_settings.h"
@@ -51,6 +53,55 @@ TEST_F(VolumeMenuTest, WithoutASettingsFileTheVolumesStayFull) {
   volume->musicSlider()->setValue(50);
   emit menu.aboutToHide();
   EXPECT_EQ(loadVolume(files.fresh()), (Volume{10, 10}));
+}
+
+// Key events to the open menu, delivered as the keyboard's are: the
+// arrows down to a slider give it the focus, where Left and Right, Page Up
+// and Down, Home and End move it and leave the menu open; Up and Down go on
+// to the next item without moving the value.
+TEST_F(VolumeMenuTest, TheKeysMoveTheSliderThatHasTheFocus) {
+  saveVolume(files.fresh(), {50, 50});
+  menu.addAction("おんがく");
+  menu.addAction("音");
+  auto* volume = new VolumeMenu(menu, audio, &files.fresh());
+  menu.popup({0, 0});
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&menu));
+  // No widget given, QTest sends the key where Qt sends the keyboard's: to the
+  // open menu's focused widget, or the menu itself.
+  auto key = [](Qt::Key k) { QTest::keyClick(static_cast<QWidget*>(nullptr), k); };
+  for (int i = 0; i < 3; ++i) key(Qt::Key_Down);
+  QSlider* music = volume->musicSlider();
+  ASSERT_TRUE(music->hasFocus()) << "the third item down is the music's slider";
+  EXPECT_EQ(music->parentWidget()->backgroundRole(), QPalette::Highlight) << "its row shows the focus";
+
+  struct Case {
+    Qt::Key key;
+    int value;
+  };
+  const Case cases[] = {{Qt::Key_Right, 51}, {Qt::Key_Left, 50},     {Qt::Key_Left, 49},  {Qt::Key_PageUp, 59},
+                        {Qt::Key_PageDown, 49}, {Qt::Key_End, 100}, {Qt::Key_Right, 100}, {Qt::Key_Home, 0},
+                        {Qt::Key_Left, 0}};
+  for (const Case& c : cases) {
+    key(c.key);
+    EXPECT_EQ(music->value(), c.value) << static_cast<int>(c.key);
+    EXPECT_TRUE(menu.isVisible()) << static_cast<int>(c.key);
+  }
+  EXPECT_EQ(volume->volume().music, 0) << "heard at once";
+
+  key(Qt::Key_Down);
+  EXPECT_TRUE(volume->effectsSlider()->hasFocus());
+  EXPECT_EQ(music->parentWidget()->backgroundRole(), QPalette::Window);
+  EXPECT_EQ(music->value(), 0);
+  EXPECT_EQ(volume->effectsSlider()->value(), 50);
+  key(Qt::Key_Right);
+  EXPECT_EQ(volume->effectsSlider()->value(), 51);
+  key(Qt::Key_Up);
+  EXPECT_TRUE(music->hasFocus());
+  EXPECT_EQ(volume->effectsSlider()->value(), 51);
+
+  key(Qt::Key_Escape);
+  EXPECT_FALSE(menu.isVisible());
+  EXPECT_EQ(loadVolume(files.fresh()), (Volume{0, 51})) << "kept when the menu closes";
 }
 
 }  // namespace

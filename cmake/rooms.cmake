@@ -59,7 +59,7 @@ reppora_room(versus BELOW field core)
 reppora_room(opponent BELOW field core)
 reppora_room(rules BELOW draw sound field core)
 reppora_room(game BELOW rules companion draw records sound field core)
-reppora_room(replays BELOW game records sound core)
+reppora_room(replays BELOW game opponent records sound core)
 reppora_room(harness BELOW replays opponent records sound platform core)
 reppora_room(duel BELOW game opponent versus companion draw records platform field core)
 reppora_room(shell BELOW duel harness replays game rules companion draw records sound field platform core

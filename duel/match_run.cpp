@@ -19,6 +19,12 @@ struct MatchRun::Seat {
   BlankCanvas blank;
   Game game;
   std::unique_ptr<Opponent> player;
+  InputRecorder recorder;
+  // A replay's changes, once played back, and the first not yet applied.
+  std::vector<InputChange> replayed;
+  bool playsBack = false;
+  size_t nextReplayed = 0;
+  InputFeed feed;
 
   Seat(Contender who, uint32_t seed, Canvas* canvas, const std::optional<Ports>& ports)
       : game{ports ? *ports : Ports(silent), rnd, deal, canvas ? *canvas : blank} {
@@ -26,10 +32,21 @@ struct MatchRun::Seat {
     if (who.computer) player = std::make_unique<Opponent>(*who.computer, seed);
   }
 
-  void tick(const TickInput& given) {
+  // The run's tick `at`: its input, recorded, then the game's tick.
+  void tick(long at, std::vector<InputChange>& changes, const TickInput& given) {
+    const TickInput input = inputFor(at, given);
+    recorder.record(changes, at, input);
+    runTick(game, input);
+  }
+
+  TickInput inputFor(long at, const TickInput& given) {
+    if (playsBack) {
+      feed.applyUpTo(replayed, nextReplayed, at);
+      return feed.take();
+    }
     TickInput input;
     input.keys = player ? player->keysFor(game.s) : given.keys;
-    runTick(game, input);
+    return input;
   }
 };
 
@@ -54,10 +71,11 @@ bool MatchRun::tick(const MatchInput& input) {
     for (auto& seat : seats_) runTick(seat->game, {});
     return true;
   }
+  ++ticks_;
   if (match_->phase() == MatchPhase::Countdown) {
     match_->countdownTick();
   } else {
-    for (int i = 0; i < 2; ++i) seats_[i]->tick(input[i]);
+    for (int i = 0; i < 2; ++i) seats_[i]->tick(ticks_, changes_[i], input[i]);
     match_->afterTick();
   }
   if (talk_) talk_->afterTick(*match_);
@@ -82,6 +100,15 @@ bool MatchRun::paused() const { return seats_[0]->game.s.paused != 0; }
 
 Game& MatchRun::game(int side) { return seats_[side]->game; }
 const Game& MatchRun::game(int side) const { return seats_[side]->game; }
+
+void MatchRun::playBack(std::array<std::vector<InputChange>, 2> changes) {
+  for (int i = 0; i < 2; ++i) {
+    Seat& seat = *seats_[i];
+    seat.replayed = std::move(changes[i]);
+    seat.playsBack = true;
+    seat.nextReplayed = 0;
+  }
+}
 
 MatchReport MatchRun::report() const {
   MatchReport report;

@@ -13,6 +13,7 @@
 
 #include "core/host.h"
 #include "core/tick_input.h"
+#include "game/input_track.h"
 #include "opponent/skill.h"
 #include "versus/match.h"
 
@@ -58,6 +59,17 @@ class MatchRun {
   const HerTalk* talk() const { return talk_.get(); }
   MatchReport report() const;
 
+  // The ticks run so far, the countdown's included, a paused one not; the
+  // tick after the round is over does not count.
+  long ticks() const { return ticks_; }
+  // Each side's game keys as they changed, by the tick they came before
+  // (tick 1 is the countdown's first), whoever played them: what a replay
+  // keeps.
+  const std::array<std::vector<InputChange>, 2>& changes() const { return changes_; }
+  // From the next tick on, each side's game takes its input from these
+  // changes, as recorded by changes(), and not from its player.
+  void playBack(std::array<std::vector<InputChange>, 2> changes);
+
  private:
   struct Seat;
   void applyClicks(const MatchInput& input);
@@ -65,6 +77,8 @@ class MatchRun {
   std::array<std::unique_ptr<Seat>, 2> seats_;
   std::unique_ptr<Match> match_;
   std::unique_ptr<HerTalk> talk_;
+  long ticks_ = 0;
+  std::array<std::vector<InputChange>, 2> changes_;
 };
 
 // Plays one round from the seed: the countdown, then play until a well loses

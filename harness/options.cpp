@@ -19,6 +19,7 @@ const char* const kUsage =
     "  --frames DIR         save the 300 x 240 frame as DIR/NNNNNN.png ...\n"
     "  --frame-ticks LIST   ... after the frame of each listed tick is presented\n"
     "  --replay FILE        watch the replay in FILE first, then go on to the title\n"
+    "                       (a match replay plays headless, as a timedemo)\n"
     "  --mode MODE          what the title's start key starts in this run (default:\n"
     "                       the ゲーム menu's choice, single under a demo): single,\n"
     "                       the game alone; computer-easy|normal|hard, a match\n"
@@ -30,6 +31,9 @@ const char* const kUsage =
     "                       the left well's\n"
     "  --seed N             the first match's seed; each rematch takes the next\n"
     "                       (default 1; outside a demo, a new one every start)\n"
+    "  --save-replay FILE   with --mode computer-vs-computer: write the match to\n"
+    "                       FILE as a match replay, which --replay FILE plays back\n"
+    "                       headless with the same dumps, frames and sound log\n"
     "  --check-invariants   after every tick check the piece table, the live list,\n"
     "                       the board and every field's range; a broken rule ends\n"
     "                       the run with exit 2, naming the tick and the rule\n"
@@ -149,6 +153,7 @@ OptionsResult parseOptions(const std::vector<std::string>& args) {
     else if (a == "--sound-log") target = &o.soundLog;
     else if (a == "--frames") target = &o.frames;
     else if (a == "--replay") target = &o.replay;
+    else if (a == "--save-replay") target = &o.saveReplay;
     else if (a == "--dump-ticks") list = &o.dumpTicks;
     else if (a == "--frame-ticks") list = &o.frameTicks;
     else {
@@ -172,11 +177,13 @@ OptionsResult parseOptions(const std::vector<std::string>& args) {
   }
   if (!o.demo.empty() && !o.timedemo.empty()) r.error = "--demo and --timedemo exclude each other";
   if (r.ok() && o.computers && o.timedemo.empty()) r.error = "--mode computer-vs-computer plays only with --timedemo";
+  if (r.ok() && !o.saveReplay.empty() && !o.computers) r.error = "--save-replay saves a match of --mode computer-vs-computer";
   return r;
 }
 
 void makePathsAbsolute(Options& o, const std::string& cwd) {
-  for (std::string* path : {&o.dir, &o.demo, &o.timedemo, &o.record, &o.dump, &o.soundLog, &o.frames, &o.replay}) {
+  for (std::string* path : {&o.dir, &o.demo, &o.timedemo, &o.record, &o.dump, &o.soundLog, &o.frames, &o.replay,
+                             &o.saveReplay}) {
     if (path->empty() || path->front() == '/') continue;
     *path = (std::filesystem::path(cwd) / *path).lexically_normal().string();
   }

@@ -37,6 +37,7 @@ struct Options {
   // in this run; none: the choice kept in the settings.
   std::optional<PlayMode> mode;
   long seed = 1;  // the match's seed: a count of draws, as a replay's start
+  std::string saveReplay;  // the match written here as a match replay at its end
   bool checkInvariants = false;
   bool help = false;
   bool version = false;

@@ -231,8 +231,8 @@ std::map<std::string, std::string> controlsToValues(const Controls& controls) {
   return out;
 }
 
-Controls controlsFromValues(const std::map<std::string, std::string>& values) {
-  Controls defaults = defaultControls();
+Controls controlsFromValues(const std::map<std::string, std::string>& values, Player player) {
+  Controls defaults = defaultControls(player);
   Controls c = defaults;
   for (Action a : kActions) {
     auto keys = parseList<int>(values, keysKey(a), [](const std::string& w) { return keyFromName(w); });

@@ -82,7 +82,7 @@ std::string_view actionCaption(Action action);
 
 // The table as the settings file's values, "leftKeys" = "Left", "turnPad" =
 // "south east" and so on, and back. A value that cannot be read keeps the
-// action's default; a side (keyboard or gamepad) whose values bind one key to
-// two actions is taken from the defaults whole.
+// action's default (the player's); a side (keyboard or gamepad) whose values
+// bind one key to two actions is taken from the defaults whole.
 std::map<std::string, std::string> controlsToValues(const Controls& controls);
-Controls controlsFromValues(const std::map<std::string, std::string>& values);
+Controls controlsFromValues(const std::map<std::string, std::string>& values, Player player = Player::One);

@@ -55,6 +55,10 @@ void Form1::buildViewAndHelpMenus() {
   controlsMenu_ = new ControlsMenu(*this, *viewMenu_->menu(), keyFeed_, gamepad_, settings_.get());
   controlsMenu_->onPause = [this] { clickMenu({MenuItem::Pause}); };
   controlsMenu_->beforeOpen = [this] { pauseForHelp(); };
+  controlsMenu_->onPlayerTwo = [this](const Controls& controls) {
+    secondFeed_.setControls(controls);
+    gamepad_.setControls(controls, Player::Two);
+  };
   controlsMenu_->restore();
 }
 

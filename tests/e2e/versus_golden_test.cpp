@@ -75,7 +75,7 @@ TEST_F(VersusGolden, TheMatchIsPlayedToAWin) {
   EXPECT_EQ(play.value("phase").toString(), "play");
   EXPECT_GT(play.value("left").toObject().value("score").toInteger(), 0);
   EXPECT_GT(play.value("right").toObject().value("score").toInteger(), 0);
-  EXPECT_EQ(run_->at(5956).value("result").toString(), "right");
+  EXPECT_EQ(run_->dumps.back().value("result").toString(), "right");
 }
 
 TEST_F(VersusGolden, FramesMatchTheRecording) {

@@ -189,7 +189,8 @@ TEST_F(VersusWindow, ThePauseHoldsBothWells) {
       EXPECT_EQ(wellAt(run, 401, side).value(field), wellAt(run, 599, side).value(field)) << side << " " << field;
     EXPECT_EQ(wellAt(run, 601, side).value("paused").toInteger(), 0) << side;
   }
-  EXPECT_NE(wellAt(run, 601, "right").value("pairY"), wellAt(run, 690, "right").value("pairY"));
+  for (const char* side : {"left", "right"})
+    EXPECT_NE(wellAt(run, 601, side).value("pieces"), wellAt(run, 690, side).value("pieces")) << side << " stood still";
   const std::vector<std::string> rests = {kPauseMessage.lines[0], kPauseMessage.lines[1]};
   EXPECT_NE(bubble(wellAt(run, 399, "right")), rests);
   EXPECT_EQ(bubble(wellAt(run, 401, "right")), rests);

@@ -1,6 +1,7 @@
 #include "draw/versus_screen.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <string>
 
 #include "core/canvas.h"
@@ -36,8 +37,25 @@ constexpr GameText kWins = GameText::tr("かち");
 constexpr GameText kDraws = GameText::tr("ひきわけ");
 constexpr GameText kWon = GameText::tr("かち！");
 constexpr GameText kLost = GameText::tr("まけ");
+constexpr GameText kPaused = GameText::tr("おやすみ");
+constexpr GameText kRematchKey = GameText::tr("まわす：もういっかい");
+constexpr GameText kTitleKey = GameText::tr("おやすみ：タイトルへ");
+constexpr GameText kSoFar = GameText::tr("これまで");
+// %1 wins, %2 losses, %3 draws.
+constexpr GameText kCounts = GameText::tr("%1かち %2まけ %3わけ");
 
 int wellLeft(int side) { return wellFrameLeft(side) + kWellLeft; }
+
+// The pattern with each %N replaced by the Nth of `args`.
+std::string filledIn(std::string_view pattern, std::initializer_list<std::string> args) {
+  std::string out(pattern);
+  char mark[] = "%1";
+  for (const std::string& arg : args) {
+    if (const size_t at = out.find(mark); at != std::string::npos) out.replace(at, 2, arg);
+    ++mark[1];
+  }
+  return out;
+}
 
 void printAt(Canvas& c, int x, int y, double size, Colour colour, std::string_view text) {
   c.setPrintPosition(x, y);
@@ -85,6 +103,14 @@ void drawWord(Canvas& c, int side, std::string_view word, Colour shadow, Colour 
   printShadowed(c, wellLeft(side) + nudge, kWellFrameTop + 94, word, shadow, colour);
 }
 
+// A longer word than the result's, in a smaller size, in the same box.
+void drawPaused(Canvas& c, int side) {
+  c.fillBox(wellLeft(side), kWellFrameTop + 84, kWellWidth, 56, kCream);
+  c.setFontName(kFontPop);
+  c.setFontSize(16);
+  printShadowed(c, wellLeft(side) + 14, kWellFrameTop + 100, c.text(kPaused), kDeepBlue, kLightBlue);
+}
+
 // The rounds of the sitting, on the left game's corner under the name.
 void drawTally(Canvas& c, const VersusView& v) {
   const int x = wellFrameLeft(0) + kCornerLeft;
@@ -98,8 +124,26 @@ void drawTally(Canvas& c, const VersusView& v) {
   printAt(c, x + 10, y + 40, 10, kLightBlue, std::string(c.text(kDraws)) + numberText(v.draws));
 }
 
+// Over the wells, under the result: what the keys do now; over the left
+// player's well, every match so far.
+void drawRecord(Canvas& c, const VersusCount& record) {
+  c.setFontName(kFontMaru);
+  for (int side = 0; side < 2; ++side) {
+    c.fillBox(wellLeft(side), kWellFrameTop + 144, kWellWidth, 30, kCream);
+    printAt(c, wellLeft(side) + 6, kWellFrameTop + 146, 9, kRed, c.text(kRematchKey));
+    printAt(c, wellLeft(side) + 6, kWellFrameTop + 160, 9, kDeepBlue, c.text(kTitleKey));
+  }
+  const int y = kWellFrameTop + 178;
+  c.fillBox(wellLeft(0), y, kWellWidth, 30, kCream);
+  printAt(c, wellLeft(0) + 6, y + 2, 9, kLightBlue, c.text(kSoFar));
+  const std::string counts = filledIn(
+      c.text(kCounts), {std::to_string(record.wins), std::to_string(record.losses), std::to_string(record.draws)});
+  printAt(c, wellLeft(0) + 6, y + 16, 9, kDeepBlue, counts);
+}
+
 void drawResult(Canvas& c, const VersusView& v) {
   drawTally(c, v);
+  if (v.record) drawRecord(c, *v.record);
   if (v.outcome == VersusOutcome::Draw) {
     for (int side = 0; side < 2; ++side) drawWord(c, side, c.text(kDraws), kDeepBlue, kLightBlue, 6);
     return;
@@ -134,5 +178,7 @@ void drawVersusFrame(Canvas& frame, std::array<Game*, 2> games, const VersusView
   drawBand(frame, view);
   drawNames(frame, view);
   if (view.countdown > 0) drawCountdown(frame, view.countdown);
+  if (view.paused)
+    for (int side = 0; side < 2; ++side) drawPaused(frame, side);
   if (view.outcome != VersusOutcome::Playing) drawResult(frame, view);
 }

@@ -20,13 +20,17 @@ const char* const kUsage =
     "  --frame-ticks LIST   ... after the frame of each listed tick is presented\n"
     "  --replay FILE        watch the replay in FILE first, then go on to the title\n"
     "                       (a match replay plays headless, as a timedemo)\n"
-    "  --mode MODE          single (the default): the game alone;\n"
+    "  --mode MODE          what the title's start key starts in this run (default:\n"
+    "                       the ゲーム menu's choice, single under a demo): single,\n"
+    "                       the game alone; computer-easy|normal|hard, a match\n"
+    "                       against her; two, two players; a match's frame is\n"
+    "                       600 x 260 and its dump has both wells.\n"
     "                       computer-vs-computer:LEVEL:LEVEL (LEVEL easy, normal or\n"
     "                       hard): a match of two computer players, left and right,\n"
-    "                       with --timedemo only, on the 600 x 260 versus frame;\n"
-    "                       the dump has a line a tick, the sound log is the left\n"
-    "                       well's; computer-easy|normal|hard and two: not yet\n"
-    "  --seed N             the match's seed (default 1)\n"
+    "                       with --timedemo only, played at once; the sound log is\n"
+    "                       the left well's\n"
+    "  --seed N             the first match's seed; each rematch takes the next\n"
+    "                       (default 1; outside a demo, a new one every start)\n"
     "  --language ja|en     a demo's language: Japanese (the default) or English;\n"
     "                       outside a demo the player's own setting is used\n"
     "  --save-replay FILE   with --mode computer-vs-computer: write the match to\n"
@@ -42,6 +46,7 @@ const char* const kUsage =
     "  date YY/MM/DD        the companion's date (default: today)\n"
     "  T down KEY           KEY (left, right, down or space) is pressed\n"
     "  T up KEY             KEY is released\n"
+    "  T p2 down|up KEY     player 2's KEY, in a match of two players (--mode two)\n"
     "  T menu ITEM          a click on the menu item pause, bgm, sound or aid\n"
     "                       (aid: the colour aid in the view menu)\n"
     "  T menu replay N      watching the replay of rank N of the top ten\n"
@@ -64,12 +69,11 @@ std::optional<Strength> strengthNamed(std::string_view name) {
 
 // Reads --mode's value into the options; returns an error text.
 std::string parseMode(std::string_view mode, Options& o) {
-  if (mode == "single") {
+  if (std::optional<PlayMode> play = playModeNamed(mode)) {
     o.computers.reset();
+    o.mode = play;
     return "";
   }
-  if (mode == "computer-easy" || mode == "computer-normal" || mode == "computer-hard" || mode == "two")
-    return "--mode " + std::string(mode) + ": not yet; single and computer-vs-computer:LEVEL:LEVEL are played";
   constexpr std::string_view kMatch = "computer-vs-computer:";
   if (!mode.starts_with(kMatch)) return "--mode: unknown mode " + std::string(mode);
   const std::string_view levels = mode.substr(kMatch.size());
@@ -79,6 +83,7 @@ std::string parseMode(std::string_view mode, Options& o) {
       colon == std::string_view::npos ? std::nullopt : strengthNamed(levels.substr(colon + 1));
   if (!left || !right) return "--mode: expected computer-vs-computer:LEVEL:LEVEL, LEVEL easy, normal or hard";
   o.computers = std::array<Strength, 2>{*left, *right};
+  o.mode.reset();
   return "";
 }
 

@@ -10,6 +10,7 @@
 
 #include "core/game_text.h"
 #include "opponent/skill.h"
+#include "records/versus_tally.h"
 
 // A list of tick numbers, or every tick.
 struct TickList {
@@ -33,6 +34,9 @@ struct Options {
   // --mode computer-vs-computer: the left and the right player's strength;
   // none: the game alone.
   std::optional<std::array<Strength, 2>> computers;
+  // --mode single, computer-LEVEL or two: what the title's start key starts
+  // in this run; none: the choice kept in the settings.
+  std::optional<PlayMode> mode;
   long seed = 1;  // the match's seed: a count of draws, as a replay's start
   // --language: the run's language. Without it a demo plays in Japanese and
   // the window in the player's own language.

@@ -11,11 +11,11 @@
 #include "duel/match_run.h"
 #include "duel/versus_view.h"
 #include "harness/harness.h"
-#include "harness/state_dump.h"
 #include "platform/plain_host.h"
 #include "platform/qt_canvas.h"
 #include "platform/qt_language.h"
 #include "replays/match_replay_file.h"
+#include "shell/match_dump.h"
 
 namespace {
 
@@ -30,33 +30,6 @@ class LoggedHost : public PlainHost {
   Harness& harness_;
   const long& tick_;
 };
-
-const char* phaseName(MatchPhase phase) {
-  switch (phase) {
-    case MatchPhase::Countdown: return "countdown";
-    case MatchPhase::Play: return "play";
-    case MatchPhase::Over: return "over";
-  }
-  return "";
-}
-
-const char* resultName(Result result) {
-  switch (result) {
-    case Result::None: return "none";
-    case Result::LeftWins: return "left";
-    case Result::RightWins: return "right";
-    case Result::Draw: return "draw";
-  }
-  return "";
-}
-
-std::string matchDump(MatchRun& run, long tick) {
-  const Match& m = run.match();
-  return "{\"tick\":" + std::to_string(tick) + ",\"phase\":\"" + phaseName(m.phase()) + "\",\"result\":\"" +
-         resultName(m.result()) + "\",\"pending\":[" + std::to_string(m.pending(Side::Left)) + "," +
-         std::to_string(m.pending(Side::Right)) + "],\"left\":" + dumpState(run.game(0).s, tick, 0, {}) +
-         ",\"right\":" + dumpState(run.game(1).s, tick, 0, {}) + "}";
-}
 
 // What a headless match plays: who sits on each side, the seed and the
 // date, and a replay's changes when it plays one back.
@@ -97,7 +70,7 @@ int playHeadless(Harness& harness, const QString& programDir, const HeadlessMatc
   LoggedHost leftHost(harness, tick);
   PlainHost rightHost;
   leftHost.date = rightHost.date = m.date;
-  MatchRun run(m.contenders[0], m.contenders[1], m.seed, {&leftCanvas, &rightCanvas}, {&leftHost, &rightHost});
+  MatchRun run(m.contenders[0], m.contenders[1], m.seed, {&leftCanvas, &rightCanvas}, {Ports(leftHost), Ports(rightHost)});
   if (m.replay) run.playBack(m.replay->changes);
   const std::array<Game*, 2> games{&run.game(0), &run.game(1)};
 

@@ -120,6 +120,14 @@
         <source>音</source>
         <translation>Sound</translation>
     </message>
+    <message>
+        <source>たいせんの記録を読めないので、保存しません。</source>
+        <translation>The match tally cannot be read, so it will not be saved.</translation>
+    </message>
+    <message>
+        <source>たいせんの記録を保存できませんでした。</source>
+        <translation>Could not save the match tally.</translation>
+    </message>
 </context>
 <context>
     <name>Form2</name>
@@ -130,6 +138,37 @@
     <message>
         <source>設定</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>GameMenu</name>
+    <message>
+        <source>ゲーム(&amp;G)</source>
+        <translation>&amp;Game</translation>
+    </message>
+    <message>
+        <source>ひとりで</source>
+        <translation>On your own</translation>
+    </message>
+    <message>
+        <source>コンピュータとたいせん</source>
+        <translation>Against the computer</translation>
+    </message>
+    <message>
+        <source>よわい</source>
+        <translation>Easy</translation>
+    </message>
+    <message>
+        <source>ふつう</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>つよい</source>
+        <translation>Hard</translation>
+    </message>
+    <message>
+        <source>ふたりでたいせん</source>
+        <translation>Two players</translation>
     </message>
 </context>
 <context>
@@ -982,6 +1021,34 @@ match!</translation>
     <message>
         <source>つよい</source>
         <translation>Hard</translation>
+    </message>
+    <message>
+        <source>まわす：もういっかい</source>
+        <translation>Turn: once more</translation>
+    </message>
+    <message>
+        <source>おやすみ：タイトルへ</source>
+        <translation>Pause: to the title</translation>
+    </message>
+    <message>
+        <source>これまで</source>
+        <translation>Won-lost-drew</translation>
+    </message>
+    <message>
+        <source>%1かち %2まけ %3わけ</source>
+        <translation>%1-%2-%3</translation>
+    </message>
+    <message>
+        <source>プレイヤー１</source>
+        <translation>Player 1</translation>
+    </message>
+    <message>
+        <source>ポルタン</source>
+        <translation>Portan</translation>
+    </message>
+    <message>
+        <source>プレイヤー２</source>
+        <translation>Player 2</translation>
     </message>
 </context>
 <context>

@@ -90,13 +90,13 @@ TEST_F(VersusGolden, FramesMatchTheRecording) {
   }
 }
 
-TEST(VersusMode, ModesNotYetPlayedAndMissingLevelsAreRefused) {
+TEST(VersusMode, UnknownModesAndMissingLevelsAreRefused) {
   struct Case {
     const char* mode;
     const char* why;
   };
-  const Case cases[] = {{"two", "not yet"},
-                        {"computer-easy", "not yet"},
+  const Case cases[] = {{"three", "unknown mode"},
+                        {"computer-best", "unknown mode"},
                         {"computer-vs-computer:normal", "expected computer-vs-computer:LEVEL:LEVEL"},
                         {"computer-vs-computer:hard:best", "expected computer-vs-computer:LEVEL:LEVEL"}};
   for (const Case& c : cases) {

@@ -139,6 +139,13 @@ TEST_F(EnglishFit, EveryLabelAndWordStaysInItsPlace) {
       {"よわい", kFontMaru, 11, 172, 42, "", 268},
       {"ふつう", kFontMaru, 11, 172, 42, "", 268},
       {"つよい", kFontMaru, 11, 172, 42, "", 268},
+      {"ポルタン", kFontMaru, 11, 172, 42, "", 268},
+      {"プレイヤー１", kFontMaru, 11, 172, 42, "", 268},
+      {"プレイヤー２", kFontMaru, 11, 172, 42, "", 268},
+      {"おやすみ", kFontPop, 16, 24 + 14, 120, "", 24 + 120},
+      {"まわす：もういっかい", kFontMaru, 9, 24 + 6, 166, "", 24 + 120},
+      {"おやすみ：タイトルへ", kFontMaru, 9, 24 + 6, 180, "", 24 + 120},
+      {"これまで", kFontMaru, 9, 24 + 6, 200, "", 24 + 120},
   };
   for (const Placed& c : cases) {
     const std::string english = shown(c.japanese);
@@ -148,6 +155,17 @@ TEST_F(EnglishFit, EveryLabelAndWordStaysInItsPlace) {
     const Ink japanese = printed(c.font, c.size, c.x, c.y, c.japanese + c.after);
     EXPECT_LT(ink.right, std::max(c.rightLimit, japanese.right + 1)) << english;
   }
+}
+
+// The result screen's count of every match so far, each number at its
+// widest that a year of play would reach.
+TEST_F(EnglishFit, TheCountOfEveryMatchStaysOverTheWell) {
+  const std::string pattern = shown("%1かち %2まけ %3わけ");
+  ASSERT_NE(pattern, "%1かち %2まけ %3わけ");
+  for (const char* mark : {"%1", "%2", "%3"}) ASSERT_NE(pattern.find(mark), std::string::npos) << pattern;
+  std::string widest = pattern;
+  for (size_t at; (at = widest.find('%')) != std::string::npos;) widest.replace(at, 2, "999");
+  EXPECT_LT(printed(kFontMaru, 9, 24 + 6, 214, widest).right, 24 + 120) << widest;
 }
 
 // Label1 of the name dialog: 273 pixels wide, the fixed-width rounded face

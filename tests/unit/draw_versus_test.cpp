@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <string>
 
 #include "core/game.h"
@@ -207,6 +208,84 @@ TEST_F(VersusFrameTest, TheResultShowsTheWinnerOverItsWellAndTheTally) {
   draw(playing);
   EXPECT_TRUE(textsSaying("かち！").empty());
   EXPECT_TRUE(textsSaying("まけ").empty());
+}
+
+// In the window the result also shows the kind's record over the left
+// player's well and what the keys do now over both; a pause says so over
+// both wells. Neither shows unless asked for.
+TEST_F(VersusFrameTest, TheWindowsResultShowsTheRecordAndThePauseItsWord) {
+  auto overWell = [&](std::string_view word, int side) {
+    const auto said = textsSaying(word);
+    return std::count_if(said.begin(), said.end(), [&](const Text* t) {
+      return t->y >= kWellFrameTop && t->x >= wellFrameLeft(side) + 24 && t->x < wellFrameLeft(side) + 144;
+    });
+  };
+  VersusView v = view();
+  v.outcome = VersusOutcome::RightWins;
+  draw(v);
+  EXPECT_TRUE(textsSaying("これまで").empty());
+  EXPECT_EQ(overWell("まわす：もういっかい", 0) + overWell("まわす：もういっかい", 1), 0);
+  v.record = VersusCount{3, 12, 1};
+  draw(v);
+  EXPECT_EQ(overWell("これまで", 0), 1);
+  EXPECT_EQ(overWell("3かち 12まけ 1わけ", 0), 1);
+  for (int side = 0; side < 2; ++side) {
+    EXPECT_EQ(overWell("まわす：もういっかい", side), 1) << side;
+    EXPECT_EQ(overWell("おやすみ：タイトルへ", side), 1) << side;
+  }
+
+  VersusView play = view();
+  draw(play);
+  EXPECT_TRUE(textsSaying("おやすみ").empty());
+  play.paused = true;
+  draw(play);
+  for (int side = 0; side < 2; ++side) EXPECT_GE(overWell("おやすみ", side), 1) << side;
+}
+
+// A canvas in another language: every game text shown as "EN:" and its
+// Japanese, but the count of matches, whose numbers come in another order.
+class TranslatingCanvas : public RecordingCanvas {
+ public:
+  std::string_view text(GameText t) override {
+    auto [at, added] = shown_.try_emplace(t.japanese);
+    if (!added) return at->second;
+    const std::string_view japanese = t.japanese;
+    at->second = japanese == "%1かち %2まけ %3わけ" ? "EN:L%2 W%1 D%3" : "EN:" + std::string(japanese);
+    return at->second;
+  }
+
+ private:
+  std::map<const char*, std::string> shown_;
+};
+
+// In another language every word that the versus frame prints is the
+// canvas's text for it, and the count of matches is its pattern filled in.
+TEST(VersusFrame, EveryWordIsShownInTheCanvassLanguage) {
+  FakeHost host;
+  LcgRandom rnd;
+  TranslatingCanvas frame;
+  WellCanvas leftWell{frame, wellFrameLeft(0), kWellFrameTop, CompanionShown::No};
+  WellCanvas rightWell{frame, wellFrameLeft(1), kWellFrameTop, CompanionShown::Yes};
+  Game left{host, rnd, leftWell};
+  Game right{host, rnd, rightWell};
+  VersusView v;
+  v.sides[0].name = "EN:Normal";
+  v.sides[0].wins = 2;
+  v.draws = 1;
+  v.record = VersusCount{3, 12, 1};
+  v.paused = true;
+  for (VersusOutcome outcome : {VersusOutcome::Playing, VersusOutcome::LeftWins, VersusOutcome::Draw}) {
+    v.outcome = outcome;
+    frame.reset();
+    drawVersusFrame(frame, {&left, &right}, v);
+    ASSERT_FALSE(frame.texts.empty());
+    for (const Text& t : frame.texts) {
+      const bool plain = std::all_of(t.text.begin(), t.text.end(), [](char ch) { return (ch & 0x80) == 0; });
+      EXPECT_TRUE(plain || t.text.starts_with("EN:")) << t.text;
+    }
+  }
+  const auto counts = [](const Text& t) { return t.text == "EN:L12 W3 D1"; };
+  EXPECT_EQ(std::count_if(frame.texts.begin(), frame.texts.end(), counts), 1);
 }
 
 TEST(VersusFrame, TheCountdownCountsThreeTwoOne) {

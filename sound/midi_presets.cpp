@@ -15,7 +15,8 @@ constexpr int kBankSelectLow = 32;
 struct ChannelUse {
   std::set<int> programs;   // every program selected, in any track
   std::set<int> sounded;    // the programs in effect at its notes, track by track
-  int firstTrack = -1;      // the one track holding all its events, or -2
+  int track = -1;           // the track of its first event
+  bool spread = false;      // its events are in more than one track
 };
 
 class Reader {
@@ -57,12 +58,12 @@ int dataBytes(int status) {
 }
 
 void noteTrack(ChannelUse& use, int track) {
-  if (use.firstTrack == -1) use.firstTrack = track;
-  if (use.firstTrack != track) use.firstTrack = -2;
+  if (use.track < 0) use.track = track;
+  if (use.track != track) use.spread = true;
 }
 
 // One track's events; false for a file that cannot be read or that selects
-// banks or sends system exclusive messages.
+// banks or holds system messages (system exclusive ones among them).
 bool readTrack(Reader track, int index, std::array<ChannelUse, kChannels>& channels) {
   std::array<int, kChannels> program{};
   int status = 0;
@@ -76,7 +77,6 @@ bool readTrack(Reader track, int index, std::array<ChannelUse, kChannels>& chann
       if (length < 0 || !track.skip(static_cast<size_t>(length))) return false;
       continue;
     }
-    if (b == 0xF0 || b == 0xF7) return false;
     int first = b;
     if (b & 0x80) {
       status = b;
@@ -131,7 +131,7 @@ std::optional<std::set<MidiPreset>> presetsSounded(const std::vector<char>& midi
     const ChannelUse& use = channels[static_cast<size_t>(c)];
     if (use.sounded.empty()) continue;
     std::set<int> programs = use.sounded;
-    if (use.firstTrack == -2) {
+    if (use.spread) {
       programs.insert(use.programs.begin(), use.programs.end());
       programs.insert(0);
     }

@@ -9,7 +9,8 @@ bench, flobopuyo in its window, so that every window figure and the peers'
 CPU are measured over the same seconds on the same display. Each figure is
 printed beside its floor: what a program doing less than the game costs under
 the same load (the bare Qt window, the piece's samples played alone, the
-piece synthesised live in real time).
+piece synthesised live in real time). The computer opponent's decision time
+per tick is the part "opponent" (--only opponent measures it alone).
 """
 
 import argparse
@@ -89,6 +90,38 @@ def present_bench(build, runs):
         ms = b["real_time"] / 1000.0 if b["time_unit"] == "us" else b["real_time"]
         times.setdefault(b["run_name"], []).append(ms)
     return times
+
+
+STRENGTHS = ["よわい", "ふつう", "つよい"]
+
+
+def opponent_bench(build, runs):
+    """The computer opponent's decision time per tick, by strength: the 99th
+    percentile and the longest of each run, in microseconds."""
+    exe = os.path.join(build, "bench", "reppora_bench")
+    if not os.path.exists(exe):
+        return {}
+    out = subprocess.run([exe, "--benchmark_filter=Opponent", "--benchmark_format=json",
+                          f"--benchmark_repetitions={runs}"], check=True, capture_output=True, text=True)
+    figures = {}
+    for b in json.loads(out.stdout)["benchmarks"]:
+        if b.get("run_type") != "iteration":
+            continue
+        strength = STRENGTHS[int(b["run_name"].split("/")[1])]
+        figure = figures.setdefault(strength, {"p99": [], "max": []})
+        figure["p99"].append(b["p99_us"])
+        figure["max"].append(b["max_us"])
+    return figures
+
+
+def opponent_rows(figures):
+    rows = []
+    for strength in STRENGTHS:
+        f = figures.get(strength, {"p99": [], "max": []})
+        rows.append(row(f"computer opponent's decision per tick, p99: {strength}", f["p99"], "<= 1,000 µs", "µs",
+                        lambda v: v <= 1000, 0))
+        rows.append(row(f"  the longest: {strength}", f["max"], "-", "µs", None, 0))
+    return rows
 
 
 def music_commands(build, game):
@@ -479,7 +512,8 @@ def machine():
 
 
 # The parts of the bench, each of which may be measured alone (--only).
-PARTS = ["long", "timedemo", "commands", "present", "record", "startup", "title", "floors", "play", "memory"]
+PARTS = ["long", "timedemo", "commands", "present", "record", "opponent", "startup", "title", "floors", "play",
+         "memory"]
 
 
 def main():
@@ -538,6 +572,10 @@ def main():
         if "record" in only:
             log("record menu")
             out["record_menu"] = record_menu(args.build, work, args.runs)
+        opponent = {}
+        if "opponent" in only:
+            log("opponent bench")
+            opponent = opponent_bench(args.build, args.runs)
         window_parts = {"startup", "title", "floors", "play", "memory"}
         if not only & window_parts:
             display = None
@@ -602,6 +640,7 @@ def main():
             lambda v: v >= 25000, 0),
         row("present 300 x 240 -> 1920 x 1080 (into the window)", p("BM_ScaleIntoWindow/1920/1080"), "<= 0.6 ms",
             "ms", lambda v: v <= 0.6, 3),
+        *opponent_rows(opponent),
         row("tick interval, max (music restarts included)", out["tick_max"], "<= the bare timer's", "ms",
             lambda v: v <= (m("idle_tick_max") or 0), 1,
             floor=floor_text(("bare window's 16 ms timer beside it", m("idle_tick_max"), "ms", 1))),

@@ -80,6 +80,14 @@ void drawWord(Canvas& c, int side, std::string_view word, Colour shadow, Colour 
   printShadowed(c, wellLeft(side) + nudge, kWellFrameTop + 94, word, shadow, colour);
 }
 
+// A longer word than the result's, in a smaller size, in the same box.
+void drawPaused(Canvas& c, int side) {
+  c.fillBox(wellLeft(side), kWellFrameTop + 84, kWellWidth, 56, kCream);
+  c.setFontName(kFontPop);
+  c.setFontSize(16);
+  printShadowed(c, wellLeft(side) + 14, kWellFrameTop + 100, "おやすみ", kDeepBlue, kLightBlue);
+}
+
 // The rounds of the sitting, on the left game's corner under the name.
 void drawTally(Canvas& c, const VersusView& v) {
   const int x = wellFrameLeft(0) + kCornerLeft;
@@ -93,8 +101,26 @@ void drawTally(Canvas& c, const VersusView& v) {
   printAt(c, x + 10, y + 40, 10, kLightBlue, "ひきわけ" + numberText(v.draws));
 }
 
+// Over the wells, under the result: what the keys do now; over the left
+// player's well, every match so far.
+void drawRecord(Canvas& c, const VersusCount& record) {
+  c.setFontName(kFontMaru);
+  for (int side = 0; side < 2; ++side) {
+    c.fillBox(wellLeft(side), kWellFrameTop + 144, kWellWidth, 30, kCream);
+    printAt(c, wellLeft(side) + 6, kWellFrameTop + 146, 9, kRed, "まわす：もういっかい");
+    printAt(c, wellLeft(side) + 6, kWellFrameTop + 160, 9, kDeepBlue, "おやすみ：タイトルへ");
+  }
+  const int y = kWellFrameTop + 178;
+  c.fillBox(wellLeft(0), y, kWellWidth, 30, kCream);
+  printAt(c, wellLeft(0) + 6, y + 2, 9, kLightBlue, "これまで");
+  const std::string counts = std::to_string(record.wins) + "かち " + std::to_string(record.losses) + "まけ " +
+                             std::to_string(record.draws) + "わけ";
+  printAt(c, wellLeft(0) + 6, y + 16, 9, kDeepBlue, counts);
+}
+
 void drawResult(Canvas& c, const VersusView& v) {
   drawTally(c, v);
+  if (v.record) drawRecord(c, *v.record);
   if (v.outcome == VersusOutcome::Draw) {
     for (int side = 0; side < 2; ++side) drawWord(c, side, "ひきわけ", kDeepBlue, kLightBlue, 6);
     return;
@@ -129,5 +155,7 @@ void drawVersusFrame(Canvas& frame, std::array<Game*, 2> games, const VersusView
   drawBand(frame, view);
   drawNames(frame, view);
   if (view.countdown > 0) drawCountdown(frame, view.countdown);
+  if (view.paused)
+    for (int side = 0; side < 2; ++side) drawPaused(frame, side);
   if (view.outcome != VersusOutcome::Playing) drawResult(frame, view);
 }

@@ -6,7 +6,10 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string_view>
+
+#include "records/versus_tally.h"
 
 struct Game;
 class Canvas;
@@ -31,6 +34,11 @@ struct VersusView {
   int countdown = 0;  // 3, 2, 1 while the round is counted in; 0 once it runs
   VersusOutcome outcome = VersusOutcome::Playing;
   int draws = 0;
+  bool paused = false;  // おやすみ stands over both wells
+  // On the result screen in the window: every match of this kind so far,
+  // counted from the left player's side, and the keys for a rematch and for
+  // the title.
+  std::optional<VersusCount> record;
 };
 
 // The count shown for a countdown of `ticksLeft`, each count `ticksPerCount`

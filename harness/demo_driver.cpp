@@ -24,6 +24,14 @@ bool DemoDriver::endTick(const GameState& s, long draws) {
   return over();
 }
 
+bool DemoDriver::endMatchTick(const GameState& left, const GameState& right, const std::function<std::string()>& dump) {
+  ticks_ = currentTick_;
+  harness_.checkMatchAfterTick(ticks_, left, right);
+  if (harness_.wantsDump(ticks_)) harness_.writeDump(dump());
+  currentTick_ = ticks_ + 1;
+  return over();
+}
+
 bool DemoDriver::over() const { return harness_.finishedAfter(ticks_) || !harness_.failure().empty(); }
 
 void DemoDriver::record(DemoEvent::Kind kind, Key key, std::string text, int width, int height) {
@@ -32,39 +40,45 @@ void DemoDriver::record(DemoEvent::Kind kind, Key key, std::string text, int wid
   write(kind, currentTick_, key, std::move(text), width, height);
 }
 
-void DemoDriver::recordKey(Key key, bool down) {
+void DemoDriver::recordKey(Key key, bool down, Player player) {
   if (harness_.playsDemo()) return;
   if (keysTick_ != currentTick_) flushKeys();
   keysTick_ = currentTick_;
+  const auto p = static_cast<size_t>(player);
   const auto k = static_cast<size_t>(key);
-  heldKeys_[k] = down;
-  if (!down && !writtenKeys_[k]) tapped_[k] = true;
+  heldKeys_[p][k] = down;
+  if (!down && !writtenKeys_[p][k]) tapped_[p][k] = true;
 }
 
 // A key held through the tick is written as held, whatever releases and
 // presses came before it; a press and release of a key that was up are
 // written both, so that a tap shorter than a tick still shows.
 void DemoDriver::flushKeys() {
-  for (const KeyEntry& entry : kKeys) {
-    const Key key = entry.key;
-    const auto k = static_cast<size_t>(key);
-    const bool tapped = tapped_[k];
-    tapped_[k] = false;
-    if (heldKeys_[k] != writtenKeys_[k]) {
-      writtenKeys_[k] = heldKeys_[k];
-      write(heldKeys_[k] ? DemoEvent::Down : DemoEvent::Up, keysTick_, key);
-    } else if (tapped) {
-      write(DemoEvent::Down, keysTick_, key);
-      write(DemoEvent::Up, keysTick_, key);
+  for (Player player : {Player::One, Player::Two}) {
+    const auto p = static_cast<size_t>(player);
+    for (const KeyEntry& entry : kKeys) {
+      const Key key = entry.key;
+      const auto k = static_cast<size_t>(key);
+      const bool tapped = tapped_[p][k];
+      tapped_[p][k] = false;
+      if (heldKeys_[p][k] != writtenKeys_[p][k]) {
+        writtenKeys_[p][k] = heldKeys_[p][k];
+        write(heldKeys_[p][k] ? DemoEvent::Down : DemoEvent::Up, keysTick_, key, {}, 0, 0, player);
+      } else if (tapped) {
+        write(DemoEvent::Down, keysTick_, key, {}, 0, 0, player);
+        write(DemoEvent::Up, keysTick_, key, {}, 0, 0, player);
+      }
     }
   }
 }
 
-void DemoDriver::write(DemoEvent::Kind kind, long tick, Key key, std::string text, int width, int height) {
+void DemoDriver::write(DemoEvent::Kind kind, long tick, Key key, std::string text, int width, int height,
+                       Player player) {
   DemoEvent e;
   e.tick = tick;
   e.kind = kind;
   e.key = key;
+  e.player = player;
   e.text = std::move(text);
   e.width = width;
   e.height = height;
@@ -89,9 +103,14 @@ void DemoDriver::runTimed(const std::function<void()>& tick) {
 // The run ends by the demo's end or by closing the window.
 int DemoDriver::end(const GameState& s, long draws) {
   if (ending_) return 0;
+  return end(harness_.wantsFinalDump() ? dumpState(s, ticks_, draws, windowView_()) : std::string());
+}
+
+int DemoDriver::end(const std::string& finalDump) {
+  if (ending_) return 0;
   ending_ = true;
   flushKeys();
-  if (harness_.wantsFinalDump()) harness_.writeDump(dumpState(s, ticks_, draws, windowView_()));
+  if (harness_.wantsFinalDump()) harness_.writeDump(finalDump);
   if (harness_.timed()) {
     std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - timedStart_;
     double seconds = elapsed.count();

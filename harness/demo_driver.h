@@ -49,16 +49,22 @@ class DemoDriver {
   // A change of a game key. The keys are written as the tick they come
   // before finds them, so a held key's release and press before it (its
   // auto-repeat, as X may send it) leave no line.
-  void recordKey(Key key, bool down);
+  void recordKey(Key key, bool down, Player player = Player::One);
 
   // Runs `tick` back to back until the run ends, timing the run.
   void runTimed(const std::function<void()>& tick);
   // The end of a run, once: the final dump, the timedemo's figures and the
   // harness's failure. Returns the exit status, 2 when the harness failed.
   int end(const GameState& s, long draws);
+  // The same, with the final dump's line made by the caller (a match's).
+  int end(const std::string& finalDump);
+  // Ends a tick of a match: the checks of both wells and the dump line
+  // made by the caller. Returns over().
+  bool endMatchTick(const GameState& left, const GameState& right, const std::function<std::string()>& dump);
 
  private:
-  void write(DemoEvent::Kind kind, long tick, Key key, std::string text = {}, int width = 0, int height = 0);
+  void write(DemoEvent::Kind kind, long tick, Key key, std::string text = {}, int width = 0, int height = 0,
+             Player player = Player::One);
   void flushKeys();
 
   Harness& harness_;
@@ -68,10 +74,11 @@ class DemoDriver {
   long currentTick_ = 1;
   bool ending_ = false;
   std::chrono::steady_clock::time_point timedStart_;
-  // The player's game keys as last told and as last written, by Key, and
+  // Each player's game keys as last told and as last written, by Key, and
   // the tick the changes not yet written count for.
-  std::array<bool, kKeyCount> heldKeys_{};
-  std::array<bool, kKeyCount> writtenKeys_{};
-  std::array<bool, kKeyCount> tapped_{};  // pressed and released since last written up
+  using KeyFlags = std::array<std::array<bool, kKeyCount>, 2>;
+  KeyFlags heldKeys_{};
+  KeyFlags writtenKeys_{};
+  KeyFlags tapped_{};  // pressed and released since last written up
   long keysTick_ = 0;
 };

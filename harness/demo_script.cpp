@@ -55,6 +55,12 @@ std::string parseEventLine(std::string_view line, DemoEvent& e) {
   if (!tick || *tick < 1 || *tick > kMaxTick) return "expected a tick number from 1 to " + std::to_string(kMaxTick);
   e.tick = *tick;
   std::string_view verb = nextWord(rest);
+  const bool second = verb == "p2";
+  if (second) {
+    verb = nextWord(rest);
+    if (verb != "down" && verb != "up") return "expected p2 down or p2 up and a key";
+    e.player = Player::Two;
+  }
   if (verb == "down" || verb == "up") {
     auto key = parseKey(nextWord(rest));
     if (!key || !nextWord(rest).empty()) return "expected left, right, down or space";
@@ -135,6 +141,7 @@ std::string formatMenuClick(MenuClick click) {
 std::string formatDemoEvent(const DemoEvent& e) {
   std::ostringstream out;
   out << e.tick << ' ';
+  if (e.player == Player::Two && (e.kind == DemoEvent::Down || e.kind == DemoEvent::Up)) out << "p2 ";
   switch (e.kind) {
     case DemoEvent::Down: out << changeWords({e.tick, InputChange::Down, e.key}); break;
     case DemoEvent::Up: out << changeWords({e.tick, InputChange::Up, e.key}); break;

@@ -5,6 +5,7 @@
 //   date 26/12/18          the companion's date (default: today)
 //   12 down space          key pressed before tick 12 runs
 //   15 up space            key released
+//   20 p2 down left        player 2's key, in a match of two players
 //   300 menu pause         a click on the menu item pause, bgm, sound or aid
 //   400 menu replay 1      watching the replay of the top ten's rank 1
 //   2100 name くぬ         text typed into the name field, then the confirm
@@ -19,6 +20,7 @@
 
 #include "core/menu_item.h"
 #include "core/tick_input.h"
+#include "platform/controls.h"
 #include "replays/script_words.h"
 
 struct DemoEvent {
@@ -26,6 +28,7 @@ struct DemoEvent {
   long tick = 0;
   Kind kind = End;
   Key key = Key::Space;
+  Player player = Player::One;  // whose key
   MenuClick menu;    // the item clicked
   std::string text;  // the typed name
   int width = 0, height = 0;

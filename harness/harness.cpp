@@ -127,6 +127,14 @@ void Harness::checkAfterTick(long tick, const GameState& s) {
   if (!broken.empty()) error_ = "tick " + std::to_string(tick) + ": broken invariant: " + broken;
 }
 
+void Harness::checkMatchAfterTick(long tick, const GameState& left, const GameState& right) {
+  for (const GameState* s : {&left, &right}) {
+    if (!options_.checkInvariants || !error_.empty()) return;
+    std::string broken = matchInvariants_.check(*s);
+    if (!broken.empty()) error_ = "tick " + std::to_string(tick) + ": broken invariant: " + broken;
+  }
+}
+
 void Harness::logMusic(long tick, std::string_view command) {
   if (!soundLog_) return;
   std::fprintf(soundLog_, "%ld music %.*s\n", tick, static_cast<int>(command.size()), command.data());

@@ -52,6 +52,8 @@ class Harness {
   void frameNotSaved(const std::string& path);
   // With --check-invariants, checks the state after the tick.
   void checkAfterTick(long tick, const GameState& s);
+  // The same for both wells of a match, whose pieces may be nuisance too.
+  void checkMatchAfterTick(long tick, const GameState& left, const GameState& right);
   // Why the run must end now: the first output that could not be written,
   // naming its file, or the first broken invariant with its tick; "" while
   // all is well.
@@ -70,4 +72,5 @@ class Harness {
   std::FILE* record_ = nullptr;
   std::string error_;
   InvariantChecker invariants_;
+  InvariantChecker matchInvariants_{PieceColours::PairsAndNuisance};
 };

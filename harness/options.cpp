@@ -19,13 +19,21 @@ const char* const kUsage =
     "  --frames DIR         save the 300 x 240 frame as DIR/NNNNNN.png ...\n"
     "  --frame-ticks LIST   ... after the frame of each listed tick is presented\n"
     "  --replay FILE        watch the replay in FILE first, then go on to the title\n"
-    "  --mode MODE          single (the default): the game alone;\n"
+    "                       (a match replay plays headless, as a timedemo)\n"
+    "  --mode MODE          what the title's start key starts in this run (default:\n"
+    "                       the ゲーム menu's choice, single under a demo): single,\n"
+    "                       the game alone; computer-easy|normal|hard, a match\n"
+    "                       against her; two, two players; a match's frame is\n"
+    "                       600 x 260 and its dump has both wells.\n"
     "                       computer-vs-computer:LEVEL:LEVEL (LEVEL easy, normal or\n"
     "                       hard): a match of two computer players, left and right,\n"
-    "                       with --timedemo only, on the 600 x 260 versus frame;\n"
-    "                       the dump has a line a tick, the sound log is the left\n"
-    "                       well's; computer-easy|normal|hard and two: not yet\n"
-    "  --seed N             the match's seed (default 1)\n"
+    "                       with --timedemo only, played at once; the sound log is\n"
+    "                       the left well's\n"
+    "  --seed N             the first match's seed; each rematch takes the next\n"
+    "                       (default 1; outside a demo, a new one every start)\n"
+    "  --save-replay FILE   with --mode computer-vs-computer: write the match to\n"
+    "                       FILE as a match replay, which --replay FILE plays back\n"
+    "                       headless with the same dumps, frames and sound log\n"
     "  --check-invariants   after every tick check the piece table, the live list,\n"
     "                       the board and every field's range; a broken rule ends\n"
     "                       the run with exit 2, naming the tick and the rule\n"
@@ -36,6 +44,7 @@ const char* const kUsage =
     "  date YY/MM/DD        the companion's date (default: today)\n"
     "  T down KEY           KEY (left, right, down or space) is pressed\n"
     "  T up KEY             KEY is released\n"
+    "  T p2 down|up KEY     player 2's KEY, in a match of two players (--mode two)\n"
     "  T menu ITEM          a click on the menu item pause, bgm, sound or aid\n"
     "                       (aid: the colour aid in the view menu)\n"
     "  T menu replay N      watching the replay of rank N of the top ten\n"
@@ -58,12 +67,11 @@ std::optional<Strength> strengthNamed(std::string_view name) {
 
 // Reads --mode's value into the options; returns an error text.
 std::string parseMode(std::string_view mode, Options& o) {
-  if (mode == "single") {
+  if (std::optional<PlayMode> play = playModeNamed(mode)) {
     o.computers.reset();
+    o.mode = play;
     return "";
   }
-  if (mode == "computer-easy" || mode == "computer-normal" || mode == "computer-hard" || mode == "two")
-    return "--mode " + std::string(mode) + ": not yet; single and computer-vs-computer:LEVEL:LEVEL are played";
   constexpr std::string_view kMatch = "computer-vs-computer:";
   if (!mode.starts_with(kMatch)) return "--mode: unknown mode " + std::string(mode);
   const std::string_view levels = mode.substr(kMatch.size());
@@ -73,6 +81,7 @@ std::string parseMode(std::string_view mode, Options& o) {
       colon == std::string_view::npos ? std::nullopt : strengthNamed(levels.substr(colon + 1));
   if (!left || !right) return "--mode: expected computer-vs-computer:LEVEL:LEVEL, LEVEL easy, normal or hard";
   o.computers = std::array<Strength, 2>{*left, *right};
+  o.mode.reset();
   return "";
 }
 
@@ -144,6 +153,7 @@ OptionsResult parseOptions(const std::vector<std::string>& args) {
     else if (a == "--sound-log") target = &o.soundLog;
     else if (a == "--frames") target = &o.frames;
     else if (a == "--replay") target = &o.replay;
+    else if (a == "--save-replay") target = &o.saveReplay;
     else if (a == "--dump-ticks") list = &o.dumpTicks;
     else if (a == "--frame-ticks") list = &o.frameTicks;
     else {
@@ -167,11 +177,13 @@ OptionsResult parseOptions(const std::vector<std::string>& args) {
   }
   if (!o.demo.empty() && !o.timedemo.empty()) r.error = "--demo and --timedemo exclude each other";
   if (r.ok() && o.computers && o.timedemo.empty()) r.error = "--mode computer-vs-computer plays only with --timedemo";
+  if (r.ok() && !o.saveReplay.empty() && !o.computers) r.error = "--save-replay saves a match of --mode computer-vs-computer";
   return r;
 }
 
 void makePathsAbsolute(Options& o, const std::string& cwd) {
-  for (std::string* path : {&o.dir, &o.demo, &o.timedemo, &o.record, &o.dump, &o.soundLog, &o.frames, &o.replay}) {
+  for (std::string* path : {&o.dir, &o.demo, &o.timedemo, &o.record, &o.dump, &o.soundLog, &o.frames, &o.replay,
+                             &o.saveReplay}) {
     if (path->empty() || path->front() == '/') continue;
     *path = (std::filesystem::path(cwd) / *path).lexically_normal().string();
   }

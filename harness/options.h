@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "opponent/skill.h"
+#include "records/versus_tally.h"
 
 // A list of tick numbers, or every tick.
 struct TickList {
@@ -32,7 +33,11 @@ struct Options {
   // --mode computer-vs-computer: the left and the right player's strength;
   // none: the game alone.
   std::optional<std::array<Strength, 2>> computers;
+  // --mode single, computer-LEVEL or two: what the title's start key starts
+  // in this run; none: the choice kept in the settings.
+  std::optional<PlayMode> mode;
   long seed = 1;  // the match's seed: a count of draws, as a replay's start
+  std::string saveReplay;  // the match written here as a match replay at its end
   bool checkInvariants = false;
   bool help = false;
   bool version = false;

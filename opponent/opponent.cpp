@@ -33,7 +33,7 @@ bool Opponent::plan(const Sight& sight) {
   if (planned_ && (presses_ > 0 || !changed)) return true;
   if (!searching_ || (changed && presses_ == 0)) {
     const int firstPress = std::max(0, skill_.reactionTicks - ticks_);
-    search_.start(sight, {firstPress, skill_.pressGap, sight.ticksPerRow}, skill_.beam);
+    search_.start(sight, {firstPress, skill_.pressGap, sight.ticksPerRow}, skill_.beam, skill_.look);
     std::memcpy(searchBoard_, sight.well.board, sizeof searchBoard_);
     searching_ = true;
     planned_ = false;

@@ -24,13 +24,14 @@ Placement candidate(int n) {
 
 }  // namespace
 
-double placementValue(const TrialResult& r, const Field& after) {
+double placementValue(const TrialResult& r, const Field& after, const WellWeights& look) {
   if (r.topOut) return kTopOutValue;
-  return kPointWeight * r.points + wellScore(after);
+  return kPointWeight * r.points + wellScore(after, look);
 }
 
-void Search::start(const Sight& sight, const Approach& approach, int beam) {
+void Search::start(const Sight& sight, const Approach& approach, int beam, const WellWeights& look) {
   sight_ = sight;
+  look_ = look;
   approach_ = approach;
   beam_ = beam;
   stage_ = Stage::First;
@@ -54,7 +55,7 @@ bool Search::runFirst() {
   Tried t{p, sight_.well, {}, 0, 0};
   t.result = tryPlacement(t.after, sight_.current, p, {sight_.pairX, sight_.pairY, sight_.pairTurn}, approach_);
   if (t.result.reachable) {
-    t.value = placementValue(t.result, t.after);
+    t.value = placementValue(t.result, t.after, look_);
     t.best = t.value;
     tried_.push_back(t);
   }
@@ -84,7 +85,7 @@ bool Search::runSecond() {
   if (!base.result.topOut) {
     Field after = base.after;
     TrialResult r = tryPlacement(after, sight_.next, candidate(nextCandidate_), {kSpawnX, kSpawnY, 0}, approach_);
-    if (r.reachable) base.best = std::max(base.best, kPointWeight * base.result.points + placementValue(r, after));
+    if (r.reachable) base.best = std::max(base.best, kPointWeight * base.result.points + placementValue(r, after, look_));
     counted = r.reachable;
   } else {
     base.best = kTopOutValue;

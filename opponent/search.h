@@ -10,6 +10,7 @@
 
 #include "opponent/sight.h"
 #include "opponent/trial.h"
+#include "opponent/well_score.h"
 
 struct Ranked {
   Placement placement;
@@ -20,8 +21,9 @@ class Search {
  public:
   // A new search on the well as seen, for the pair where it stands now and
   // brought as `approach` says; the `beam` best placements are looked at
-  // with the next pair (0: none), which starts at the top.
-  void start(const Sight& sight, const Approach& approach, int beam);
+  // with the next pair (0: none), which starts at the top; each well after
+  // them is judged by `look`.
+  void start(const Sight& sight, const Approach& approach, int beam, const WellWeights& look);
   // Runs up to `trials` more trials; true once every trial has run.
   bool run(int trials);
   bool done() const { return stage_ == Stage::Done; }
@@ -47,6 +49,7 @@ class Search {
   Sight sight_;
   Approach approach_;
   int beam_ = 0;
+  WellWeights look_;
   Stage stage_ = Stage::Done;
   int nextCandidate_ = 0;
   std::vector<Tried> tried_;
@@ -55,4 +58,4 @@ class Search {
 };
 
 // The value of a well after a placement: points far above the look.
-double placementValue(const TrialResult& r, const Field& after);
+double placementValue(const TrialResult& r, const Field& after, const WellWeights& look);

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "opponent/well_score.h"
+
 enum class Strength : uint8_t { Easy, Normal, Hard };
 
 struct Skill {
@@ -16,6 +18,7 @@ struct Skill {
   int errorSpread;    // among how many of the best
   bool holdsToMove;   // holds an arrow for a move of two columns or more, as the key repeat allows
   int dropWait;       // ticks the pair is left to fall at its place before the down arrow is held
+  WellWeights look = {};  // how it judges a still well
 };
 
 Skill skillOf(Strength strength);

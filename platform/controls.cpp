@@ -177,9 +177,10 @@ std::optional<Action> Controls::padAction(PadControl control) const { return own
 std::optional<Action> Controls::bindKey(Action action, int key) { return bind(keys, action, key); }
 std::optional<Action> Controls::bindPad(Action action, PadControl control) { return bind(pads, action, control); }
 
-Controls defaultControls() {
+Controls defaultControls(Player player) {
   Controls c;
-  c.keys = {{{keycode::Left}, {keycode::Right}, {keycode::Down}, {keycode::Space}, {keycode::P, keycode::Pause}}};
+  if (player == Player::Two) c.keys = {{{'A'}, {'D'}, {'S'}, {'W'}, {}}};
+  else c.keys = {{{keycode::Left}, {keycode::Right}, {keycode::Down}, {keycode::Space}, {keycode::P, keycode::Pause}}};
   c.pads = {{{PadControl::Left},
              {PadControl::Right},
              {PadControl::Down},
@@ -230,8 +231,8 @@ std::map<std::string, std::string> controlsToValues(const Controls& controls) {
   return out;
 }
 
-Controls controlsFromValues(const std::map<std::string, std::string>& values) {
-  Controls defaults = defaultControls();
+Controls controlsFromValues(const std::map<std::string, std::string>& values, Player player) {
+  Controls defaults = defaultControls(player);
   Controls c = defaults;
   for (Action a : kActions) {
     auto keys = parseList<int>(values, keysKey(a), [](const std::string& w) { return keyFromName(w); });

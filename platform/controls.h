@@ -7,6 +7,7 @@
 // game keys and the pause item's click.
 
 #include <array>
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
@@ -55,11 +56,16 @@ struct Controls {
   std::optional<Action> bindPad(Action action, PadControl control);
 };
 
-// ← → ↓ and the space bar, P or Pause to pause; the d-pad or the left stick,
-// the south and east buttons to turn, Start to pause. Escape pauses too, but
-// it is the window's own key (it also leaves fullscreen and ends a replay)
-// and so is in no binding.
-Controls defaultControls();
+// The two players of a match on one machine; the game alone is player one's.
+enum class Player : uint8_t { One, Two };
+
+// Player one: ← → ↓ and the space bar, P or Pause to pause; the d-pad or the
+// left stick, the south and east buttons to turn, Start to pause. Escape
+// pauses too, but it is the window's own key (it also leaves fullscreen and
+// ends a replay) and so is in no binding. Player two: A D S and W, with no
+// pause key of its own (player one's pause keys and Escape pause the match
+// for both); on their own gamepad the same controls as player one's.
+Controls defaultControls(Player player = Player::One);
 
 // The game key an action stands for; none for the pause.
 std::optional<Key> gameKey(Action action);
@@ -76,7 +82,7 @@ std::string_view actionCaption(Action action);
 
 // The table as the settings file's values, "leftKeys" = "Left", "turnPad" =
 // "south east" and so on, and back. A value that cannot be read keeps the
-// action's default; a side (keyboard or gamepad) whose values bind one key to
-// two actions is taken from the defaults whole.
+// action's default (the player's); a side (keyboard or gamepad) whose values
+// bind one key to two actions is taken from the defaults whole.
 std::map<std::string, std::string> controlsToValues(const Controls& controls);
-Controls controlsFromValues(const std::map<std::string, std::string>& values);
+Controls controlsFromValues(const std::map<std::string, std::string>& values, Player player = Player::One);

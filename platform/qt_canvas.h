@@ -56,6 +56,12 @@ class QtCanvas : public Canvas {
 
   // Gives the canvas a new size; the contents become white.
   void resize(int width, int height);
+  // Gives the frame region a new size (a match's is wider than the game
+  // alone's); the contents become white.
+  void setFrameSize(FrameSize frame) {
+    frame_ = frame;
+    resize(width_, height_);
+  }
 
   // Loads the piece sheets, the faces and the title picture from
   // <gameDir>/assets/. Returns an empty text when all of them loaded, else a

@@ -77,6 +77,7 @@ QtFrameView::QtFrameView(const QtCanvas& canvas, QWidget* parent)
 }
 
 void QtFrameView::present() {
+  followFrameSize();
   const QRegion changed = takeFrame();
   if (changed.isEmpty()) return;
   scaled_ = false;
@@ -147,6 +148,18 @@ QRegion QtFrameView::takePart(const QImage& surface, QRect part) {
     run |= QRect(part.left() + left, y, right - left + 1, 1);
   }
   return differed + run;
+}
+
+// The canvas's frame region may change size between two frames (a match
+// begins or ends); the frame shown starts white at the new size.
+void QtFrameView::followFrameSize() {
+  const FrameSize size = canvas_.frameSize();
+  if (frame_.size() == QSize(size.w, size.h)) return;
+  frame_ = QImage(size.w, size.h, QImage::Format_RGB32);
+  frame_.fill(Qt::white);
+  scaler_ = FrameScaler(size);
+  scaled_ = false;
+  update();
 }
 
 void QtFrameView::setFit(FrameFit fit) {

@@ -76,6 +76,7 @@ class QtFrameView : public QWidget {
   // Copies the canvas's frame region into frame_; the part that differed.
   QRegion takeFrame();
   QRegion takePart(const QImage& surface, QRect part);
+  void followFrameSize();
   QRect shownArea(QRect source) const;
 
   const QtCanvas& canvas_;

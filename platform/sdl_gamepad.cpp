@@ -54,20 +54,17 @@ void SdlGamepad::poll() {
   if (!ready_) return;
   SDL_GameControllerUpdate();
   takeDeviceEvents();
-  Held now = readAll();
-  Held pressed = now & ~held_;
-  Actions actions = actionsOf(now);
-  held_ = now;
-  Actions before = std::exchange(actions_, actions);
-  for (Action a : kActions) {
-    int i = static_cast<int>(a);
-    std::optional<Key> key = gameKey(a);
-    if (key && actions[i] != before[i] && onKey) onKey(*key, actions[i]);
+  const std::array<Held, 2> now = {read(Player::One), read(Player::Two)};
+  const Held all = now[0] | now[1];
+  Held pressed = all & ~held_;
+  held_ = all;
+  for (Player player : {Player::One, Player::Two}) {
+    Actions actions = actionsOf(now[index(player)], player);
+    report(player, actions, std::exchange(actions_[index(player)], actions));
   }
-  if (actions[static_cast<int>(Action::Pause)] && !before[static_cast<int>(Action::Pause)] && onPause) onPause();
   for (int i = 0; i < kPadControlCount; ++i)
     if (pressed[i] && onPressed) onPressed(static_cast<PadControl>(i));
-  repeat(now);
+  repeat(all);
 }
 
 void SdlGamepad::repeat(Held now) {
@@ -79,10 +76,20 @@ void SdlGamepad::repeat(Held now) {
   }
 }
 
-SdlGamepad::Actions SdlGamepad::actionsOf(Held held) const {
+void SdlGamepad::report(Player player, const Actions& now, const Actions& before) {
+  for (Action a : kActions) {
+    int i = static_cast<int>(a);
+    std::optional<Key> key = gameKey(a);
+    if (key && now[i] != before[i] && onKey) onKey(player, *key, now[i]);
+  }
+  if (now[static_cast<int>(Action::Pause)] && !before[static_cast<int>(Action::Pause)] && onPause) onPause();
+}
+
+SdlGamepad::Actions SdlGamepad::actionsOf(Held held, Player player) const {
   Actions out{};
   for (Action a : kActions)
-    for (PadControl c : controls_.padsOf(a)) out[static_cast<int>(a)] = out[static_cast<int>(a)] || held[bit(c)];
+    for (PadControl c : controls_[index(player)].padsOf(a))
+      out[static_cast<int>(a)] = out[static_cast<int>(a)] || held[bit(c)];
   return out;
 }
 
@@ -115,11 +122,16 @@ void SdlGamepad::close(int instanceId) {
   pads_.erase(it);
 }
 
-// What all controllers hold together: a control is down while any of them
-// holds it. A trigger counts past half way, like the stick.
-SdlGamepad::Held SdlGamepad::readAll() const {
+// What a player's controllers hold together: a control is down while any of
+// them holds it. The controllers are in the order they were opened, as SDL
+// counts their instance ids up. A trigger counts past half way, like the
+// stick.
+SdlGamepad::Held SdlGamepad::read(Player player) const {
   Held h;
+  int order = 0;
   for (const auto& entry : pads_) {
+    const Player owner = secondIsTwo_ && order++ == 1 ? Player::Two : Player::One;
+    if (owner != player) continue;
     SDL_GameController* p = entry.second;
     auto button = [p](SDL_GameControllerButton b) { return SDL_GameControllerGetButton(p, b) != 0; };
     auto axis = [p](SDL_GameControllerAxis a) { return SDL_GameControllerGetAxis(p, a); };

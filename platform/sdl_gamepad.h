@@ -6,6 +6,8 @@
 // come and go while the game runs. poll() is called from the tick; it
 // reports only changes, so a held direction is one press and one release to
 // the game, and besides repeats for the menus, as a held key repeats.
+// All controllers are player one's, unless the second one opened is given
+// to player two, with player two's controls.
 
 #include <array>
 #include <bitset>
@@ -26,14 +28,16 @@ class SdlGamepad {
 
   // A key held under the old controls and not under the new ones is let go
   // at the next poll.
-  void setControls(const Controls& controls) { controls_ = controls; }
+  void setControls(const Controls& controls, Player player = Player::One) { controls_[index(player)] = controls; }
+  // Whether the second controller opened is player two's.
+  void giveSecondToPlayerTwo(bool on) { secondIsTwo_ = on; }
   // Takes in plugged and unplugged controllers and reports every change of
   // the game keys, every new press of the pause and every control newly
   // pressed since the last call.
   void poll();
   int connected() const { return static_cast<int>(pads_.size()); }
 
-  std::function<void(Key, bool down)> onKey;
+  std::function<void(Player, Key, bool down)> onKey;
   std::function<void()> onPause;
   std::function<void(PadControl)> onPressed;
   // A direction or a shoulder held on: once after kRepeatDelay polls, then
@@ -45,20 +49,23 @@ class SdlGamepad {
  private:
   using Held = std::bitset<kPadControlCount>;
   using Actions = std::array<bool, kActionCount>;
+  static int index(Player player) { return static_cast<int>(player); }
 
   void start();
   void repeat(Held now);
   void takeDeviceEvents();
   void open(int deviceIndex);
   void close(int instanceId);
-  Held readAll() const;
-  Actions actionsOf(Held held) const;
+  Held read(Player player) const;
+  Actions actionsOf(Held held, Player player) const;
+  void report(Player player, const Actions& now, const Actions& before);
 
   bool started_ = false;
   bool ready_ = false;
   std::map<int, _SDL_GameController*> pads_;  // by joystick instance id
-  Controls controls_ = defaultControls();
-  Held held_;
+  std::array<Controls, 2> controls_ = {defaultControls(Player::One), defaultControls(Player::Two)};
+  bool secondIsTwo_ = false;
+  Held held_;  // both players' controls together, for onPressed and onRepeated
   std::array<int, kPadControlCount> heldPolls_{};
-  Actions actions_{};
+  std::array<Actions, 2> actions_{};
 };

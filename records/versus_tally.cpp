@@ -54,6 +54,17 @@ TallyLoad damaged(std::string why) { return {{}, TallyFault::Damaged, std::move(
 
 }  // namespace
 
+std::string_view playModeName(PlayMode mode) {
+  return mode.versus ? kNames[static_cast<size_t>(*mode.versus)] : "single";
+}
+
+std::optional<PlayMode> playModeNamed(std::string_view name) {
+  if (name == "single") return PlayMode{};
+  for (size_t i = 0; i < kNames.size(); ++i)
+    if (name == kNames[i]) return PlayMode{static_cast<VersusKind>(i)};
+  return std::nullopt;
+}
+
 TallyLoad loadVersusTally(const std::filesystem::path& path) {
   std::error_code ec;
   if (!std::filesystem::exists(std::filesystem::symlink_status(path, ec))) return {{}, TallyFault::Missing, ""};

@@ -12,7 +12,9 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <string_view>
 
 inline constexpr const char* kVersusTallyFileName = "versus-tally.txt";
 
@@ -20,6 +22,16 @@ inline constexpr const char* kVersusTallyFileName = "versus-tally.txt";
 // strength, and two players on one machine.
 enum class VersusKind : uint8_t { ComputerEasy, ComputerNormal, ComputerHard, TwoPlayers };
 inline constexpr int kVersusKinds = 4;
+
+// What the title's start key starts: the game alone, or a match of a kind.
+// Named as the command line's --mode and the settings file name it:
+// single, computer-easy, computer-normal, computer-hard, two.
+struct PlayMode {
+  std::optional<VersusKind> versus;  // none: the game alone
+  bool operator==(const PlayMode&) const = default;
+};
+std::string_view playModeName(PlayMode mode);
+std::optional<PlayMode> playModeNamed(std::string_view name);
 
 // Counted from player 1's side: against the computer, the player's.
 struct VersusCount {

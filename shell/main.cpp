@@ -21,6 +21,7 @@
 #include "platform/qt_picture_files.h"
 #include "platform/qt_single_instance.h"
 #include "records/game_folders.h"
+#include "replays/match_replay_file.h"
 #include "shell/qt_form1.h"
 #include "shell/qt_versus_timedemo.h"
 #include "shell/version.h"
@@ -120,7 +121,9 @@ int main(int argc, char** argv) {
   GameFolders folders = gameFolders(parsed.options);
   ScratchDataFolder scratch;
   SingleInstance instance;
-  if (!parsed.options.demoFile().empty() && parsed.options.dir.empty()) {
+  // A match replay given to watch plays headless, as a timedemo does.
+  const bool matchReplay = !parsed.options.replay.empty() && isMatchReplayFile(parsed.options.replay);
+  if ((!parsed.options.demoFile().empty() || matchReplay) && parsed.options.dir.empty()) {
     std::string scratchError = scratch.make(folders);
     if (!scratchError.empty()) {
       std::fprintf(stderr, "reppora: %s\n", scratchError.c_str());
@@ -158,6 +161,14 @@ int main(int argc, char** argv) {
     return 2;
   }
   if (parsed.options.computers) return playVersusTimedemo(harness, qtPath(folders.resources));
+  if (matchReplay) {
+    MatchReplayParse load = readMatchReplayFile(parsed.options.replay);
+    if (!load.ok()) {
+      std::fprintf(stderr, "reppora: %s: %s\n", parsed.options.replay.c_str(), load.error.c_str());
+      return 2;
+    }
+    return playMatchReplay(harness, qtPath(folders.resources), load.replay);
+  }
 
   Form1 form1(harness, qtPath(folders.resources), qtPath(folders.data));
   const PictureFiles pictures = reading.get();

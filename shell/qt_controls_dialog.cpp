@@ -11,34 +11,27 @@ namespace {
 
 QString qs(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
+// An action with nothing bound (player two's pause, by default) says so.
 template <typename T, typename Caption>
 QString captions(const std::vector<T>& items, Caption caption) {
   QStringList out;
   for (const T& item : items) out << qs(caption(item));
-  return out.join(" / ");
+  return out.isEmpty() ? QString("なし") : out.join(" / ");
 }
+
+// Player one's columns come first, after the actions' names.
+int firstColumn(Player p) { return p == Player::One ? 1 : 3; }
+
+QString playerCaption(Player p) { return p == Player::One ? "プレイヤー1" : "プレイヤー2"; }
 
 }  // namespace
 
-ControlsDialog::ControlsDialog(const Controls& controls, QWidget* parent) : QDialog(parent), controls_(controls) {
+ControlsDialog::ControlsDialog(const PlayersControls& controls, QWidget* parent)
+    : QDialog(parent), controls_(controls) {
   setWindowTitle("キー設定");
   auto* grid = new QGridLayout;
-  grid->addWidget(new QLabel("キーボード"), 0, 1);
-  grid->addWidget(new QLabel("ゲームパッド"), 0, 2);
-  for (Action a : kActions) {
-    int i = static_cast<int>(a);
-    grid->addWidget(new QLabel(qs(actionCaption(a))), i + 1, 0);
-    keys_[i] = new QPushButton;
-    pads_[i] = new QPushButton;
-    for (QPushButton* b : {keys_[i], pads_[i]}) {
-      b->setAutoDefault(false);
-      b->installEventFilter(this);
-    }
-    grid->addWidget(keys_[i], i + 1, 1);
-    grid->addWidget(pads_[i], i + 1, 2);
-    connect(keys_[i], &QPushButton::clicked, this, [this, a] { wait(a, Waiting::Key); });
-    connect(pads_[i], &QPushButton::clicked, this, [this, a] { wait(a, Waiting::Pad); });
-  }
+  for (Action a : kActions) grid->addWidget(new QLabel(qs(actionCaption(a))), static_cast<int>(a) + 2, 0);
+  for (Player p : {Player::One, Player::Two}) addColumns(grid, p);
   message_ = new QLabel;
   auto* note = new QLabel("Esc でもおやすみ。十字キーは左スティックでも。");
   auto* buttons = new QDialogButtonBox;
@@ -46,7 +39,7 @@ ControlsDialog::ControlsDialog(const Controls& controls, QWidget* parent) : QDia
   QPushButton* close = buttons->addButton("とじる", QDialogButtonBox::AcceptRole);
   for (QPushButton* b : {defaults_, close}) b->setAutoDefault(false);
   connect(defaults_, &QPushButton::clicked, this, [this] {
-    controls_ = defaultControls();
+    controls_ = PlayersControls{};
     waiting_ = Waiting::None;
     message_->clear();
     changed();
@@ -71,14 +64,39 @@ void ControlsDialog::showEvent(QShowEvent* event) {
   setAttribute(Qt::WA_KeyboardFocusChange);
 }
 
+// The player's name over a keyboard and a gamepad column, a button for each
+// action in each.
+void ControlsDialog::addColumns(QGridLayout* grid, Player p) {
+  const int column = firstColumn(p);
+  grid->addWidget(new QLabel(playerCaption(p)), 0, column, 1, 2, Qt::AlignHCenter);
+  grid->addWidget(new QLabel("キーボード"), 1, column);
+  grid->addWidget(new QLabel("ゲームパッド"), 1, column + 1);
+  for (Action a : kActions) {
+    const int i = static_cast<int>(a);
+    QPushButton*& key = keys_[index(p)][i];
+    QPushButton*& pad = pads_[index(p)][i];
+    key = new QPushButton;
+    pad = new QPushButton;
+    for (QPushButton* b : {key, pad}) {
+      b->setAutoDefault(false);
+      b->installEventFilter(this);
+    }
+    grid->addWidget(key, i + 2, column);
+    grid->addWidget(pad, i + 2, column + 1);
+    connect(key, &QPushButton::clicked, this, [this, p, a] { wait(p, a, Waiting::Key); });
+    connect(pad, &QPushButton::clicked, this, [this, p, a] { wait(p, a, Waiting::Pad); });
+  }
+}
+
 QString ControlsDialog::message() const { return message_->text(); }
 
-void ControlsDialog::wait(Action a, Waiting what) {
+void ControlsDialog::wait(Player p, Action a, Waiting what) {
   showControls();
+  player_ = p;
   action_ = a;
   waiting_ = what;
   message_->clear();
-  QPushButton* b = what == Waiting::Key ? keyButton(a) : padButton(a);
+  QPushButton* b = what == Waiting::Key ? keyButton(a, p) : padButton(a, p);
   b->setText(what == Waiting::Key ? "キーをおしてね…" : "ボタンをおしてね…");
   b->setFocus();
 }
@@ -88,7 +106,7 @@ void ControlsDialog::wait(Action a, Waiting what) {
 // button, Tab move the focus.
 bool ControlsDialog::eventFilter(QObject* watched, QEvent* event) {
   bool keyEvent = event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease;
-  if (waiting_ != Waiting::Key || !keyEvent || watched != keyButton(action_)) {
+  if (waiting_ != Waiting::Key || !keyEvent || watched != keyButton(action_, player_)) {
     return QDialog::eventFilter(watched, event);
   }
   auto* key = static_cast<QKeyEvent*>(event);
@@ -114,25 +132,27 @@ void ControlsDialog::keyPressed(int key) {
     message_->setText("そのキーはつかえません。");
     return;
   }
-  std::optional<Action> owner = controls_.bindKey(action_, key);
+  std::optional<KeyOwner> owner = controls_.bindKey(player_, action_, key);
   if (owner) return refused(*owner, keyCaption(key));
   changed();
 }
 
 bool ControlsDialog::padPressed(PadControl control) {
   if (waiting_ != Waiting::Pad) return false;
-  std::optional<Action> owner = controls_.bindPad(action_, control);
+  std::optional<Action> owner = controls_.bindPad(player_, action_, control);
   if (owner) {
-    refused(*owner, padCaption(control));
+    refused({player_, *owner}, padCaption(control));
     return true;
   }
   changed();
   return true;
 }
 
-void ControlsDialog::refused(Action owner, std::string_view caption) {
-  QString text = QString("「%1」はもう「%2」につかっています。");
-  message_->setText(text.arg(qs(caption), qs(actionCaption(owner))));
+// The owner's player is named only when it is the other one.
+void ControlsDialog::refused(KeyOwner owner, std::string_view caption) {
+  const QString whose = owner.player == player_ ? QString() : playerCaption(owner.player) + "の";
+  QString text = QString("「%1」はもう%2「%3」につかっています。");
+  message_->setText(text.arg(qs(caption), whose, qs(actionCaption(owner.action))));
 }
 
 void ControlsDialog::changed() {
@@ -143,8 +163,11 @@ void ControlsDialog::changed() {
 }
 
 void ControlsDialog::showControls() {
-  for (Action a : kActions) {
-    keyButton(a)->setText(captions(controls_.keysOf(a), [](int k) { return keyCaption(k); }));
-    padButton(a)->setText(captions(controls_.padsOf(a), [](PadControl p) { return padCaption(p); }));
+  for (Player p : {Player::One, Player::Two}) {
+    const Controls& c = controls_.of(p);
+    for (Action a : kActions) {
+      keyButton(a, p)->setText(captions(c.keysOf(a), [](int k) { return keyCaption(k); }));
+      padButton(a, p)->setText(captions(c.padsOf(a), [](PadControl control) { return padCaption(control); }));
+    }
   }
 }

@@ -22,16 +22,16 @@ bool ControlsMenu::padPressed(PadControl control) {
 }
 
 void ControlsMenu::restore() {
-  if (settings_) use(loadControls(*settings_));
+  if (settings_) use(loadPlayersControls(*settings_));
 }
 
 ControlsDialog* ControlsMenu::open() {
   if (beforeOpen) beforeOpen();
   if (!dialog_) {
     dialog_ = new ControlsDialog(controls_, &window_);
-    dialog_->onChanged = [this](const Controls& controls) {
+    dialog_->onChanged = [this](const PlayersControls& controls) {
       use(controls);
-      if (settings_) saveControls(*settings_, controls);
+      if (settings_) savePlayersControls(*settings_, controls);
     };
   }
   dialog_->show();
@@ -41,14 +41,17 @@ ControlsDialog* ControlsMenu::open() {
 }
 
 // A held key clicks the pause once.
-void ControlsMenu::use(const Controls& controls) {
+void ControlsMenu::use(const PlayersControls& controls) {
   controls_ = controls;
-  keyFeed_.setControls(controls);
-  gamepad_.setControls(controls);
+  keyFeed_.setControls(controls.of(Player::One));
+  gamepad_.setControls(controls.of(Player::One));
+  if (onPlayerTwo) onPlayerTwo(controls.of(Player::Two));
   for (QShortcut* s : pauseKeys_) delete s;
   pauseKeys_.clear();
   delete heldPauseKeys_;
-  const std::vector<int>& keys = controls.keysOf(Action::Pause);
+  std::vector<int> keys = controls.of(Player::One).keysOf(Action::Pause);
+  const std::vector<int>& second = controls.of(Player::Two).keysOf(Action::Pause);
+  keys.insert(keys.end(), second.begin(), second.end());
   heldPauseKeys_ = new QtHeldKeys(QList<int>(keys.begin(), keys.end()), this);
   for (int key : keys) {
     auto* s = new QShortcut(QKeySequence(key), &window_);

@@ -18,6 +18,9 @@
 #include "records/settings_file.h"
 #include "records/top_ten.h"
 #include "replays/replay_store.h"
+#include "duel/second_well_host.h"
+#include "duel/sitting.h"
+#include "shell/match_dump.h"
 #include "shell/qt_controls_menu.h"
 #include "shell/qt_view_menu.h"
 #include "sound/sound.h"
@@ -43,6 +46,8 @@ Form1::Form1(Harness& harness, QString programDir, QString dataDir)
   nameDialog_.onConfirm = [this](const QString& name) { confirmName(name); };
   keyFeed_.takesPress = [this](Key key) { return replayTakesKey(key); };
   keyFeed_.onChange = [this](Key key, bool down) { demo_.recordKey(key, down); };
+  secondFeed_.setControls(defaultControls(Player::Two));
+  secondFeed_.onChange = [this](Key key, bool down) { demo_.recordKey(key, down, Player::Two); };
   timer1_.setTimerType(Qt::PreciseTimer);
   timer1_.setInterval(DemoDriver::kTickMs);
   connect(&timer1_, &QTimer::timeout, this, &Form1::tick);
@@ -70,6 +75,7 @@ bool Form1::start(const PictureFiles& pictures) {
   buildView();
   buildViewAndHelpMenus();
   buildRecordMenu();
+  buildGameMenu();
   if (!restoreRecords()) return false;
   showReplayFailure(replays_->settlePending());
   game_->s.bufW = bufW;
@@ -113,7 +119,7 @@ std::string Form1::dataPath() const { return QDir(dataDir_).filePath(kDataFileNa
 // it, and the file on disk keeps its last good contents. Returns true when
 // the file was saved.
 bool Form1::saveRecords() {
-  auto fault = saveData(dataPath(), game_->s, viewMenu_->geometryToSave(geometry_));
+  auto fault = saveData(dataPath(), game_->s, geometryToSave());
   if (!fault) return true;
   showWhileTicking("ポルタン.datを保存できませんでした。\n" + QString::fromStdString(fault->message));
   return false;
@@ -163,7 +169,10 @@ void Form1::clickMenu(MenuClick click) {
   // The pause item can be picked only while it is shown, that is during play.
   if (click.item == MenuItem::Pause && !pause_->isVisible()) return;
   demo_.record(click);
-  if (std::optional<GameClick> game = gameClickOf(click.item)) replays_->click(*game);
+  if (std::optional<GameClick> game = gameClickOf(click.item)) {
+    if (sitting_) matchClicks_.push_back(*game);
+    else replays_->click(*game);
+  }
   if (click.item == MenuItem::ColourAid) viewMenu_->toggleColourAid();
   if (click.item == MenuItem::Replay) watchEntry(click.rank);
 }
@@ -177,16 +186,18 @@ void Form1::confirmName(const QString& name) {
 
 // Under a demo the keyboard is not the game's input.
 void Form1::keyPressEvent(QKeyEvent* event) {
-  if (harness_.playsDemo() || !keyFeed_.keyEvent(*event)) QMainWindow::keyPressEvent(event);
+  if (harness_.playsDemo() || !(keyFeed_.keyEvent(*event) || secondPlayerKey(*event))) QMainWindow::keyPressEvent(event);
 }
 
 void Form1::keyReleaseEvent(QKeyEvent* event) {
-  if (harness_.playsDemo() || !keyFeed_.keyEvent(*event)) QMainWindow::keyReleaseEvent(event);
+  if (harness_.playsDemo() || !(keyFeed_.keyEvent(*event) || secondPlayerKey(*event))) QMainWindow::keyReleaseEvent(event);
 }
 
 void Form1::changeEvent(QEvent* event) {
   QMainWindow::changeEvent(event);
-  if (event->type() == QEvent::ActivationChange && !isActiveWindow() && !harness_.playsDemo()) keyFeed_.focusLost();
+  if (event->type() != QEvent::ActivationChange || isActiveWindow() || harness_.playsDemo()) return;
+  keyFeed_.focusLost();
+  secondFeed_.focusLost();
 }
 
 void Form1::resizeEvent(QResizeEvent* event) {
@@ -205,6 +216,7 @@ void Form1::closeEvent(QCloseEvent* event) {
 // The Unload event: the music stops and the process ends; a game in
 // progress is not recorded.
 void Form1::shutdown() {
+  if (sitting_) endSitting();
   replays_->applyWaitingClicks();
   stopMusic(activeGame());
   timer1_.stop();
@@ -258,8 +270,13 @@ void Form1::tick() {
   // The output opens once the window is up, before the game can make a
   // sound, rather than inside the first music command.
   if (demo_.currentTick() == 1) sound_.audio().ready();
-  replays_->tick(keyFeed_.held(), date_.date);
-  const bool over = demo_.endTick(activeGame().s, replays_->activeDraws());
+  bool over = false;
+  if (sitting_ || startChosenMatch()) {
+    over = matchTick();
+  } else {
+    replays_->tick(keyFeed_.held(), date_.date);
+    over = demo_.endTick(activeGame().s, replays_->activeDraws());
+  }
   if (replays_->watchedToEnd()) endReplay(ReplayEnd::PlayedOut);
   if (harness_.timed()) QCoreApplication::processEvents();
   if (over) endRun();
@@ -267,8 +284,11 @@ void Form1::tick() {
 
 void Form1::apply(const DemoEvent& e) {
   switch (e.kind) {
-    case DemoEvent::Down: keyFeed_.set(e.key, true, KeySource::Keyboard); break;
-    case DemoEvent::Up: keyFeed_.set(e.key, false, KeySource::Keyboard); break;
+    case DemoEvent::Down:
+    case DemoEvent::Up:
+      if (e.player == Player::One) keyFeed_.set(e.key, e.kind == DemoEvent::Down, KeySource::Keyboard);
+      else if (twoPlayers()) secondFeed_.set(e.key, e.kind == DemoEvent::Down, KeySource::Keyboard);
+      break;
     case DemoEvent::Menu: clickMenu(e.menu); break;
     case DemoEvent::Name:
       if (!nameDialog_.typeAndConfirm(e.text)) std::fprintf(stderr, "demo: tick %ld: no name dialog to type into\n", e.tick);
@@ -284,6 +304,10 @@ void Form1::apply(const DemoEvent& e) {
 void Form1::endRun() {
   if (demo_.ending()) return;
   timer1_.stop();
+  if (sitting_) {
+    QCoreApplication::exit(demo_.end(sittingDump(*sitting_, demo_.ticks())));
+    return;
+  }
   QCoreApplication::exit(demo_.end(activeGame().s, replays_->activeDraws()));
 }
 
@@ -299,7 +323,9 @@ WindowView Form1::windowView() const {
   return w;
 }
 
+// No replay is watched while a match is on screen.
 void Form1::watchEntry(int rank) {
+  if (sitting_) return;
   std::optional<Replay> replay = replays_->entry(rank);
   if (!replay) {
     showMessage(QString("%1位の記録にはリプレイがありません。").arg(rank + 1));
@@ -309,6 +335,7 @@ void Form1::watchEntry(int rank) {
 }
 
 void Form1::watchFile(const std::string& path) {
+  if (sitting_) return;
   ReplayLoad load = readReplayFile(path);
   if (!load.ok()) {
     showMessage(QString::fromStdString("このリプレイは見られません。\n" + path + ": " + load.error));

@@ -18,19 +18,26 @@
 #include "core/game.h"
 #include "core/host.h"
 #include "core/random.h"
+#include "duel/match_run.h"
 #include "harness/demo_driver.h"
 #include "platform/fixed_date.h"
+#include "platform/plain_host.h"
 #include "platform/qt_canvas.h"
 #include "platform/qt_key_feed.h"
 #include "platform/qt_pad_keys.h"
 #include "platform/sdl_gamepad.h"
 #include "records/qt_name_dialog.h"
 #include "records/qt_window_geometry.h"
+#include "records/versus_tally.h"
+#include "records/window_snapshot.h"
 #include "replays/session_replays.h"
 #include "shell/sdl_game_sound.h"
 
 class QAction;
 class ControlsMenu;
+class GameMenu;
+class Sitting;
+class SecondWellHost;
 class RecordMenu;
 class QtFrameView;
 class ReplayMark;
@@ -97,7 +104,7 @@ class Form1 : public QMainWindow, public MenuMarks, public Screen, public FatalB
   void endRun();
   void confirmName(const QString& name);
   void shutdown();
-  Game& activeGame() { return replays_->activeGame(); }
+  Game& activeGame();
   Ports ports() { return Ports(*this, timer2_, nameDialog_, sound_, *this, date_, *this); }
   void watchEntry(int rank);
   void watchFile(const std::string& path);
@@ -105,6 +112,22 @@ class Form1 : public QMainWindow, public MenuMarks, public Screen, public FatalB
   enum class ReplayEnd { ByViewer, PlayedOut };
   void endReplay(ReplayEnd how);
   bool replayTakesKey(Key key);
+
+  // A match in the window: qt_form1_versus.cpp.
+  void buildGameMenu();
+  void playModeChosen(PlayMode mode);
+  bool secondPlayerKey(const QKeyEvent& event);
+  bool twoPlayers() const;
+  bool matchTakesTick();
+  bool startChosenMatch();
+  bool matchTick();
+  MatchInput takeMatchInput();
+  void roundOver();
+  void endSitting();
+  void widenForMatch();
+  void narrowAfterMatch();
+  long nextMatchSeed();
+  const WindowGeometry& geometryToSave() const;
 
   Harness& harness_;
   QString programDir_;
@@ -116,6 +139,19 @@ class Form1 : public QMainWindow, public MenuMarks, public Screen, public FatalB
   LcgRandom random_;
   QtKeyFeed keyFeed_;
   SdlGamepad gamepad_;
+  // Player two's keys, taken only for a match of two players.
+  QtKeyFeed secondFeed_;
+  std::vector<GameClick> matchClicks_;  // for the match's next tick
+  std::unique_ptr<SecondWellHost> secondWellHost_;
+  std::unique_ptr<Sitting> sitting_;  // a match and its result on screen
+  PlainHost matchScreen_;  // the games of a match present nothing: the window presents the match's frame
+  // The window's size before a match widened it, and what the data file
+  // gets meanwhile.
+  std::optional<WindowSnapshot> beforeMatch_;
+  QSize beforeMatchSize_;
+  std::optional<long> matchSeed_;  // the next sitting's; none before the first
+  GameMenu* gameMenu_ = nullptr;
+  PlayMode playMode_;
   std::unique_ptr<QtPadKeys> padKeys_;
   std::unique_ptr<SettingsFile> settings_;  // none under a demo
   std::unique_ptr<QtCanvas> canvas_;

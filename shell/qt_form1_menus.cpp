@@ -7,6 +7,7 @@
 #include "platform/qt_held_keys.h"
 #include "records/settings_file.h"
 #include "replays/qt_replay_file_dialog.h"
+#include "duel/sitting.h"
 #include "replays/replay_store.h"
 #include "shell/qt_controls_menu.h"
 #include "shell/qt_form1.h"
@@ -54,6 +55,10 @@ void Form1::buildViewAndHelpMenus() {
   controlsMenu_ = new ControlsMenu(*this, *viewMenu_->menu(), keyFeed_, gamepad_, settings_.get());
   controlsMenu_->onPause = [this] { clickMenu({MenuItem::Pause}); };
   controlsMenu_->beforeOpen = [this] { pauseForHelp(); };
+  controlsMenu_->onPlayerTwo = [this](const Controls& controls) {
+    secondFeed_.setControls(controls);
+    gamepad_.setControls(controls, Player::Two);
+  };
   controlsMenu_->restore();
 }
 
@@ -67,7 +72,7 @@ void Form1::buildRecordMenu() {
     }
     return list;
   };
-  recordMenu_->canWatch = [this] { return replays_->canWatch(); };
+  recordMenu_->canWatch = [this] { return !sitting_ && replays_->canWatch(); };
   recordMenu_->onWatch = [this](int rank) { clickMenu({MenuItem::Replay, rank}); };
   recordMenu_->onSave = [this](int rank) { saveEntryReplay(rank); };
   recordMenu_->onWatchFile = [this] {
@@ -122,9 +127,9 @@ void Form1::connectGamepad() {
   padKeys_ = std::make_unique<QtPadKeys>(*this, *menuBar());
   padKeys_->playing = [this] { return playing(); };
   padKeys_->wait = [this](PadControl control) { return controlsMenu_ && controlsMenu_->padPressed(control); };
-  gamepad_.onKey = [this](Key key, bool down) {
+  gamepad_.onKey = [this](Player player, Key key, bool down) {
     if (!isActiveWindow() || (down && padKeys_->navigating())) return;
-    keyFeed_.set(key, down, KeySource::Gamepad);
+    (player == Player::One ? keyFeed_ : secondFeed_).set(key, down, KeySource::Gamepad);
   };
   gamepad_.onPause = [this] {
     if (isActiveWindow() && !padKeys_->navigating()) clickMenu({MenuItem::Pause});
@@ -133,7 +138,11 @@ void Form1::connectGamepad() {
   gamepad_.onRepeated = [this](PadControl control) { padKeys_->press(control); };
 }
 
-bool Form1::playing() const { return pause_->isVisible() && game_ && game_->s.paused == 0; }
+// A match plays until its result; paused, it does not.
+bool Form1::playing() const {
+  if (!pause_->isVisible() || !game_) return false;
+  return sitting_ ? !sitting_->showsResult() && !sitting_->run().paused() : game_->s.paused == 0;
+}
 
 // Help opened during play pauses the game, so that nothing falls while the
 // player reads.

@@ -21,6 +21,18 @@ Controls loadControls(const SettingsFile& ini) { return controlsFromValues(ini.v
 
 void saveControls(SettingsFile& ini, const Controls& controls) { ini.set("controls", controlsToValues(controls)); }
 
+PlayersControls loadPlayersControls(const SettingsFile& ini) {
+  PlayersControls c;
+  c.of(Player::One) = loadControls(ini);
+  c.of(Player::Two) = withoutKeysOf(controlsFromValues(ini.values("controls2"), Player::Two), c.of(Player::One));
+  return c;
+}
+
+void savePlayersControls(SettingsFile& ini, const PlayersControls& controls) {
+  saveControls(ini, controls.of(Player::One));
+  ini.set("controls2", controlsToValues(controls.of(Player::Two)));
+}
+
 Volume loadVolume(const SettingsFile& ini) {
   Volume v;
   v.music = percent(ini, "music", v.music);

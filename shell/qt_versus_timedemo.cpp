@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdio>
+#include <functional>
 #include <string>
 
 #include "core/game.h"
@@ -10,9 +11,10 @@
 #include "duel/match_run.h"
 #include "duel/versus_view.h"
 #include "harness/harness.h"
-#include "harness/state_dump.h"
 #include "platform/plain_host.h"
 #include "platform/qt_canvas.h"
+#include "replays/match_replay_file.h"
+#include "shell/match_dump.h"
 
 namespace {
 
@@ -28,36 +30,34 @@ class LoggedHost : public PlainHost {
   const long& tick_;
 };
 
-const char* phaseName(MatchPhase phase) {
-  switch (phase) {
-    case MatchPhase::Countdown: return "countdown";
-    case MatchPhase::Play: return "play";
-    case MatchPhase::Over: return "over";
-  }
-  return "";
+// What a headless match plays: who sits on each side, the seed and the
+// date, and a replay's changes when it plays one back.
+struct HeadlessMatch {
+  std::array<Contender, 2> contenders;
+  std::string_view leftName;
+  long seed = 0;
+  std::string date;
+  const MatchReplay* replay = nullptr;
+};
+
+// The run ends where the match ends, at the demo's end, or at the replay's.
+bool stopsAfter(const Harness& harness, const HeadlessMatch& m, long tick) {
+  return m.replay ? tick >= m.replay->endTick : harness.finishedAfter(tick);
 }
 
-const char* resultName(Result result) {
-  switch (result) {
-    case Result::None: return "none";
-    case Result::LeftWins: return "left";
-    case Result::RightWins: return "right";
-    case Result::Draw: return "draw";
-  }
-  return "";
+MatchReplay replayOf(const MatchRun& run, const HeadlessMatch& m, const std::array<Strength, 2>& levels, long tick) {
+  MatchReplay r;
+  r.mode = MatchMode::ComputerVsComputer;
+  r.levels = levels;
+  r.seed = m.seed;
+  r.date = m.date;
+  r.changes = run.changes();
+  r.endTick = tick;
+  return r;
 }
 
-std::string matchDump(MatchRun& run, long tick) {
-  const Match& m = run.match();
-  return "{\"tick\":" + std::to_string(tick) + ",\"phase\":\"" + phaseName(m.phase()) + "\",\"result\":\"" +
-         resultName(m.result()) + "\",\"pending\":[" + std::to_string(m.pending(Side::Left)) + "," +
-         std::to_string(m.pending(Side::Right)) + "],\"left\":" + dumpState(run.game(0).s, tick, 0, {}) +
-         ",\"right\":" + dumpState(run.game(1).s, tick, 0, {}) + "}";
-}
-
-}  // namespace
-
-int playVersusTimedemo(Harness& harness, const QString& programDir) {
+int playHeadless(Harness& harness, const QString& programDir, const HeadlessMatch& m,
+                 const std::function<std::string(const MatchRun&, long)>& atEnd) {
   QtCanvas frame(kVersusFrameWidth, kVersusFrameHeight, FrameSize{kVersusFrameWidth, kVersusFrameHeight});
   if (QString error = frame.loadPictures(programDir); !error.isEmpty()) {
     std::fprintf(stderr, "reppora: %s\n", qPrintable(error));
@@ -68,29 +68,53 @@ int playVersusTimedemo(Harness& harness, const QString& programDir) {
   long tick = 0;
   LoggedHost leftHost(harness, tick);
   PlainHost rightHost;
-  const std::string date = harness.script().date.value_or(leftHost.date);
-  leftHost.date = rightHost.date = date;
-  const std::array<Strength, 2> strengths = *harness.options().computers;
-  MatchRun run({strengths[0]}, {strengths[1]}, harness.options().seed, {&leftCanvas, &rightCanvas},
-               {&leftHost, &rightHost});
+  leftHost.date = rightHost.date = m.date;
+  MatchRun run(m.contenders[0], m.contenders[1], m.seed, {&leftCanvas, &rightCanvas}, {Ports(leftHost), Ports(rightHost)});
+  if (m.replay) run.playBack(m.replay->changes);
   const std::array<Game*, 2> games{&run.game(0), &run.game(1)};
 
   frame.clear();
   bool on = true;
-  while (on && !harness.finishedAfter(tick)) {
+  while (on && !stopsAfter(harness, m, tick)) {
     ++tick;
     on = run.tick();
-    drawVersusFrame(frame, games, versusViewOf(run.match(), strengthName(strengths[0])));
+    drawVersusFrame(frame, games, versusViewOf(run.match(), m.leftName));
     if (std::string path = harness.framePath(tick); !path.empty() && !frame.frame().save(QString::fromStdString(path)))
       harness.frameNotSaved(path);
     if (harness.wantsDump(tick)) harness.writeDump(matchDump(run, tick));
     if (!harness.failure().empty()) break;
   }
   if (harness.failure().empty() && harness.wantsFinalDump()) harness.writeDump(matchDump(run, tick));
-  if (!harness.failure().empty()) {
-    std::fprintf(stderr, "reppora: %s\n", harness.failure().c_str());
+  const std::string failure = harness.failure().empty() ? atEnd(run, tick) : harness.failure();
+  if (!failure.empty()) {
+    std::fprintf(stderr, "reppora: %s\n", failure.c_str());
     return 2;
   }
   std::printf("%ld ticks of a match, result %s\n", tick, resultName(run.match().result()));
   return 0;
+}
+
+}  // namespace
+
+int playVersusTimedemo(Harness& harness, const QString& programDir) {
+  const std::array<Strength, 2> levels = *harness.options().computers;
+  HeadlessMatch m{{Contender{levels[0]}, Contender{levels[1]}},
+                  strengthName(levels[0]),
+                  harness.options().seed,
+                  harness.script().date.value_or(PlainHost{}.date),
+                  nullptr};
+  return playHeadless(harness, programDir, m, [&](const MatchRun& run, long tick) -> std::string {
+    const std::string& path = harness.options().saveReplay;
+    if (path.empty()) return "";
+    std::string error = writeMatchReplayFile(path, replayOf(run, m, levels, tick));
+    return error.empty() ? "" : "the match replay was not saved: " + error;
+  });
+}
+
+int playMatchReplay(Harness& harness, const QString& programDir, const MatchReplay& replay) {
+  const bool leftComputer = replay.mode == MatchMode::ComputerVsComputer;
+  // Both sides press only what the replay says: no opponent thinks again.
+  HeadlessMatch m{{Contender{}, Contender{}}, leftComputer ? strengthName(replay.levels[0]) : "", replay.seed, replay.date,
+                  &replay};
+  return playHeadless(harness, programDir, m, [](const MatchRun&, long) { return std::string(); });
 }

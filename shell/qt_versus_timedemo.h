@@ -1,11 +1,15 @@
 #pragma once
-// A computer-vs-computer match played headless as a timedemo: the demo gives
-// the date and the last tick, the options the strengths and the seed.
+// A match played headless: a computer-vs-computer timedemo, where the demo
+// gives the date and the last tick and the options the strengths and the
+// seed, or a match replay played back through the same run.
 
 #include <QString>
 
 class Harness;
+struct MatchReplay;
 
-// Plays the match and writes the harness's dumps, frames and sound log;
-// returns the process's exit code.
+// Plays the match and writes the harness's dumps, frames and sound log, and
+// the match replay that --save-replay names; returns the process's exit code.
 int playVersusTimedemo(Harness& harness, const QString& programDir);
+// Plays the replay's match to its end tick with the same outputs.
+int playMatchReplay(Harness& harness, const QString& programDir, const MatchReplay& replay);

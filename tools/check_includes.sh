@@ -19,9 +19,9 @@ declare -A allowed=(
   [sound]="core"
   [platform]="core"
   [game]="core field rules draw companion records sound"
-  [replays]="core game records sound"               # a watched replay runs the same tick
-  [harness]="core records sound replays opponent"  # the demo format reads with the replay's words; its scratch copy of the data file
-  [duel]="core field draw records platform game versus opponent"  # a headless match: two games, their players and the versus frame
+  [replays]="core game records sound opponent"      # a watched replay runs the same tick; a match names its levels
+  [harness]="core records sound replays opponent platform"  # the demo format reads with the replay's words; its scratch copy of the data file; a key event names its player
+  [duel]="core field draw records platform game versus opponent companion"  # a match: two games, their players, her lines and the versus frame
   [shell]="core field rules draw companion records sound game platform replays harness versus duel"
 )
 

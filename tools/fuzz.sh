@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs one fuzz target of the sanitizer build from its committed corpus.
 #
-#   tools/fuzz.sh TARGET [SECONDS [BUILD]]    TARGET: data_file, demo, options, replay
+#   tools/fuzz.sh TARGET [SECONDS [BUILD]]    TARGET: data_file, demo, options, replay, match_replay
 #
 # New inputs go to a folder of their own (kept for a longer run with
 # FUZZ_KEEP=DIR); a crash leaves its input in the current directory and

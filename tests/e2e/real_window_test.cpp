@@ -37,9 +37,10 @@ class RealWindow : public ::testing::Test {
   void TearDown() override { stopGroup(game); }
 
   // Starts the game, recording the player's input and dumping every tick,
-  // and makes its window the active one.
+  // and makes its window the active one. A later start runs in the program
+  // directory the first one made.
   void start(const std::string& args = "") {
-    makeProgramDir(dir / "game", shippedDataFile());
+    if (!std::filesystem::exists(dir / "game")) makeProgramDir(dir / "game", shippedDataFile());
     game = x.spawn("QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy " + std::string(GAME_EXE) + " --dir " + (dir / "game") +
                    " --record " + record + " --dump " + dump + " --dump-ticks all" + args + " >" + output + " 2>&1");
     std::optional<std::string> shown = x.waitForWindow("れっぽら");
@@ -248,6 +249,47 @@ TEST_F(RealWindow, TheControlsInTheSettingsFileAreTheGamesKeys) {
   text << std::ifstream(record).rdbuf();
   GameRun replay = runDemo(text.str(), {.dumpTicks = ""});
   EXPECT_EQ(replay.exitCode, 0) << replay.err;
+}
+
+// ゲーム → ふたりでたいせん by the keyboard: the choice is written to the
+// settings, the start key starts a match of two, and A moves the right-hand
+// well's pair only; the next start keeps the choice.
+TEST_F(RealWindow, TheGameMenusChoiceIsKeptAndTheStartKeyStartsIt) {
+  const std::string ini = x.folder() / "home/config/reppora/reppora.ini";
+  auto iniText = [&] {
+    std::stringstream text;
+    text << std::ifstream(ini).rdbuf();
+    return text.str();
+  };
+  start();
+  xdotool("key alt+g");
+  xdotool("key Down Down Return");
+  ASSERT_TRUE(waitUntil([&] { return iniText().find("mode=two") != std::string::npos; }, 10s))
+      << "the choice was not kept:\n" << iniText();
+  auto match = [&] { return lastDump().value("match").toObject(); };
+  auto pairX = [&](const char* side) { return match().value(side).toObject().value("pairX").toInteger(); };
+  hold("space");
+  // Both pairs in the well: their place is a column past the left wall.
+  ASSERT_TRUE(waitUntil([&] { return match().value("phase") == "play" && pairX("left") > 0 && pairX("right") > 0; }, 20s))
+      << "no match started";
+  EXPECT_EQ(lastDump().value("sitting").toObject().value("kind"), "two");
+  const long left = pairX("left"), right = pairX("right");
+  xdotool("keydown a");
+  const bool moved = waitUntil([&] { return pairX("right") < right; }, 10s);
+  xdotool("keyup a");
+  ASSERT_TRUE(moved) << "A did not move player two's pair";
+  EXPECT_EQ(pairX("left"), left) << "A moved player one's pair";
+  ASSERT_TRUE(waitUntil([&] { return recorded(" p2 up left") > 0; }, 10s));
+  closeWindow();
+  int playerOnesLeft = 0;
+  for (const std::string& line : readLines(record)) playerOnesLeft += line.ends_with(" down left") && line.find(" p2 ") == std::string::npos;
+  EXPECT_EQ(playerOnesLeft, 0) << "player two's key reached player one";
+
+  start();
+  hold("space");
+  ASSERT_TRUE(waitUntil([&] { return lastDump().value("sitting").toObject().value("kind") == "two"; }, 10s))
+      << "the next start did not keep the choice";
+  closeWindow();
 }
 
 // A replay whose game pauses on its third tick and stays in play for good:

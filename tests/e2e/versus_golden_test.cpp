@@ -75,7 +75,7 @@ TEST_F(VersusGolden, TheMatchIsPlayedToAWin) {
   EXPECT_EQ(play.value("phase").toString(), "play");
   EXPECT_GT(play.value("left").toObject().value("score").toInteger(), 0);
   EXPECT_GT(play.value("right").toObject().value("score").toInteger(), 0);
-  EXPECT_EQ(run_->at(5956).value("result").toString(), "right");
+  EXPECT_EQ(run_->dumps.back().value("result").toString(), "right");
 }
 
 TEST_F(VersusGolden, FramesMatchTheRecording) {
@@ -90,13 +90,13 @@ TEST_F(VersusGolden, FramesMatchTheRecording) {
   }
 }
 
-TEST(VersusMode, ModesNotYetPlayedAndMissingLevelsAreRefused) {
+TEST(VersusMode, UnknownModesAndMissingLevelsAreRefused) {
   struct Case {
     const char* mode;
     const char* why;
   };
-  const Case cases[] = {{"two", "not yet"},
-                        {"computer-easy", "not yet"},
+  const Case cases[] = {{"three", "unknown mode"},
+                        {"computer-best", "unknown mode"},
                         {"computer-vs-computer:normal", "expected computer-vs-computer:LEVEL:LEVEL"},
                         {"computer-vs-computer:hard:best", "expected computer-vs-computer:LEVEL:LEVEL"}};
   for (const Case& c : cases) {

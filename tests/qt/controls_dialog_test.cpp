@@ -29,10 +29,10 @@ namespace {
 
 class ControlsDialogTest : public ::testing::Test {
  protected:
-  ControlsDialog dialog{defaultControls(), nullptr};
-  std::vector<Controls> told;
+  ControlsDialog dialog{PlayersControls{}, nullptr};
+  std::vector<PlayersControls> told;
   void SetUp() override {
-    dialog.onChanged = [this](const Controls& c) { told.push_back(c); };
+    dialog.onChanged = [this](const PlayersControls& c) { told.push_back(c); };
     dialog.show();
   }
   void press(QPushButton* button, int key) {
@@ -50,7 +50,7 @@ TEST_F(ControlsDialogTest, AKeyPressedOnAnActionsButtonBecomesItsKey) {
   EXPECT_EQ(dialog.controls().keysOf(Action::Turn), std::vector<int>{Qt::Key_Z});
   EXPECT_EQ(turn->text(), "Z");
   ASSERT_EQ(told.size(), 1u);
-  EXPECT_EQ(told.back(), dialog.controls());
+  EXPECT_EQ(told.back(), dialog.players());
 
   // Keys that would click the button or move the focus are taken too.
   press(dialog.keyButton(Action::Left), Qt::Key_Space);
@@ -66,8 +66,8 @@ TEST_F(ControlsDialogTest, AKeyOfAnotherActionIsRefusedWithAWord) {
   EXPECT_EQ(dialog.message(), "「スペース」はもう「まわす」につかっています。");
   EXPECT_TRUE(told.empty());
   // Still waiting: the next key is taken.
-  QTest::keyClick(dialog.keyButton(Action::Left), Qt::Key_A);
-  EXPECT_EQ(dialog.controls().keysOf(Action::Left), std::vector<int>{Qt::Key_A});
+  QTest::keyClick(dialog.keyButton(Action::Left), Qt::Key_J);
+  EXPECT_EQ(dialog.controls().keysOf(Action::Left), std::vector<int>{Qt::Key_J});
   EXPECT_EQ(dialog.message(), "");
 
   press(dialog.keyButton(Action::Down), Qt::Key_F11);
@@ -146,7 +146,7 @@ TEST_F(ControlsDialogTest, OneButtonBringsBackTheDefaults) {
   ASSERT_NE(dialog.controls(), defaultControls());
   QTest::mouseClick(dialog.defaultsButton(), Qt::LeftButton);
   EXPECT_EQ(dialog.controls(), defaultControls());
-  EXPECT_EQ(told.back(), defaultControls());
+  EXPECT_EQ(told.back(), PlayersControls{});
   EXPECT_EQ(dialog.keyButton(Action::Turn)->text(), "スペース");
 
   // A button that waited when the defaults came back waits no more.
@@ -155,6 +155,44 @@ TEST_F(ControlsDialogTest, OneButtonBringsBackTheDefaults) {
   QTest::keyClick(dialog.keyButton(Action::Left), Qt::Key_J);
   EXPECT_EQ(dialog.controls(), defaultControls());
   EXPECT_EQ(dialog.keyButton(Action::Left)->text(), "←");
+}
+
+// Player two's column: A D S W and no pause key of its own; a key is refused
+// when either player has it, naming the other player when it is theirs; a
+// gamepad control is refused only within the player's own, as each plays on
+// a gamepad of their own.
+TEST_F(ControlsDialogTest, PlayerTwosColumnSharesNoKeyWithPlayerOne) {
+  const std::pair<Action, const char*> shown[] = {
+      {Action::Left, "A"}, {Action::Right, "D"}, {Action::Down, "S"}, {Action::Turn, "W"}, {Action::Pause, "なし"}};
+  for (auto [action, caption] : shown) {
+    EXPECT_EQ(dialog.keyButton(action, Player::Two)->text(), caption);
+    EXPECT_EQ(dialog.padButton(action, Player::Two)->text(), dialog.padButton(action)->text());
+  }
+
+  press(dialog.keyButton(Action::Turn, Player::Two), Qt::Key_Space);
+  EXPECT_EQ(dialog.message(), "「スペース」はもうプレイヤー1の「まわす」につかっています。");
+  press(dialog.keyButton(Action::Pause), Qt::Key_A);
+  EXPECT_EQ(dialog.message(), "「A」はもうプレイヤー2の「左へうごかす」につかっています。");
+  press(dialog.keyButton(Action::Turn, Player::Two), Qt::Key_D);
+  EXPECT_EQ(dialog.message(), "「D」はもう「右へうごかす」につかっています。");
+  EXPECT_TRUE(told.empty());
+
+  QTest::keyClick(dialog.keyButton(Action::Turn, Player::Two), Qt::Key_Q);
+  QTest::mouseClick(dialog.padButton(Action::Pause, Player::Two), Qt::LeftButton);
+  dialog.padPressed(PadControl::Back);
+  PlayersControls expected;
+  expected.of(Player::Two).bindKey(Action::Turn, Qt::Key_Q);
+  expected.of(Player::Two).bindPad(Action::Pause, PadControl::Back);
+  EXPECT_EQ(dialog.players(), expected);
+  EXPECT_EQ(dialog.controls(), defaultControls()) << "player one's stay";
+  EXPECT_EQ(dialog.keyButton(Action::Turn, Player::Two)->text(), "Q");
+  // Player one takes the key player two let go; the defaults bring back both.
+  press(dialog.keyButton(Action::Turn), Qt::Key_W);
+  EXPECT_EQ(dialog.controls().keysOf(Action::Turn), std::vector<int>{Qt::Key_W});
+  QTest::mouseClick(dialog.defaultsButton(), Qt::LeftButton);
+  EXPECT_EQ(dialog.players(), PlayersControls{});
+  EXPECT_EQ(dialog.keyButton(Action::Turn, Player::Two)->text(), "W");
+  EXPECT_EQ(dialog.padButton(Action::Pause, Player::Two)->text(), "START");
 }
 
 class ControlsMenuTest : public ::testing::Test {
@@ -303,6 +341,45 @@ TEST_F(ControlsMenuTest, AWordRepeatedInAHandWrittenListCountsOnce) {
     std::ofstream(ini.toStdString()) << c.text;
     EXPECT_EQ(loadControls(files.fresh()), c.expected) << c.text;
   }
+}
+
+// Player two's controls are a section of their own: a file of the game
+// alone reads as before for player one, and player two gets the defaults
+// without the keys player one has; player two's changes are kept apart and
+// leave player one's lines alone. Player two's pause keys pause too.
+TEST_F(ControlsMenuTest, PlayerTwosControlsAreKeptBesideAndApartFromPlayerOnes) {
+  std::ofstream(ini.toStdString()) << "[controls]\nleftKeys=A\nturnKeys=Z\n";
+  Controls one = defaultControls();
+  one.bindKey(Action::Left, Qt::Key_A);
+  one.bindKey(Action::Turn, Qt::Key_Z);
+  const PlayersControls read = loadPlayersControls(files.fresh());
+  EXPECT_EQ(read.of(Player::One), one);
+  EXPECT_EQ(read.of(Player::Two).keysOf(Action::Left), std::vector<int>{}) << "A is player one's";
+  EXPECT_EQ(read.of(Player::Two).keysOf(Action::Right), std::vector<int>{Qt::Key_D});
+
+  auto* controls = new ControlsMenu(window, menu, feed, gamepad, &files.fresh());
+  std::vector<Controls> second;
+  controls->onPlayerTwo = [&second](const Controls& c) { second.push_back(c); };
+  int pauses = 0;
+  controls->onPause = [&pauses] { ++pauses; };
+  controls->restore();
+  ASSERT_EQ(second.size(), 1u);
+  EXPECT_EQ(second.back(), read.of(Player::Two));
+  ControlsDialog* dialog = controls->open();
+  QTest::mouseClick(dialog->keyButton(Action::Pause, Player::Two), Qt::LeftButton);
+  QTest::keyClick(dialog->keyButton(Action::Pause, Player::Two), Qt::Key_Q);
+  EXPECT_EQ(second.back().keysOf(Action::Pause), std::vector<int>{Qt::Key_Q});
+  QSettings written(ini, QSettings::IniFormat);
+  EXPECT_EQ(written.value("controls2/pauseKeys").toString(), "Q");
+  EXPECT_EQ(written.value("controls2/rightKeys").toString(), "D");
+  EXPECT_EQ(written.value("controls/leftKeys").toString(), "A");
+  EXPECT_EQ(loadPlayersControls(files.fresh()), dialog->players());
+
+  dialog->close();
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  QTest::keyClick(&window, Qt::Key_Q);
+  EXPECT_EQ(pauses, 1);
 }
 
 TEST_F(ControlsMenuTest, NonsenseInTheFileGivesTheDefaults) {

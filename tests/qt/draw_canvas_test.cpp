@@ -311,7 +311,9 @@ TEST(QtCanvas, AFrameDrawnOnlyWhereItDiffersIsTheFrameDrawnWhole) {
       whole.takeChanged();
       long area = 0;
       for (const QRect& part : changed) area += part.width() * part.height();
-      if (n > 0) EXPECT_LT(area, 300 * 240 / 4) << "drawn again only where it differs";
+      if (n > 0) {
+        EXPECT_LT(area, 300 * 240 / 4) << "drawn again only where it differs";
+      }
     }
   }
 }

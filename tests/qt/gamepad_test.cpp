@@ -19,6 +19,7 @@ namespace {
 struct Change {
   Key key;
   bool down;
+  Player player = Player::One;
   bool operator==(const Change&) const = default;
 };
 
@@ -34,7 +35,7 @@ class Gamepad : public ::testing::Test {
   SdlGamepad& gamepad() {
     if (!gamepad_) {
       gamepad_ = std::make_unique<SdlGamepad>();
-      gamepad_->onKey = [this](Key k, bool down) { changes.push_back({k, down}); };
+      gamepad_->onKey = [this](Player p, Key k, bool down) { changes.push_back({k, down, p}); };
       gamepad_->onPause = [this] { ++starts; };
       gamepad_->onRepeated = [this](PadControl c) { repeated.push_back(c); };
       gamepad_->onPressed = [this](PadControl c) {
@@ -158,6 +159,29 @@ TEST_F(Gamepad, KeyHeldByTwoControlsIsReleasedByTheLast) {
   EXPECT_EQ(poll(), std::vector<Change>{});
   pad_[0].axis(SDL_CONTROLLER_AXIS_LEFTX, 0);
   EXPECT_EQ(poll(), (std::vector<Change>{{Key::Left, false}}));
+}
+
+// Given to player two, the second controller opened moves player two's keys
+// only, and the first player one's; given back, both are player one's.
+TEST_F(Gamepad, TheSecondControllerIsPlayerTwosWhenGivenToThem) {
+  pad_.emplace_back();
+  gamepad().giveSecondToPlayerTwo(true);
+  poll();
+  ASSERT_EQ(gamepad().connected(), 2);
+  pad_[1].button(SDL_CONTROLLER_BUTTON_DPAD_LEFT, true);
+  EXPECT_EQ(poll(), (std::vector<Change>{{Key::Left, true, Player::Two}}));
+  pad_[0].button(SDL_CONTROLLER_BUTTON_A, true);
+  EXPECT_EQ(poll(), (std::vector<Change>{{Key::Space, true, Player::One}}));
+  pad_[1].button(SDL_CONTROLLER_BUTTON_DPAD_LEFT, false);
+  pad_[0].button(SDL_CONTROLLER_BUTTON_A, false);
+  EXPECT_EQ(poll(), (std::vector<Change>{{Key::Space, false, Player::One}, {Key::Left, false, Player::Two}}));
+  pad_[1].button(SDL_CONTROLLER_BUTTON_START, true);
+  poll();
+  EXPECT_EQ(starts, 1) << "player two's Start pauses the match for both";
+  pad_[1].button(SDL_CONTROLLER_BUTTON_START, false);
+  gamepad().giveSecondToPlayerTwo(false);
+  pad_[1].button(SDL_CONTROLLER_BUTTON_DPAD_RIGHT, true);
+  EXPECT_EQ(poll(), (std::vector<Change>{{Key::Right, true, Player::One}}));
 }
 
 TEST_F(Gamepad, ControllersComeAndGoWhileRunning) {

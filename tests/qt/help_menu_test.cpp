@@ -54,14 +54,14 @@ TEST_F(HelpMenuTest, AfterARemapTheNewControlsAreListed) {
     QTest::mouseClick(dialog->keyButton(a), Qt::LeftButton);
     QTest::keyClick(dialog->keyButton(a), key);
   };
-  setKey(Action::Left, Qt::Key_A);
+  setKey(Action::Left, Qt::Key_J);  // A is player two's
   setKey(Action::Turn, Qt::Key_Up);
   QTest::mouseClick(dialog->padButton(Action::Turn), Qt::LeftButton);
   dialog->padPressed(PadControl::North);
   dialog->close();
 
   QString text = howToPlayShown();
-  for (const char* line : {"  A　左へうごかす", "  ↑　まわす／ゲームをはじめる", "  上のボタン (Y)　まわす／ゲームをはじめる",
+  for (const char* line : {"  J　左へうごかす", "  ↑　まわす／ゲームをはじめる", "  上のボタン (Y)　まわす／ゲームをはじめる",
                            "  →　右へうごかす"})
     EXPECT_TRUE(text.contains(QString::fromUtf8(line))) << line << "\n" << text.toStdString();
   for (const char* gone : {"  ←　", "スペース", "下のボタン (A)、"})

@@ -167,7 +167,7 @@ TEST_F(PadKeysTest, TheNameDialogIsConfirmedFromThePad) {
 // wait's (east too, refused as the turn's); once it is bound, east closes
 // the dialog.
 TEST_F(PadKeysTest, KeySettingsAreSetFromThePad) {
-  ControlsDialog dialog(defaultControls(), &window);
+  ControlsDialog dialog(PlayersControls{}, &window);
   keys.wait = [&dialog](PadControl c) { return dialog.padPressed(c); };
   activate(dialog);
   ASSERT_TRUE(dialog.keyButton(Action::Left)->hasFocus()) << "the dialog opens on its first button";

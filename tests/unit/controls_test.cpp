@@ -26,6 +26,21 @@ TEST(Controls, DefaultsAreTodaysKeysAndButtons) {
   EXPECT_EQ(gameKey(Action::Pause), std::nullopt);
 }
 
+// Player two's keys are none of player one's, so the two sets can be held
+// together; the gamepad controls are the same, on a gamepad of their own.
+TEST(Controls, PlayerTwoHasADSWAndNoPauseKey) {
+  const Controls one = defaultControls(Player::One);
+  const Controls two = defaultControls(Player::Two);
+  EXPECT_EQ(one, defaultControls());
+  const std::pair<Action, int> expected[] = {{Action::Left, 'A'}, {Action::Right, 'D'}, {Action::Down, 'S'}, {Action::Turn, 'W'}};
+  for (auto [action, key] : expected) {
+    EXPECT_EQ(two.keysOf(action), std::vector<int>{key}) << actionName(action);
+    EXPECT_EQ(one.keyAction(key), std::nullopt) << actionName(action);
+  }
+  EXPECT_TRUE(two.keysOf(Action::Pause).empty());
+  EXPECT_EQ(two.pads, one.pads);
+}
+
 TEST(Controls, AKeyOrControlOfAnotherActionIsRefused) {
   Controls c = defaultControls();
   EXPECT_EQ(c.bindKey(Action::Left, keycode::Space), Action::Turn);

@@ -161,14 +161,18 @@ TEST_F(DemoDriverTest, KeysAreRecordedAsTheTickFindsThem) {
   }
   driver.recordKey(Key::Down, true);
   driver.recordKey(Key::Down, false);
+  driver.recordKey(Key::Left, true, Player::Two);
   tick(driver);  // 3
   driver.recordKey(Key::Right, true);
   driver.record(DemoEvent::Menu, Key::Space, "pause");
   driver.recordKey(Key::Right, false);
   tick(driver);  // 4
   driver.recordKey(Key::Left, false);
+  driver.recordKey(Key::Left, false, Player::Two);
   driver.end(game.s, 0);
-  EXPECT_EQ(fileText(options.record), "2 down left\n3 down down\n3 up down\n4 down right\n4 menu pause\n4 up right\n5 up left\n");
+  EXPECT_EQ(fileText(options.record),
+            "2 down left\n3 down down\n3 up down\n3 p2 down left\n4 down right\n4 menu pause\n4 up right\n5 up left\n"
+            "5 p2 up left\n");
 }
 
 TEST_F(DemoDriverTest, OnlyAPlayersInputIsRecorded) {

@@ -29,4 +29,20 @@ TEST(DemoScript, NumbersAtTheLimitsAreReadAndOneMoreIsRefused) {
   for (const auto& c : refused) EXPECT_EQ(parseDemo(c.text).error, c.error) << c.text;
 }
 
+// Player 2's key events carry the p2 word, are read back as player 2's and
+// written as they were read; p2 goes only with a key event.
+TEST(DemoScript, PlayerTwosKeysAreReadAndWrittenWithTheirWord) {
+  const std::string text = "5 p2 down left\n5 down left\n9 p2 up left\n";
+  DemoParseResult read = parseDemo(text);
+  ASSERT_TRUE(read.ok()) << read.error;
+  ASSERT_EQ(read.script.events.size(), 3u);
+  EXPECT_EQ(read.script.events[0].player, Player::Two);
+  EXPECT_EQ(read.script.events[1].player, Player::One);
+  std::string written;
+  for (const DemoEvent& e : read.script.events) written += formatDemoEvent(e) + "\n";
+  EXPECT_EQ(written, text);
+  for (const char* refused : {"1 p2 menu pause\n", "1 p2 end\n", "1 p2 down\n", "1 p2\n"})
+    EXPECT_FALSE(parseDemo(refused).ok()) << refused;
+}
+
 }  // namespace

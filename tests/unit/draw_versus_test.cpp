@@ -209,6 +209,38 @@ TEST_F(VersusFrameTest, TheResultShowsTheWinnerOverItsWellAndTheTally) {
   EXPECT_TRUE(textsSaying("まけ").empty());
 }
 
+// In the window the result also shows the kind's record over the left
+// player's well and what the keys do now over both; a pause says so over
+// both wells. Neither shows unless asked for.
+TEST_F(VersusFrameTest, TheWindowsResultShowsTheRecordAndThePauseItsWord) {
+  auto overWell = [&](std::string_view word, int side) {
+    const auto said = textsSaying(word);
+    return std::count_if(said.begin(), said.end(), [&](const Text* t) {
+      return t->y >= kWellFrameTop && t->x >= wellFrameLeft(side) + 24 && t->x < wellFrameLeft(side) + 144;
+    });
+  };
+  VersusView v = view();
+  v.outcome = VersusOutcome::RightWins;
+  draw(v);
+  EXPECT_TRUE(textsSaying("これまで").empty());
+  EXPECT_EQ(overWell("まわす：もういっかい", 0) + overWell("まわす：もういっかい", 1), 0);
+  v.record = VersusCount{3, 12, 1};
+  draw(v);
+  EXPECT_EQ(overWell("これまで", 0), 1);
+  EXPECT_EQ(overWell("3かち 12まけ 1わけ", 0), 1);
+  for (int side = 0; side < 2; ++side) {
+    EXPECT_EQ(overWell("まわす：もういっかい", side), 1) << side;
+    EXPECT_EQ(overWell("おやすみ：タイトルへ", side), 1) << side;
+  }
+
+  VersusView play = view();
+  draw(play);
+  EXPECT_TRUE(textsSaying("おやすみ").empty());
+  play.paused = true;
+  draw(play);
+  for (int side = 0; side < 2; ++side) EXPECT_GE(overWell("おやすみ", side), 1) << side;
+}
+
 TEST(VersusFrame, TheCountdownCountsThreeTwoOne) {
   const struct {
     int ticksLeft, shown;

@@ -63,7 +63,8 @@ void noteTrack(ChannelUse& use, int track) {
 }
 
 // One track's events; false for a file that cannot be read or that selects
-// banks or holds system messages (system exclusive ones among them).
+// banks, holds system messages (system exclusive ones among them) or a
+// data byte out of range.
 bool readTrack(Reader track, int index, std::array<ChannelUse, kChannels>& channels) {
   std::array<int, kChannels> program{};
   int status = 0;
@@ -84,7 +85,7 @@ bool readTrack(Reader track, int index, std::array<ChannelUse, kChannels>& chann
     }
     if (!(status & 0x80) || (status & 0xF0) == 0xF0 || first < 0) return false;
     const int second = dataBytes(status) == 2 ? track.byte() : 0;
-    if (second < 0) return false;
+    if (second < 0 || ((first | second) & 0x80)) return false;
     const int channel = status & 0x0F;
     const int kind = status & 0xF0;
     ChannelUse& use = channels[static_cast<size_t>(channel)];

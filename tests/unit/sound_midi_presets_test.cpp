@@ -53,6 +53,8 @@ TEST(MidiPresets, AreThoseInEffectAtEachNote) {
       {"a system exclusive message", {{0, 0xF0, 3, 0x7E, 0x7F, 0xF7, 0, 0x90, 60, 100}}, std::nullopt},
       {"a note cut short", {{0, 0x90, 60}}, std::nullopt},
       {"data with no status before it", {{0, 60, 100}}, std::nullopt},
+      {"a program out of range", {{0, 0xC0, 0xD2, 0, 0x90, 60, 100}}, std::nullopt},
+      {"a velocity out of range", {{0, 0x90, 60, 0x90}}, std::nullopt},
   };
   for (const Case& c : cases) EXPECT_EQ(presetsSounded(midiFile(c.tracks)), c.presets) << c.what;
 }

@@ -12,9 +12,11 @@
 
 #include <filesystem>
 
+#include "core/version.h"
 #include "harness/harness.h"
 #include "harness/options.h"
 #include "harness/scratch_data_folder.h"
+#include "menus/qt_view_settings.h"
 #include "platform/qt_display_check.h"
 #include "platform/qt_fonts.h"
 #include "platform/qt_language.h"
@@ -25,8 +27,6 @@
 #include "replays/match_replay_file.h"
 #include "shell/qt_form1.h"
 #include "shell/qt_versus_timedemo.h"
-#include "shell/qt_view_settings.h"
-#include "shell/version.h"
 
 namespace {
 

@@ -13,8 +13,8 @@
 #include "platform/qt_frame_view.h"
 #include "shell/match_dump.h"
 #include "shell/qt_form1.h"
-#include "shell/qt_game_menu.h"
-#include "shell/qt_view_menu.h"
+#include "menus/qt_game_menu.h"
+#include "menus/qt_view_menu.h"
 #include "sound/sound.h"
 
 namespace {

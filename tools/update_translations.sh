@@ -10,7 +10,7 @@ cd "$(dirname "$0")/.."
 ts=${1:-translations/reppora_en.ts}
 lupdate=/usr/lib/qt6/bin/lupdate
 [[ -x $lupdate ]] || lupdate=$(command -v lupdate)
-folders=(core field rules companion versus opponent draw sound records platform game replays harness duel shell)
+folders=(core field rules companion versus opponent draw sound records platform game replays harness duel menus shell)
 "$lupdate" -silent -locations none -source-language ja -target-language en \
   -tr-function-alias Q_DECLARE_TR_FUNCTIONS+=GAME_TEXT_CONTEXT \
   -I . -extensions cpp,h "${folders[@]}" -ts "$ts"

@@ -38,7 +38,7 @@ fi
 # what the data file and the names keep, and the language's own name. A line
 # that goes on with a text begun above it is the text's.
 unmarked=$(cd "$SOURCE" && grep -rnP --include='*.cpp' --include='*.h' '"[^"]*[\x{3000}-\x{30ff}\x{4e00}-\x{9fff}\x{ff01}-\x{ff5e}]' \
-    core field rules companion versus opponent draw sound records platform game replays harness duel shell |
+    core field rules companion versus opponent draw sound records platform game replays harness duel menus shell |
   grep -vP '^[^:]+:[0-9]+:\s*(//|")' |
   grep -vP 'GameText::tr\(|\btr\(|QT_TRANSLATE_NOOP|QT_TR_NOOP|translate\(' |
   grep -vP 'kFont(Pop|Maru|MaruFixed) =|kDataFileName =|\.(wav|mid)\b|"？"|"\\x81\\x48"|"だよん"|"順位表"|"日本語"' || true)

@@ -10,8 +10,8 @@
 #include <QTemporaryDir>
 #include <fstream>
 
+#include "menus/qt_game_menu.h"
 #include "platform/qt_language.h"
-#include "shell/qt_game_menu.h"
 #include "support/settings_files.h"
 
 namespace {

@@ -20,9 +20,9 @@
 #include "platform/qt_canvas.h"
 #include "platform/qt_frame_view.h"
 #include "platform/qt_language.h"
-#include "shell/qt_help_menu.h"
-#include "shell/qt_language_menu.h"
-#include "shell/qt_view_menu.h"
+#include "menus/qt_help_menu.h"
+#include "menus/qt_language_menu.h"
+#include "menus/qt_view_menu.h"
 #include "support/settings_files.h"
 
 namespace {

@@ -1,11 +1,11 @@
-#include "shell/qt_language_menu.h"
+#include "menus/qt_language_menu.h"
 
 #include <QActionGroup>
 #include <QMenu>
 #include <cstdio>
 
 #include "platform/qt_language.h"
-#include "shell/qt_view_settings.h"
+#include "menus/qt_view_settings.h"
 
 // Each language is named in its own words, so that a player who reads only
 // one of them finds it either way.

@@ -1,4 +1,4 @@
-#include "shell/qt_help_menu.h"
+#include "menus/qt_help_menu.h"
 
 #include <QCoreApplication>
 #include <QFontMetrics>
@@ -9,7 +9,7 @@
 
 #include "platform/qt_language.h"
 #include "platform/qt_pad_keys.h"
-#include "shell/version.h"
+#include "core/version.h"
 
 namespace {
 

@@ -154,13 +154,12 @@ void Form1::showWhileTicking(const QString& text) {
   box->show();
 }
 
-// Under a demo a box is answered at once and its text goes to standard
-// error, so that a test can read it.
+// A box's text also goes to standard error, for a player who started the
+// game from a terminal and for a test; under a demo the box is answered at
+// once.
 void Form1::showMessage(const QString& text) {
-  if (harness_.playsDemo()) {
-    std::fprintf(stderr, "message: %s\n", text.toUtf8().constData());
-    return;
-  }
+  std::fprintf(stderr, "message: %s\n", text.toUtf8().constData());
+  if (harness_.playsDemo()) return;
   QMessageBox box(QMessageBox::NoIcon, windowTitle(), text, QMessageBox::Ok, isVisible() ? this : nullptr);
   box.exec();
 }

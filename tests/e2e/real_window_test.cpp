@@ -359,9 +359,17 @@ TEST_F(RealWindow, TheFileDialogOpensAMatchReplayAndRefusesADamagedOne) {
     const std::string ids = x.run("timeout 10 xdotool search --onlyvisible --name れっぽら");
     return std::count(ids.begin(), ids.end(), '\n');
   };
+  auto printed = [&] {
+    std::string text;
+    for (const std::string& line : readLines(output)) text += line + "\n";
+    return text;
+  };
   open(damaged);
   ASSERT_TRUE(waitUntil([&] { return gameWindows() == 2; }, 10s)) << "no box said the file was refused";
   EXPECT_FALSE(lastDump().contains("sitting"));
+  EXPECT_NE(printed().find("message: このリプレイは見られません。\n" + damaged + ": line 5: expected left, right or end"),
+            std::string::npos)
+      << printed();
   xdotool("key Return");
   ASSERT_TRUE(waitUntil([&] { return gameWindows() == 1; }, 10s)) << "the box did not close";
   ASSERT_TRUE(x.activate(window));

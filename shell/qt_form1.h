@@ -125,6 +125,7 @@ class Form1 : public QMainWindow, public MenuMarks, public Screen, public FatalB
   bool watchingMatch() const;
   bool watchingAny() const;
   void keepFinishedRound();
+  void sayIfNotAsRecorded();
   void saveMatchReplay(const std::string& path);
   void saveMatchFromMenu();
   bool matchTick();
@@ -159,6 +160,7 @@ class Form1 : public QMainWindow, public MenuMarks, public Screen, public FatalB
   std::optional<long> matchSeed_;  // the next sitting's; none before the first
   std::optional<MatchReplay> lastRound_;  // the round finished last, for リプレイを保存
   FixedDate watchedDate_;  // a watched match replay's
+  long watchedEnd_ = 0;    // and the tick its round ended on
   GameMenu* gameMenu_ = nullptr;
   PlayMode playMode_;
   std::unique_ptr<QtPadKeys> padKeys_;

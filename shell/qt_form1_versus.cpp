@@ -96,8 +96,16 @@ void Form1::watchMatch(const MatchReplay& replay, const std::string& path) {
   }
   if (replays_->watching()) replays_->endWatching();
   watchedDate_.date = replay.date;
+  watchedEnd_ = replay.endTick;
   startSitting(*kind, replay.seed, watchedDate_);
   sitting_->playBack(replay.changes);
+}
+
+// As a top-ten replay that plays out otherwise than its record is, once
+// the tick is over.
+void Form1::sayIfNotAsRecorded() {
+  if (sitting_->run().ticks() == watchedEnd_) return;
+  QTimer::singleShot(0, this, [this] { showMessage("このリプレイは記録どおりに再生できませんでした。"); });
 }
 
 bool Form1::watchingMatch() const { return sitting_ && sitting_->watched(); }
@@ -163,7 +171,10 @@ MatchInput Form1::takeMatchInput() {
 void Form1::roundOver() {
   stopMusic(sitting_->run().game(0));
   timer2_.setTimer2Enabled(false);
-  if (sitting_->watched()) return;
+  if (sitting_->watched()) {
+    sayIfNotAsRecorded();
+    return;
+  }
   keepFinishedRound();
   const std::filesystem::path path = std::filesystem::path(dataDir_.toStdString()) / kVersusTallyFileName;
   TallyLoad load = loadVersusTally(path);

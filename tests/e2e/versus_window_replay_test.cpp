@@ -88,7 +88,25 @@ TEST_F(VersusWindowReplay, ASavedMatchIsWatchedInTheWindowTickForTickToItsEnd) {
   EXPECT_FALSE(watched.at(result - kOffset + 901).contains("sitting"));
   EXPECT_EQ(watched.at(result - kOffset + 901).value("mode").toInteger(), 0);
   EXPECT_FALSE(std::filesystem::exists(watched.programDir + "/versus-tally.txt")) << "a watched match is no round";
+  EXPECT_EQ(watched.err.find("記録どおり"), std::string::npos) << watched.err;
   EXPECT_EQ(tally, "reppora versus tally 1\ncomputer-easy 0 1 0\ncomputer-normal 0 0 0\ncomputer-hard 0 0 0\ntwo 0 0 0\n");
+}
+
+// A file whose round ends on another tick than the match it plays is
+// watched to its end, and then said to be so.
+TEST_F(VersusWindowReplay, AMatchThatEndsOtherwiseThanItsFileSaysIsSaidToBeSo) {
+  ASSERT_EQ(played_->exitCode, 0) << played_->err;
+  const long result = firstResultTick(*played_);
+  ASSERT_GT(result, 0);
+  std::string text = readText(file_);
+  const size_t end = text.rfind('\n', text.size() - 2) + 1;
+  text = text.substr(0, end) + std::to_string(std::stol(text.substr(end)) + 1) + " end\n";
+  const std::string other = *folder_ / "other.txt";
+  std::ofstream(other) << text;
+  GameRun watched = runDemo(std::to_string(result - kOffset + 20) + " end\n", {.extraArgs = {"--replay", other}});
+  ASSERT_EQ(watched.exitCode, 0) << watched.err;
+  EXPECT_EQ(watched.at(result - kOffset).value("sitting").toObject().value("screen"), "result");
+  EXPECT_NE(watched.err.find("message: このリプレイは記録どおりに再生できませんでした。"), std::string::npos) << watched.err;
 }
 
 // The viewer's turn key ends the watched match at once, back to the title;

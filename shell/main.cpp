@@ -25,7 +25,7 @@
 #include "replays/match_replay_file.h"
 #include "shell/qt_form1.h"
 #include "shell/qt_versus_timedemo.h"
-#include "shell/version.h"
+#include "core/version.h"
 
 namespace {
 

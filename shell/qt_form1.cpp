@@ -21,8 +21,8 @@
 #include "duel/second_well_host.h"
 #include "duel/sitting.h"
 #include "shell/match_dump.h"
-#include "shell/qt_controls_menu.h"
-#include "shell/qt_view_menu.h"
+#include "menus/qt_controls_menu.h"
+#include "menus/qt_view_menu.h"
 #include "sound/sound.h"
 
 namespace {

@@ -9,12 +9,12 @@
 #include "replays/qt_replay_file_dialog.h"
 #include "duel/sitting.h"
 #include "replays/replay_store.h"
-#include "shell/qt_controls_menu.h"
+#include "menus/qt_controls_menu.h"
 #include "shell/qt_form1.h"
-#include "shell/qt_help_menu.h"
-#include "shell/qt_record_menu.h"
-#include "shell/qt_view_menu.h"
-#include "shell/qt_volume_menu.h"
+#include "menus/qt_help_menu.h"
+#include "menus/qt_record_menu.h"
+#include "menus/qt_view_menu.h"
+#include "menus/qt_volume_menu.h"
 
 // Qt toggles a checkable item before it reports the click; the game's own
 // handlers do the toggling, so the check mark is put back first.

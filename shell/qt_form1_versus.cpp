@@ -14,8 +14,8 @@
 #include "replays/qt_replay_file_dialog.h"
 #include "shell/match_dump.h"
 #include "shell/qt_form1.h"
-#include "shell/qt_game_menu.h"
-#include "shell/qt_view_menu.h"
+#include "menus/qt_game_menu.h"
+#include "menus/qt_view_menu.h"
 #include "sound/sound.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include <QMenu>
 #include <QMenuBar>
 
-#include "shell/qt_record_menu.h"
+#include "menus/qt_record_menu.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "shell/qt_record_menu.h"
+#include "menus/qt_record_menu.h"
 
 #include <QMenu>
 #include <QMenuBar>

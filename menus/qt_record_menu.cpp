@@ -46,6 +46,12 @@ void RecordMenu::rebuild() {
       if (onSave) onSave(rank);
     });
   }
+  save_->addSeparator();
+  QAction* match = save_->addAction("さいごのたいせん");
+  match->setEnabled(hasMatch && hasMatch());
+  connect(match, &QAction::triggered, this, [this] {
+    if (onSaveMatch) onSaveMatch();
+  });
   menu_->addSeparator();
   menu_->addMenu(save_);
   QAction* file = menu_->addAction(tr("リプレイファイルを見る…"));

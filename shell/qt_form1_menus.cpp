@@ -83,6 +83,8 @@ void Form1::buildRecordMenu() {
   recordMenu_->canWatch = [this] { return !sitting_ && replays_->canWatch(); };
   recordMenu_->onWatch = [this](int rank) { clickMenu({MenuItem::Replay, rank}); };
   recordMenu_->onSave = [this](int rank) { saveEntryReplay(rank); };
+  recordMenu_->hasMatch = [this] { return lastRound_.has_value(); };
+  recordMenu_->onSaveMatch = [this] { saveMatchFromMenu(); };
   recordMenu_->onWatchFile = [this] {
     QString file = askReplayFileToOpen(this);
     if (!file.isEmpty()) watchFile(file.toStdString());
@@ -115,7 +117,7 @@ void Form1::buildMenuKeys() {
     });
   };
   shortcut(Qt::Key_Escape, [this] {
-    if (replays_ && replays_->watching()) {
+    if (watchingAny()) {
       endReplay(ReplayEnd::ByViewer);
       return;
     }

@@ -47,7 +47,7 @@ void RecordMenu::rebuild() {
     });
   }
   save_->addSeparator();
-  QAction* match = save_->addAction("さいごのたいせん");
+  QAction* match = save_->addAction(tr("さいごのたいせん"));
   match->setEnabled(hasMatch && hasMatch());
   connect(match, &QAction::triggered, this, [this] {
     if (onSaveMatch) onSaveMatch();

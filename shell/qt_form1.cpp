@@ -342,7 +342,7 @@ void Form1::watchFile(const std::string& path) {
   if (isMatchReplayFile(path)) {
     MatchReplayParse match = readMatchReplayFile(path);
     if (!match.ok()) {
-      showMessage(QString::fromStdString("このリプレイは見られません。\n" + path + ": " + match.error));
+      showMessage(tr("このリプレイは見られません。") + "\n" + QString::fromStdString(path + ": " + match.error));
       return;
     }
     watchMatch(match.replay, path);

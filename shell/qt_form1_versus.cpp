@@ -90,8 +90,8 @@ void Form1::watchMatch(const MatchReplay& replay, const std::string& path) {
   if (sitting_ || !replays_->canWatch()) return;
   const std::optional<VersusKind> kind = windowKindOf(replay);
   if (!kind) {
-    showMessage(QString::fromStdString("このリプレイは見られません。\n" + path +
-                                       ": コンピュータどうしのたいせんは、ウィンドウでは見られません。"));
+    showMessage(tr("このリプレイは見られません。") + "\n" + QString::fromStdString(path) + ": " +
+                tr("コンピュータどうしのたいせんは、ウィンドウでは見られません。"));
     return;
   }
   if (replays_->watching()) replays_->endWatching();
@@ -105,7 +105,7 @@ void Form1::watchMatch(const MatchReplay& replay, const std::string& path) {
 // the tick is over.
 void Form1::sayIfNotAsRecorded() {
   if (sitting_->run().ticks() == watchedEnd_) return;
-  QTimer::singleShot(0, this, [this] { showMessage("このリプレイは記録どおりに再生できませんでした。"); });
+  QTimer::singleShot(0, this, [this] { showMessage(tr("このリプレイは記録どおりに再生できませんでした。")); });
 }
 
 bool Form1::watchingMatch() const { return sitting_ && sitting_->watched(); }
@@ -128,7 +128,8 @@ void Form1::keepFinishedRound() {
 void Form1::saveMatchReplay(const std::string& path) {
   if (!lastRound_) return;
   const std::string error = writeMatchReplayFile(path, *lastRound_);
-  if (!error.empty()) showWhileTicking(QString::fromStdString("リプレイを保存できませんでした。\n" + path + ": " + error));
+  if (error.empty()) return;
+  showWhileTicking(tr("リプレイを保存できませんでした。") + "\n" + QString::fromStdString(path + ": " + error));
 }
 
 void Form1::saveMatchFromMenu() {

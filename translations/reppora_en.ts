@@ -128,6 +128,10 @@
         <source>たいせんの記録を保存できませんでした。</source>
         <translation>Could not save the match tally.</translation>
     </message>
+    <message>
+        <source>コンピュータどうしのたいせんは、ウィンドウでは見られません。</source>
+        <translation>A match of two computers cannot be watched in the window.</translation>
+    </message>
 </context>
 <context>
     <name>Form2</name>
@@ -1194,6 +1198,10 @@ The game is over when a new pair stops without falling a single row.
     <message>
         <source>リプレイファイルを見る…</source>
         <translation>Watch a replay file…</translation>
+    </message>
+    <message>
+        <source>さいごのたいせん</source>
+        <translation>The last match</translation>
     </message>
 </context>
 <context>

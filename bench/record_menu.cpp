@@ -20,7 +20,7 @@
 #include "core/game_state.h"
 #include "replays/replay_index.h"
 #include "replays/replay_store.h"
-#include "shell/qt_record_menu.h"
+#include "menus/qt_record_menu.h"
 
 namespace fs = std::filesystem;
 

@@ -62,13 +62,15 @@ reppora_room(game BELOW rules companion draw records sound field core)
 reppora_room(replays BELOW game opponent records sound core)
 reppora_room(harness BELOW replays opponent records sound platform core)
 reppora_room(duel BELOW game opponent versus companion draw records platform field core)
-reppora_room(shell BELOW duel harness replays game rules companion draw records sound field platform core
-             QT_BELOW reppora_replays_qt reppora_records_qt reppora_sound_qt reppora_platform_qt)
+reppora_room(menus BELOW records sound platform core
+             QT_BELOW reppora_records_qt reppora_sound_qt reppora_platform_qt)
+reppora_room(shell BELOW menus duel harness replays game rules companion draw records sound field platform core
+             QT_BELOW reppora_menus_qt reppora_replays_qt reppora_records_qt reppora_sound_qt reppora_platform_qt)
 target_compile_definitions(reppora_core PUBLIC REPPORA_VERSION="${PROJECT_VERSION}")
 
 # The include folders each room's library compiles with, for the test that
 # an include pointing up does not build (tests/e2e/room_arrows_test.sh).
-foreach(room core platform field records sound draw companion versus opponent rules game replays harness duel shell)
+foreach(room core platform field records sound draw companion versus opponent rules game replays harness duel menus shell)
   get_target_property(type reppora_${room} TYPE)
   set(property INCLUDE_DIRECTORIES)
   if(type STREQUAL "INTERFACE_LIBRARY")

@@ -76,13 +76,18 @@ SittingStep Sitting::resultTick(const MatchInput& input) {
     return std::find(in.clicks.begin(), in.clicks.end(), GameClick::Pause) != in.clicks.end();
   });
   if (pauseClicked || resultTicks_ >= kResultTicks) return SittingStep::Finished;
-  if (turnPressed(input) && resultTicks_ > kRematchWait) {
+  if (!watched_ && turnPressed(input) && resultTicks_ > kRematchWait) {
     ++seed_;
     startRound();
     return SittingStep::Playing;
   }
   draw();
   return SittingStep::Playing;
+}
+
+void Sitting::playBack(std::array<std::vector<InputChange>, 2> changes) {
+  run_->playBack(std::move(changes));
+  watched_ = true;
 }
 
 // A turn key counts when it goes down on the result screen, not while it is

@@ -11,6 +11,7 @@
 #include <cstdlib>
 
 #include <filesystem>
+#include <optional>
 
 #include "harness/harness.h"
 #include "harness/options.h"
@@ -24,7 +25,7 @@
 #include "replays/match_replay_file.h"
 #include "shell/qt_form1.h"
 #include "shell/qt_versus_timedemo.h"
-#include "shell/version.h"
+#include "core/version.h"
 
 namespace {
 
@@ -121,8 +122,13 @@ int main(int argc, char** argv) {
   GameFolders folders = gameFolders(parsed.options);
   ScratchDataFolder scratch;
   SingleInstance instance;
-  // A match replay given to watch plays headless, as a timedemo does.
-  const bool matchReplay = !parsed.options.replay.empty() && isMatchReplayFile(parsed.options.replay);
+  // A match replay of two computers given to watch plays headless, as a
+  // timedemo does; so does a damaged one, to say why. The window's matches
+  // are watched in the window.
+  std::optional<MatchReplayParse> matchLoad;
+  if (!parsed.options.replay.empty() && isMatchReplayFile(parsed.options.replay))
+    matchLoad = readMatchReplayFile(parsed.options.replay);
+  const bool matchReplay = matchLoad && (!matchLoad->ok() || matchLoad->replay.mode == MatchMode::ComputerVsComputer);
   if ((!parsed.options.demoFile().empty() || matchReplay) && parsed.options.dir.empty()) {
     std::string scratchError = scratch.make(folders);
     if (!scratchError.empty()) {
@@ -162,12 +168,11 @@ int main(int argc, char** argv) {
   }
   if (parsed.options.computers) return playVersusTimedemo(harness, qtPath(folders.resources));
   if (matchReplay) {
-    MatchReplayParse load = readMatchReplayFile(parsed.options.replay);
-    if (!load.ok()) {
-      std::fprintf(stderr, "reppora: %s: %s\n", parsed.options.replay.c_str(), load.error.c_str());
+    if (!matchLoad->ok()) {
+      std::fprintf(stderr, "reppora: %s: %s\n", parsed.options.replay.c_str(), matchLoad->error.c_str());
       return 2;
     }
-    return playMatchReplay(harness, qtPath(folders.resources), load.replay);
+    return playMatchReplay(harness, qtPath(folders.resources), matchLoad->replay);
   }
 
   Form1 form1(harness, qtPath(folders.resources), qtPath(folders.data));

@@ -21,8 +21,8 @@
 #include "duel/second_well_host.h"
 #include "duel/sitting.h"
 #include "shell/match_dump.h"
-#include "shell/qt_controls_menu.h"
-#include "shell/qt_view_menu.h"
+#include "menus/qt_controls_menu.h"
+#include "menus/qt_view_menu.h"
 #include "sound/sound.h"
 
 namespace {
@@ -154,13 +154,12 @@ void Form1::showWhileTicking(const QString& text) {
   box->show();
 }
 
-// Under a demo a box is answered at once and its text goes to standard
-// error, so that a test can read it.
+// A box's text also goes to standard error, for a player who started the
+// game from a terminal and for a test; under a demo the box is answered at
+// once.
 void Form1::showMessage(const QString& text) {
-  if (harness_.playsDemo()) {
-    std::fprintf(stderr, "message: %s\n", text.toUtf8().constData());
-    return;
-  }
+  std::fprintf(stderr, "message: %s\n", text.toUtf8().constData());
+  if (harness_.playsDemo()) return;
   QMessageBox box(QMessageBox::NoIcon, windowTitle(), text, QMessageBox::Ok, isVisible() ? this : nullptr);
   box.exec();
 }
@@ -203,7 +202,7 @@ void Form1::changeEvent(QEvent* event) {
 void Form1::resizeEvent(QResizeEvent* event) {
   QMainWindow::resizeEvent(event);
   if (view_ && !harness_.playsDemo()) demo_.record(DemoEvent::Resize, Key::Space, {}, view_->width(), view_->height());
-  if (replays_ && replays_->watching()) replayMark_->follow();
+  if (watchingAny()) replayMark_->follow();
 }
 
 void Form1::closeEvent(QCloseEvent* event) {
@@ -242,8 +241,8 @@ void Form1::setSoundChecked(bool on) { soundItem_->setChecked(on); }
 void Form1::presentFrame() {
   view_->present();
   // The mark shows over every frame of a watched replay, and only there.
-  replayMark_->setVisible(replays_->watching());
-  if (replays_->watching()) replayMark_->follow();
+  replayMark_->setVisible(watchingAny());
+  if (watchingAny()) replayMark_->follow();
   std::string path = harness_.framePath(demo_.currentTick());
   if (!path.empty() && !canvas_->frame().save(QString::fromStdString(path))) harness_.frameNotSaved(path);
 }
@@ -336,6 +335,15 @@ void Form1::watchEntry(int rank) {
 
 void Form1::watchFile(const std::string& path) {
   if (sitting_) return;
+  if (isMatchReplayFile(path)) {
+    MatchReplayParse match = readMatchReplayFile(path);
+    if (!match.ok()) {
+      showMessage(QString::fromStdString("このリプレイは見られません。\n" + path + ": " + match.error));
+      return;
+    }
+    watchMatch(match.replay, path);
+    return;
+  }
   ReplayLoad load = readReplayFile(path);
   if (!load.ok()) {
     showMessage(QString::fromStdString("このリプレイは見られません。\n" + path + ": " + load.error));
@@ -347,6 +355,10 @@ void Form1::watchFile(const std::string& path) {
 // A file named on the command line that cannot be watched ends the game
 // before it shows anything, with the reason on one line.
 bool Form1::watchStartupReplay(const std::string& path) {
+  if (isMatchReplayFile(path)) {
+    watchFile(path);
+    return true;
+  }
   ReplayLoad load = readReplayFile(path);
   if (!load.ok()) {
     std::fprintf(stderr, "reppora: %s: %s\n", path.c_str(), load.error.c_str());
@@ -362,6 +374,10 @@ bool Form1::watchStartupReplay(const std::string& path) {
 // the tick to end.
 void Form1::endReplay(ReplayEnd how) {
   if (how == ReplayEnd::ByViewer) demo_.record(DemoEvent::Down, Key::Space);
+  if (watchingMatch()) {
+    endSitting();
+    return;
+  }
   const bool differed = replays_->endWatching();
   if (how != ReplayEnd::PlayedOut || !differed) return;
   QTimer::singleShot(0, this, [this] { showMessage("このリプレイは記録どおりに再生できませんでした。"); });
@@ -371,7 +387,7 @@ void Form1::endReplay(ReplayEnd how) {
 // the viewer's: the turn key ends the replay, as Escape does, and the others
 // do nothing. Returns true when the key was the replay's.
 bool Form1::replayTakesKey(Key key) {
-  if (!replays_ || !replays_->watching()) return false;
+  if (!watchingAny()) return false;
   if (key == Key::Space) endReplay(ReplayEnd::ByViewer);
   return true;
 }

@@ -30,6 +30,7 @@
 #include "records/qt_window_geometry.h"
 #include "records/versus_tally.h"
 #include "records/window_snapshot.h"
+#include "replays/match_replay_file.h"
 #include "replays/session_replays.h"
 #include "shell/sdl_game_sound.h"
 
@@ -118,8 +119,15 @@ class Form1 : public QMainWindow, public MenuMarks, public Screen, public FatalB
   void playModeChosen(PlayMode mode);
   bool secondPlayerKey(const QKeyEvent& event);
   bool twoPlayers() const;
-  bool matchTakesTick();
   bool startChosenMatch();
+  void startSitting(VersusKind kind, long seed, FixedDate& date);
+  void watchMatch(const MatchReplay& replay, const std::string& path);
+  bool watchingMatch() const;
+  bool watchingAny() const;
+  void keepFinishedRound();
+  void sayIfNotAsRecorded();
+  void saveMatchReplay(const std::string& path);
+  void saveMatchFromMenu();
   bool matchTick();
   MatchInput takeMatchInput();
   void roundOver();
@@ -150,6 +158,9 @@ class Form1 : public QMainWindow, public MenuMarks, public Screen, public FatalB
   std::optional<WindowSnapshot> beforeMatch_;
   QSize beforeMatchSize_;
   std::optional<long> matchSeed_;  // the next sitting's; none before the first
+  std::optional<MatchReplay> lastRound_;  // the round finished last, for リプレイを保存
+  FixedDate watchedDate_;  // a watched match replay's
+  long watchedEnd_ = 0;    // and the tick its round ended on
   GameMenu* gameMenu_ = nullptr;
   PlayMode playMode_;
   std::unique_ptr<QtPadKeys> padKeys_;

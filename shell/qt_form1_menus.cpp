@@ -9,12 +9,12 @@
 #include "replays/qt_replay_file_dialog.h"
 #include "duel/sitting.h"
 #include "replays/replay_store.h"
-#include "shell/qt_controls_menu.h"
+#include "menus/qt_controls_menu.h"
 #include "shell/qt_form1.h"
-#include "shell/qt_help_menu.h"
-#include "shell/qt_record_menu.h"
-#include "shell/qt_view_menu.h"
-#include "shell/qt_volume_menu.h"
+#include "menus/qt_help_menu.h"
+#include "menus/qt_record_menu.h"
+#include "menus/qt_view_menu.h"
+#include "menus/qt_volume_menu.h"
 
 // Qt toggles a checkable item before it reports the click; the game's own
 // handlers do the toggling, so the check mark is put back first.
@@ -75,6 +75,8 @@ void Form1::buildRecordMenu() {
   recordMenu_->canWatch = [this] { return !sitting_ && replays_->canWatch(); };
   recordMenu_->onWatch = [this](int rank) { clickMenu({MenuItem::Replay, rank}); };
   recordMenu_->onSave = [this](int rank) { saveEntryReplay(rank); };
+  recordMenu_->hasMatch = [this] { return lastRound_.has_value(); };
+  recordMenu_->onSaveMatch = [this] { saveMatchFromMenu(); };
   recordMenu_->onWatchFile = [this] {
     QString file = askReplayFileToOpen(this);
     if (!file.isEmpty()) watchFile(file.toStdString());
@@ -107,7 +109,7 @@ void Form1::buildMenuKeys() {
     });
   };
   shortcut(Qt::Key_Escape, [this] {
-    if (replays_ && replays_->watching()) {
+    if (watchingAny()) {
       endReplay(ReplayEnd::ByViewer);
       return;
     }

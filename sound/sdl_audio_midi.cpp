@@ -6,7 +6,8 @@
 
 #include "sound/sdl_libraries.h"
 
-SdlMidi::SdlMidi(std::string soundFont) : soundFont_(std::move(soundFont)), worker_([this] { keepAhead(); }) {}
+SdlMidi::SdlMidi(std::string wholeFont, std::string musicFont)
+    : wholeFont_(std::move(wholeFont)), musicFont_(std::move(musicFont)), worker_([this] { keepAhead(); }) {}
 
 SdlMidi::~SdlMidi() {
   {
@@ -38,10 +39,15 @@ bool SdlMidi::open(const std::vector<char>& bytes) {
   // The worker leaves the synthesiser alone until the piece is open.
   std::unique_ptr<MidiRender> render = std::move(render_);
   hold.unlock();
-  if (!render) render = MidiRender::load(soundFont_);
+  if (!render) render = loadPreferred();
+  if (render && render->soundFont() != wholeFont_ && !render->holdsPresetsOf(bytes)) {
+    render.reset();
+    render = MidiRender::load(wholeFont_);
+  }
   if (!render || !render->begin(bytes)) return false;
   hold.lock();
   piece_ = bytes;
+  pieceFont_ = render->soundFont();
   render_ = std::move(render);
   addBlock(hold);
   hooked_ = true;
@@ -145,11 +151,16 @@ void SdlMidi::loadFont(std::unique_lock<std::mutex>& hold) {
   loadWanted_ = false;
   loading_ = true;
   hold.unlock();
-  std::unique_ptr<MidiRender> render = MidiRender::load(soundFont_);
+  std::unique_ptr<MidiRender> render = loadPreferred();
   hold.lock();
   render_ = std::move(render);
   loading_ = false;
   loaded_.notify_all();
+}
+
+std::unique_ptr<MidiRender> SdlMidi::loadPreferred() const {
+  std::unique_ptr<MidiRender> render = MidiRender::load(musicFont_);
+  return render ? std::move(render) : MidiRender::load(wholeFont_);
 }
 
 // Up to kAhead past the play position, or until the worker is wanted for
@@ -159,7 +170,7 @@ void SdlMidi::renderBlocks(std::unique_lock<std::mutex>& hold) {
   if (!render_) {
     const long kept = rendered_;
     hold.unlock();
-    std::unique_ptr<MidiRender> render = MidiRender::make(soundFont_, piece_);
+    std::unique_ptr<MidiRender> render = MidiRender::make(pieceFont_, piece_);
     if (render) render->skip(kept);
     hold.lock();
     render_ = std::move(render);

@@ -3,7 +3,10 @@
 // little ahead of where it plays, and played from them into SDL_mixer's
 // music stream through Mix_HookMusic.
 //
-// The sound font is loaded on a worker thread before the piece is opened.
+// The sound font is loaded on a worker thread before the piece is opened:
+// the game's music's own font, holding only the presets that piece sounds,
+// when there is one; a piece that sounds others (a player's own) is played
+// with the whole font instead.
 // The worker then renders the piece (see MidiRender) in blocks, from a
 // while before the play position needs them; what is rendered is kept, so
 // a piece that starts again, as the game's music does every few seconds,
@@ -40,7 +43,8 @@ class SdlMidi {
   static constexpr long kAhead = 4L * kRate;
   static constexpr long kBlockFrames = 4L * MidiRender::kStepFrames;
 
-  explicit SdlMidi(std::string soundFont);
+  // The whole General MIDI font, and the font of the game's music.
+  SdlMidi(std::string wholeFont, std::string musicFont);
   ~SdlMidi();
   SdlMidi(const SdlMidi&) = delete;
   SdlMidi& operator=(const SdlMidi&) = delete;
@@ -76,8 +80,12 @@ class SdlMidi {
   void renderBlocks(std::unique_lock<std::mutex>& hold);
   bool addBlock(std::unique_lock<std::mutex>& hold);
 
-  const std::string soundFont_;
+  std::unique_ptr<MidiRender> loadPreferred() const;
+
+  const std::string wholeFont_;
+  const std::string musicFont_;
   std::vector<char> piece_;
+  std::string pieceFont_;  // the font the open piece is rendered with
   std::unique_ptr<MidiRender> render_;  // the worker's, once the piece is open
 
   std::mutex lock_;  // guards what follows

@@ -35,6 +35,8 @@ bool findFluidSynth(void* f, SoundLibraries& t) {
          found(f, "new_fluid_synth", t.new_fluid_synth) && found(f, "delete_fluid_synth", t.delete_fluid_synth) &&
          found(f, "fluid_synth_sfload", t.fluid_synth_sfload) &&
          found(f, "fluid_synth_set_gain", t.fluid_synth_set_gain) &&
+         found(f, "fluid_synth_get_sfont", t.fluid_synth_get_sfont) &&
+         found(f, "fluid_sfont_get_preset", t.fluid_sfont_get_preset) &&
          found(f, "fluid_synth_write_s16", t.fluid_synth_write_s16) &&
          found(f, "fluid_synth_get_active_voice_count", t.fluid_synth_get_active_voice_count) &&
          found(f, "new_fluid_player", t.new_fluid_player) && found(f, "delete_fluid_player", t.delete_fluid_player) &&

@@ -33,6 +33,8 @@ struct SoundLibraries {
   decltype(&::delete_fluid_synth) delete_fluid_synth = nullptr;
   decltype(&::fluid_synth_sfload) fluid_synth_sfload = nullptr;
   decltype(&::fluid_synth_set_gain) fluid_synth_set_gain = nullptr;
+  decltype(&::fluid_synth_get_sfont) fluid_synth_get_sfont = nullptr;
+  decltype(&::fluid_sfont_get_preset) fluid_sfont_get_preset = nullptr;
   decltype(&::fluid_synth_write_s16) fluid_synth_write_s16 = nullptr;
   decltype(&::fluid_synth_get_active_voice_count) fluid_synth_get_active_voice_count = nullptr;
   decltype(&::new_fluid_player) new_fluid_player = nullptr;

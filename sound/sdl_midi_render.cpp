@@ -4,6 +4,7 @@
 #include <system_error>
 #include <vector>
 
+#include "sound/midi_presets.h"
 #include "sound/sdl_libraries.h"
 
 namespace {
@@ -41,6 +42,7 @@ std::unique_ptr<MidiRender> MidiRender::load(const std::string& soundFont) {
   oneOpenMpThread(fluid());
   fluid().fluid_set_log_function(FLUID_WARN, nullptr, nullptr);
   std::unique_ptr<MidiRender> render(new MidiRender);
+  render->soundFont_ = soundFont;
   render->settings_ = newSettings();
   render->synth_ = fluid().new_fluid_synth(render->settings_);
   if (!render->synth_) return nullptr;
@@ -53,6 +55,16 @@ std::unique_ptr<MidiRender> MidiRender::make(const std::string& soundFont, const
   std::unique_ptr<MidiRender> render = load(soundFont);
   if (!render || !render->begin(piece)) return nullptr;
   return render;
+}
+
+bool MidiRender::holdsPresetsOf(const std::vector<char>& piece) const {
+  const std::optional<std::set<MidiPreset>> presets = presetsSounded(piece);
+  if (!presets) return false;
+  fluid_sfont_t* font = fluid().fluid_synth_get_sfont(synth_, 0);
+  if (!font) return false;
+  for (const MidiPreset& p : *presets)
+    if (!fluid().fluid_sfont_get_preset(font, p.bank, p.program)) return false;
+  return true;
 }
 
 bool MidiRender::begin(const std::vector<char>& piece) {

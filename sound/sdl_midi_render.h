@@ -6,8 +6,9 @@
 // take over where an earlier render of it was freed.
 //
 // The font is loaded whole: FluidSynth's loading of only the samples of the
-// presets selected writes other samples. Not safe to use from two threads at
-// once.
+// presets selected writes other samples, so a piece that needs only some of
+// a font's presets is given a font holding only those (the game's music has
+// one beside it). Not safe to use from two threads at once.
 
 #include <cstdint>
 #include <memory>
@@ -42,6 +43,11 @@ class MidiRender {
   // A render at the start of `piece`, or null when the font or the piece
   // cannot be loaded.
   static std::unique_ptr<MidiRender> make(const std::string& soundFont, const std::vector<char>& piece);
+  // The font loaded.
+  const std::string& soundFont() const { return soundFont_; }
+  // True when the font holds every preset the notes of `piece` sound with,
+  // so that it plays the piece as any font holding them plays it.
+  bool holdsPresetsOf(const std::vector<char>& piece) const;
   // Starts `piece`, once; false when the synthesiser cannot read it.
   bool begin(const std::vector<char>& piece);
   ~MidiRender();
@@ -58,6 +64,7 @@ class MidiRender {
  private:
   MidiRender() = default;
 
+  std::string soundFont_;
   _fluid_hashtable_t* settings_ = nullptr;
   _fluid_synth_t* synth_ = nullptr;
   _fluid_player_t* player_ = nullptr;

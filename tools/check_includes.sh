@@ -22,7 +22,8 @@ declare -A allowed=(
   [replays]="core game records sound opponent"      # a watched replay runs the same tick; a match names its levels
   [harness]="core records sound replays opponent platform"  # the demo format reads with the replay's words; its scratch copy of the data file; a key event names its player
   [duel]="core field draw records platform game versus opponent companion"  # a match: two games, their players, her lines and the versus frame
-  [shell]="core field rules draw companion records sound game platform replays harness versus duel"
+  [menus]="core platform records sound"             # the menus and dialogs, their settings in reppora.ini
+  [shell]="core field rules draw companion records sound game platform replays harness versus duel menus"
 )
 
 status=0

@@ -20,7 +20,8 @@ cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/out" >"$work/cpack.tx
   || fail "cpack: $(cat "$work/cpack.txt")"
 deb=$(ls "$work"/out/reppora_*.deb)
 contents=$(dpkg-deb -c "$deb" | awk '{ print $6 }')
-for f in ./usr/games/reppora ./usr/share/games/reppora/ポルタン.dat ./usr/share/man/man6/reppora.6.gz \
+for f in ./usr/games/reppora ./usr/share/games/reppora/ポルタン.dat ./usr/share/games/reppora/れっぽら.sf2 \
+  ./usr/share/man/man6/reppora.6.gz \
   ./usr/share/doc/reppora/copyright ./usr/share/doc/reppora/changelog.Debian.gz \
   ./usr/share/doc/reppora/README.md.gz; do
   grep -qx -- "$f" <<<"$contents" || fail "the package holds no $f"
@@ -37,6 +38,9 @@ depends=$(dpkg-deb -f "$deb" Depends)
 for p in libsdl2-mixer-2.0-0 libfluidsynth3; do
   grep -qE "(^|, )$p( |,|$)" <<<"$depends" || fail "the package does not depend on $p: $depends"
 done
+# The music's sound font is part of Debian's GPL-2 General MIDI font.
+dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/doc/reppora/copyright | grep -q '^License: GPL-2$' \
+  || fail "the copyright does not give the music's sound font its licence"
 # lintian leaves a file in its temporary folder at every run: this one.
 TMPDIR=$work lintian --fail-on error,warning "$deb" >"$work/lintian.txt" 2>&1 || fail "lintian: $(grep -v 'root privileges' "$work/lintian.txt")"
 echo "lintian accepts $(basename "$deb")"

@@ -9,7 +9,7 @@ eval "$(sed -n '/^declare -A allowed=(/,/^)/p' "$SOURCE/tools/check_includes.sh"
 work=$(mktemp -d "${TMPDIR:-/tmp}/room-arrows-XXXXXX")
 trap 'rm -rf "$work"' EXIT
 
-plainHeader() { ls "$SOURCE/$1"/*.h | grep -v -E '/(qt|sdl)_[^/]*$' | head -1 | sed "s#^$SOURCE/##"; }
+plainHeader() { ls "$SOURCE/$1"/*.h | { grep -v -E '/(qt|sdl)_[^/]*$' || true; } | head -1 | sed "s#^$SOURCE/##"; }
 compiles() {  # compiles ROOM HEADER
   local flags=()
   while read -r dir; do [[ -n $dir ]] && flags+=(-I "$dir"); done < "$BUILD/rooms/$1.includes"
@@ -31,6 +31,8 @@ for room in "${!allowed[@]}"; do
   for other in "${!allowed[@]}"; do
     [[ $other == "$room" ]] && continue
     header=$(plainHeader "$other")
+    # A room of Qt files only has no header to build without Qt's folders.
+    [[ -z $header ]] && continue
     if [[ " ${allowed[$room]} " == *" $other "* ]] && ! compiles "$room" "$header"; then
       echo "$room/ may include $other/, but $header does not build there"; status=1
     elif below "$room" "$other" && compiles "$room" "$header"; then

@@ -19,10 +19,10 @@
 
 #include "platform/qt_key_feed.h"
 #include "platform/sdl_gamepad.h"
-#include "shell/qt_controls_dialog.h"
-#include "shell/qt_controls_menu.h"
-#include "shell/qt_play_settings.h"
-#include "shell/qt_view_settings.h"
+#include "menus/qt_controls_dialog.h"
+#include "menus/qt_controls_menu.h"
+#include "menus/qt_play_settings.h"
+#include "menus/qt_view_settings.h"
 #include "support/settings_files.h"
 
 namespace {

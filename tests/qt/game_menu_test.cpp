@@ -9,7 +9,7 @@
 #include <QTemporaryDir>
 #include <fstream>
 
-#include "shell/qt_game_menu.h"
+#include "menus/qt_game_menu.h"
 #include "support/settings_files.h"
 
 namespace {

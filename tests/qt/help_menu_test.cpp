@@ -12,9 +12,9 @@
 
 #include "platform/qt_key_feed.h"
 #include "platform/sdl_gamepad.h"
-#include "shell/qt_controls_dialog.h"
-#include "shell/qt_controls_menu.h"
-#include "shell/qt_help_menu.h"
+#include "menus/qt_controls_dialog.h"
+#include "menus/qt_controls_menu.h"
+#include "menus/qt_help_menu.h"
 
 namespace {
 

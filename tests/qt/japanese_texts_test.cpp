@@ -12,7 +12,7 @@
 #include <QWidget>
 
 #include "platform/qt_japanese_texts.h"
-#include "shell/qt_help_menu.h"
+#include "menus/qt_help_menu.h"
 
 namespace {
 

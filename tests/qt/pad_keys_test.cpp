@@ -23,7 +23,7 @@
 #include "platform/qt_pad_keys.h"
 #include "platform/sdl_gamepad.h"
 #include "records/qt_form2.h"
-#include "shell/qt_controls_dialog.h"
+#include "menus/qt_controls_dialog.h"
 #include "support/virtual_pad.h"
 
 namespace {

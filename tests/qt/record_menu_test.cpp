@@ -9,7 +9,7 @@
 #include <QMenu>
 #include <QMenuBar>
 
-#include "shell/qt_record_menu.h"
+#include "menus/qt_record_menu.h"
 
 namespace {
 
@@ -83,6 +83,23 @@ TEST_F(RecordMenuTest, ItemsNameTheirRank) {
   m->actions()[7]->trigger();
   EXPECT_EQ(watched, (std::vector<int>{4, 7}));
   EXPECT_EQ(saved, (std::vector<int>{0}));
+}
+
+// The save menu's last item saves the match finished last, once there is one.
+TEST_F(RecordMenuTest, TheMatchFinishedLastIsSavedFromTheSaveMenu) {
+  int matchesSaved = 0;
+  menu->onSaveMatch = [&] { ++matchesSaved; };
+  for (bool finished : {false, true}) {
+    menu->hasMatch = [finished] { return finished; };
+    QList<QAction*> saves = saveMenu(opened())->actions();
+    ASSERT_EQ(saves.size(), 12);  // ten ranks, a separator, the match
+    EXPECT_TRUE(saves[10]->isSeparator());
+    EXPECT_EQ(saves[11]->text(), "さいごのたいせん");
+    EXPECT_EQ(saves[11]->isEnabled(), finished);
+    if (finished) saves[11]->trigger();
+  }
+  EXPECT_EQ(matchesSaved, 1);
+  EXPECT_TRUE(saved.empty()) << "the match's item saved a top-ten entry";
 }
 
 }  // namespace

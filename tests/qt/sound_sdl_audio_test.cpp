@@ -676,9 +676,11 @@ TEST_F(SdlAudioTest, TheMusicVolumeScalesTheMidiMusic) {
 // live from its start: played, stopped and resumed, then brought back to its
 // start as the game does every few seconds, with no stop before it, and
 // played on past what the first start had rendered ahead. The font is
-// loaded before the piece is opened, as in the game.
+// loaded before the piece is opened, as in the game: the music's own font
+// beside it, against the live synthesis from the whole font.
 TEST_F(SdlAudioTest, TheGameMusicIsTheLiveSynthesisSampleForSample) {
   if (!fs::exists(kTestSoundFont)) GTEST_SKIP() << "no sound font " << kTestSoundFont;
+  ASSERT_TRUE(fs::exists(std::string(GAME_DIR) + "/れっぽら.sf2")) << "the music's font is missing";
   SdlAudio& a = audio(GAME_DIR);
   a.ready();
   a.command("OPEN れっぽら.mid alias BGM");
@@ -707,10 +709,13 @@ TEST_F(SdlAudioTest, TheGameMusicIsTheLiveSynthesisSampleForSample) {
 
 // A short MIDI piece of the player's own: it plays to its end as live
 // synthesis would, after which the output falls silent and closes; play
-// then plays nothing, and after a seek the piece plays again.
+// then plays nothing, and after a seek the piece plays again. Its piano is
+// not in the game's music's font beside it, so it is played with the whole
+// font.
 TEST_F(SdlAudioTest, AMidiPiecePlaysToItsEndAndAgainAfterASeek) {
   if (!fs::exists(kTestSoundFont)) GTEST_SKIP() << "no sound font " << kTestSoundFont;
   writeOneNoteMidi(dir_ / "note.mid");
+  fs::copy_file(std::string(GAME_DIR) + "/れっぽら.sf2", dir_ / "れっぽら.sf2");
   const std::vector<int16_t> live =
       liveSynthesis(fileBytes((dir_ / "note.mid").string()), MidiRender::kVoices, 20L * kRate);
   ASSERT_LT(live.size(), static_cast<size_t>(2 * 10 * kRate)) << "the piece ends";

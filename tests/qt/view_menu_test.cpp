@@ -12,7 +12,7 @@
 
 #include "platform/qt_canvas.h"
 #include "platform/qt_frame_view.h"
-#include "shell/qt_view_menu.h"
+#include "menus/qt_view_menu.h"
 #include "support/settings_files.h"
 #include "tools/art/colour_marks.h"
 

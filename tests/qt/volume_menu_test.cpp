@@ -10,9 +10,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "shell/qt_play_settings.h"
-#include "shell/qt_view_settings.h"
-#include "shell/qt_volume_menu.h"
+#include "menus/qt_play_settings.h"
+#include "menus/qt_view_settings.h"
+#include "menus/qt_volume_menu.h"
 #include "support/settings_files.h"
 #include "sound/sdl_audio.h"
 

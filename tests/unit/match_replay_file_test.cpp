@@ -28,7 +28,9 @@ void expectSameChanges(const std::vector<InputChange>& a, const std::vector<Inpu
   for (size_t i = 0; i < a.size(); ++i) {
     EXPECT_EQ(a[i].tick, b[i].tick) << i;
     EXPECT_EQ(a[i].kind, b[i].kind) << i;
-    if (a[i].isKey()) EXPECT_EQ(a[i].key, b[i].key) << i;
+    if (a[i].isKey()) {
+      EXPECT_EQ(a[i].key, b[i].key) << i;
+    }
   }
 }
 
@@ -49,8 +51,12 @@ TEST(MatchReplayFile, WrittenFileReadsBackTheSameInEachMode) {
     MatchReplayParse read = parseMatchReplay(text);
     ASSERT_TRUE(read.ok()) << read.error;
     EXPECT_EQ(read.replay.mode, c.mode);
-    if (c.mode == MatchMode::ComputerVsComputer) EXPECT_EQ(read.replay.levels[0], Strength::Hard);
-    if (c.mode != MatchMode::Two) EXPECT_EQ(read.replay.levels[1], Strength::Easy);
+    if (c.mode == MatchMode::ComputerVsComputer) {
+      EXPECT_EQ(read.replay.levels[0], Strength::Hard);
+    }
+    if (c.mode != MatchMode::Two) {
+      EXPECT_EQ(read.replay.levels[1], Strength::Easy);
+    }
     EXPECT_EQ(read.replay.seed, 42);
     EXPECT_EQ(read.replay.date, "27/01/01");
     EXPECT_EQ(read.replay.endTick, 5000);

@@ -9,7 +9,7 @@
 #include <QObject>
 #include <QString>
 
-#include "shell/qt_play_settings.h"
+#include "menus/qt_play_settings.h"
 
 class QAction;
 class QMenu;

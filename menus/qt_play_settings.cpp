@@ -1,4 +1,4 @@
-#include "shell/qt_play_settings.h"
+#include "menus/qt_play_settings.h"
 
 #include <charconv>
 

@@ -1,4 +1,4 @@
-#include "shell/qt_controls_dialog.h"
+#include "menus/qt_controls_dialog.h"
 
 #include <QDialogButtonBox>
 #include <QGridLayout>

@@ -1,4 +1,4 @@
-#include "shell/qt_controls_menu.h"
+#include "menus/qt_controls_menu.h"
 
 #include <QMenu>
 #include <QShortcut>
@@ -6,8 +6,8 @@
 #include "platform/qt_held_keys.h"
 #include "platform/qt_key_feed.h"
 #include "platform/sdl_gamepad.h"
-#include "shell/qt_controls_dialog.h"
-#include "shell/qt_play_settings.h"
+#include "menus/qt_controls_dialog.h"
+#include "menus/qt_play_settings.h"
 
 ControlsMenu::ControlsMenu(QWidget& window, QMenu& menu, QtKeyFeed& keyFeed, SdlGamepad& gamepad,
                            SettingsFile* settings)

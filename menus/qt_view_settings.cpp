@@ -1,4 +1,4 @@
-#include "shell/qt_view_settings.h"
+#include "menus/qt_view_settings.h"
 
 #include <QStandardPaths>
 

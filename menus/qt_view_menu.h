@@ -10,7 +10,7 @@
 #include <functional>
 
 #include "records/window_snapshot.h"
-#include "shell/qt_view_settings.h"
+#include "menus/qt_view_settings.h"
 
 class QAction;
 class QActionGroup;

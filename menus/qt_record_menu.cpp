@@ -1,4 +1,4 @@
-#include "shell/qt_record_menu.h"
+#include "menus/qt_record_menu.h"
 
 #include <QMenu>
 #include <QMenuBar>
@@ -40,6 +40,12 @@ void RecordMenu::rebuild() {
       if (onSave) onSave(rank);
     });
   }
+  save_->addSeparator();
+  QAction* match = save_->addAction("さいごのたいせん");
+  match->setEnabled(hasMatch && hasMatch());
+  connect(match, &QAction::triggered, this, [this] {
+    if (onSaveMatch) onSaveMatch();
+  });
   menu_->addSeparator();
   menu_->addMenu(save_);
   QAction* file = menu_->addAction("リプレイファイルを見る…");

@@ -1,4 +1,4 @@
-#include "shell/qt_help_menu.h"
+#include "menus/qt_help_menu.h"
 
 #include <QFontMetrics>
 #include <QGridLayout>
@@ -7,7 +7,7 @@
 #include <QSpacerItem>
 
 #include "platform/qt_pad_keys.h"
-#include "shell/version.h"
+#include "core/version.h"
 
 namespace {
 

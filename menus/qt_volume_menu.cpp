@@ -1,4 +1,4 @@
-#include "shell/qt_volume_menu.h"
+#include "menus/qt_volume_menu.h"
 
 #include <QCoreApplication>
 #include <QHBoxLayout>

@@ -1,4 +1,4 @@
-#include "shell/qt_view_menu.h"
+#include "menus/qt_view_menu.h"
 
 #include <QActionGroup>
 #include <QEvent>

@@ -1,4 +1,4 @@
-#include "shell/qt_game_menu.h"
+#include "menus/qt_game_menu.h"
 
 #include <QActionGroup>
 #include <QMenu>

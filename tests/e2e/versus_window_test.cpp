@@ -13,6 +13,7 @@
 #include <sstream>
 
 #include "companion/message_tables.h"
+#include "core/game_state.h"
 #include "companion/versus_lines.h"
 #include "support/game_run.h"
 
@@ -101,7 +102,11 @@ TEST_F(VersusWindow, AMatchAgainstHerPlaysToItsResultAndTheTallyFileCountsIt) {
   EXPECT_EQ(screenAt(run, result + 900), "result");
   EXPECT_FALSE(run.at(result + 901).contains("sitting"));
   EXPECT_EQ(run.at(result + 901).value("mode").toInteger(), 0);
-  EXPECT_EQ(run.dumps.back().value("mode").toInteger(), 0);
+  // From then on the game alone's screens between games take turns (the
+  // title, then the top ten), whichever the demo ends on; no match again.
+  const long lastMode = run.dumps.back().value("mode").toInteger();
+  EXPECT_TRUE(lastMode == kTitle || lastMode == kRanking) << lastMode;
+  EXPECT_FALSE(run.dumps.back().contains("sitting"));
   EXPECT_EQ(QImage(QString::fromStdString(run.framePath(6000))).size(), QSize(300, 240));
 }
 

@@ -167,17 +167,8 @@ bool isMatchReplay(std::string_view text) {
 MatchReplayParse parseMatchReplay(std::string_view text) {
   MatchReplayParse result;
   Parser parser;
-  long lineNo = 0;
-  while (!text.empty()) {
-    ++lineNo;
-    std::string_view line = nextLine(text);
-    if (isBlankOrComment(line)) continue;
-    std::string why = parser.line(line);
-    if (!why.empty()) {
-      result.error = "line " + std::to_string(lineNo) + ": " + why;
-      return result;
-    }
-  }
+  result.error = readScriptLines(text, [&](std::string_view line) { return parser.line(line); });
+  if (!result.error.empty()) return result;
   result.error = parser.finish();
   result.replay = std::move(parser.replay);
   return result;

@@ -36,6 +36,22 @@ std::string_view nextLine(std::string_view& text);
 // A line holding nothing but blanks, or a comment starting with "#".
 bool isBlankOrComment(std::string_view line);
 
+// Hands every line that is neither blank nor a comment to `take`, which
+// returns why it cannot read the line ("" when it can). The first such
+// reason comes back as "line N: why", or "" once every line was read.
+template <class Take>
+std::string readScriptLines(std::string_view text, Take&& take) {
+  long lineNo = 0;
+  while (!text.empty()) {
+    ++lineNo;
+    std::string_view line = nextLine(text);
+    if (isBlankOrComment(line)) continue;
+    std::string why = take(line);
+    if (!why.empty()) return "line " + std::to_string(lineNo) + ": " + why;
+  }
+  return "";
+}
+
 // Splits off the first blank-separated word; `rest` keeps what follows it
 // without the one blank after it.
 std::string_view nextWord(std::string_view& rest);

@@ -47,7 +47,10 @@ bool SdlMidi::open(const std::vector<char>& bytes) {
   // The worker leaves the synthesiser alone until the piece is open.
   std::unique_ptr<MidiRender> render = std::move(render_);
   hold.unlock();
-  if (std::unique_ptr<music_samples::Reader> samples = music_samples::Reader::open(musicSamples_, bytes)) {
+  std::unique_ptr<music_samples::Reader> samples = music_samples::Reader::open(musicSamples_, bytes);
+  // Blocks after the first are whole: a file that is not is another's.
+  if (samples && samples->frames() % kBlockFrames != 0) samples.reset();
+  if (samples) {
     render.reset();
     hold.lock();
     piece_ = bytes;

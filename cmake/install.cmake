@@ -26,7 +26,7 @@ endforeach()
 add_custom_target(reppora_package_docs ALL DEPENDS ${GZIPPED})
 
 install(TARGETS reppora RUNTIME DESTINATION ${GAME_BIN})
-install(DIRECTORY ${GAME_DIR}/assets DESTINATION ${GAME_SHARE})
+install(DIRECTORY ${GAME_DIR}/assets ${GAME_DIR}/translations DESTINATION ${GAME_SHARE})
 install(FILES
   ${GAME_DIR}/れっぽら.mid ${GAME_DIR}/れっぽら.sf2 ${GAME_DIR}/れっぽら.pcm ${GAME_DIR}/kaiten.wav ${GAME_DIR}/落下.wav ${GAME_DIR}/消える.wav ${GAME_DIR}/20.wav
   ${CMAKE_SOURCE_DIR}/assets/ポルタン.dat
@@ -50,7 +50,7 @@ set(CPACK_PACKAGE_NAME reppora)
 set(CPACK_PACKAGE_VENDOR "Reppora")
 set(CPACK_PACKAGE_CONTACT "Reppora developers <reppora@users.noreply.github.com>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "falling-piece puzzle: pairs that vanish when they touch their colour")
-set(CPACK_PACKAGE_DESCRIPTION "Pairs of pieces fall into a well; a piece that touches one of its own colour\nvanishes with it, and pieces left hanging fall and form chains. A companion\ncheers the player on. Japanese texts.")
+set(CPACK_PACKAGE_DESCRIPTION "Pairs of pieces fall into a well; a piece that touches one of its own colour\nvanishes with it, and pieces left hanging fall and form chains. A companion\ncheers the player on. Japanese texts, or English ones.")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_RELEASE ${DEBIAN_RELEASE})
 set(CPACK_DEBIAN_PACKAGE_SECTION games)

@@ -1,4 +1,5 @@
 #include <string>
+#include <string_view>
 
 #include "companion/companion.h"
 #include "core/canvas.h"
@@ -15,6 +16,17 @@ constexpr Colour kBubblePink = 0xC0C0FF;
 constexpr double kMessageSize = 8;
 constexpr Colour kMessageGrey = 0x808080;
 
+// Calls `each` with every line of a text, the lines ended by newlines.
+template <class Each>
+void forEachLine(std::string_view text, Each each) {
+  for (;;) {
+    const size_t end = text.find('\n');
+    each(text.substr(0, end));
+    if (end == std::string_view::npos) return;
+    text.remove_prefix(end + 1);
+  }
+}
+
 }  // namespace
 
 void drawBubble(Game& g) {
@@ -22,19 +34,16 @@ void drawBubble(Game& g) {
   g.s.bubble.clear();
 }
 
-// Each line is placed on its own, so it never depends on the one before.
-void printMessage(Game& g, std::span<const std::string_view> lines) {
+// Each line is placed on its own, so it never depends on the one before. The
+// translation may have other lines than the Japanese that the state keeps.
+void printMessage(Game& g, GameText message) {
   int y = kBubbleY;
-  for (std::string_view line : lines) {
+  forEachLine(g.canvas.text(message), [&](std::string_view line) {
     g.canvas.setPrintPosition(kBubbleX, y);
     g.canvas.print(line, true);
-    g.s.bubble.emplace_back(line);
     y += kLineHeight;
-  }
-}
-
-void printMessage(Game& g, std::initializer_list<std::string_view> lines) {
-  printMessage(g, std::span<const std::string_view>(lines.begin(), lines.size()));
+  });
+  forEachLine(message.japanese, [&](std::string_view line) { g.s.bubble.emplace_back(line); });
 }
 
 void drawFace(Game& g) {
@@ -53,5 +62,5 @@ void startTalk(Game& g) {
   g.s.loveTalk = 0;
   setMessageStyle(g);
   drawBubble(g);
-  printMessage(g, {"ポルタン", "がんばって～！"});
+  printMessage(g, GameText::tr("ポルタン\n" "がんばって～！"));
 }

@@ -1,19 +1,16 @@
 #pragma once
 // The companion beside the well: her face, the speech bubble and what she says.
 
-#include <initializer_list>
-#include <span>
-#include <string_view>
+#include "core/game_text.h"
 
 struct Game;
 
 // Fills the bubble (168, 96) 100 x 36 with light pink.
 void drawBubble(Game& g);
-// Prints up to three lines at x 168, y 96, 108 and 120, and records them as
-// the bubble's text.
-void printMessage(Game& g, std::initializer_list<std::string_view> lines);
-// The same for lines held in a table.
-void printMessage(Game& g, std::span<const std::string_view> lines);
+// Prints a message's lines (up to three, one a newline) at x 168, y 96, 108
+// and 120 in the player's language, and records the Japanese ones as the
+// bubble's text.
+void printMessage(Game& g, GameText message);
 // Copies the current face picture to (168, 12).
 void drawFace(Game& g);
 // Message text: size 8, grey. The heads-up display changes both before the

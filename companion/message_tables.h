@@ -6,16 +6,16 @@
 #include <span>
 #include <string_view>
 
-class Random;
+#include "core/game_text.h"
 
-// A line printed as the empty text: it leaves no mark, but it is printed.
-inline constexpr const char* kEmptyLine = "";
+class Random;
 
 struct Message {
   int16_t face;
   int16_t faceTimer;
-  // Up to three lines; a null entry and the ones after it are not printed.
-  const char* lines[3];
+  // Up to three lines, each ended by a newline but the last. An empty line
+  // leaves no mark, but it is printed: "a\nb\n" prints three lines.
+  GameText text;
 };
 
 // A date message for a month and a day. A null `day` stands for any

@@ -19,13 +19,7 @@ constexpr int16_t kCrowded = 25;     // from this many pieces on, only worries
 void sayMessage(Game& g, const Message& m) {
   g.s.face = m.face;
   g.s.faceTimer = m.faceTimer;
-  std::string_view lines[3];
-  size_t count = 0;
-  while (count < 3 && m.lines[count] != nullptr) {
-    lines[count] = m.lines[count];
-    ++count;
-  }
-  printMessage(g, std::span<const std::string_view>(lines, count));
+  printMessage(g, m.text);
 }
 
 void showMessage(Game& g, const Message& m) {

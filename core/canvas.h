@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "core/game_text.h"
+
 using Colour = uint32_t;  // &HBBGGRR
 
 // The picture sources: the piece sheets Picture1(0..9) (0 is the mask), the
@@ -49,6 +51,10 @@ class Canvas {
   // (x 0, one line lower); without it, it stays on the same line just behind
   // the text.
   virtual void print(std::string_view text, bool endLine) = 0;
+  // A game text as this canvas shows it: the Japanese itself, or its
+  // translation into the player's language. The view stays valid until the
+  // language changes.
+  virtual std::string_view text(GameText t) { return t.japanese; }
 
   // BitBlt of a w x h rectangle of a picture to (x, y) with a raster op.
   virtual void blit(int x, int y, int w, int h, PictureId source, int srcX, int srcY, RasterOp op) = 0;

@@ -10,6 +10,10 @@ constexpr Colour kLightBlue = 0xFF8080;
 constexpr Colour kGreen = 0x10FF00;
 constexpr Colour kYellow = 0x40FFFF;
 
+constexpr GameText kLove = GameText::tr("愛情");
+constexpr GameText kLevel = GameText::tr("レベル");
+constexpr GameText kNext = GameText::tr("次の");
+
 void printAt(Canvas& c, int x, int y, double size, Colour colour, std::string_view text) {
   c.setPrintPosition(x, y);
   c.setFontSize(size);
@@ -28,15 +32,15 @@ void drawHud(Game& g) {
   c.fillBox(192, 192, 48, 48, kLightPink);
 
   c.setFontName(kFontMaru);
-  printAt(c, 168, 144, 14, kRed, "愛情");
+  printAt(c, 168, 144, 14, kRed, c.text(kLove));
   c.setFontName(kFontPop);
   printAt(c, 204, 147, 12, kLightBlue, numberText(g.s.score));
 
   c.setPrintPosition(168, 167);
   c.setFontSize(11);
   c.setTextColour(kGreen);
-  c.print("レベル", false);
+  c.print(c.text(kLevel), false);
   c.print(numberText(g.s.cleared / 10 + 1), true);
 
-  printAt(c, 157, 192, 13, kYellow, "次の");
+  printAt(c, 157, 192, 13, kYellow, c.text(kNext));
 }

@@ -39,7 +39,7 @@ void drawRankingScreen(Game& g) {
   c.blit(144, 128, 100, 73, facePicture(3), 0, 0, RasterOp::SrcCopy);
 
   c.setFontSize(14);
-  printShadowed(c, 60, 12, "ポルタンとの思い出", kShadow, kSalmon);
+  printShadowed(c, 60, 12, c.text(GameText::tr("ポルタンとの思い出")), kShadow, kSalmon);
 
   for (int i = 0; i < kRanks; ++i) {
     int y = 36 + 18 * i;

@@ -9,5 +9,5 @@ void drawTitleScreen(Game& g) {
   g.canvas.blit(50, 20, 200, 145, PictureId::Title, 0, 0, RasterOp::SrcCopy);
   if ((g.s.frameCount / 10) % 2 != 0) return;
   g.canvas.setFontSize(16);
-  printShadowed(g.canvas, 24, 180, "スペースキーを押してね", 0x404080, 0x8080F0);
+  printShadowed(g.canvas, 24, 180, g.canvas.text(GameText::tr("スペースキーを押してね")), 0x404080, 0x8080F0);
 }

@@ -1,6 +1,7 @@
 #include "draw/versus_screen.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <string>
 
 #include "core/canvas.h"
@@ -32,7 +33,29 @@ constexpr int kPendingMarks = 8;  // marks shown before the number alone says it
 constexpr int kMarkSize = 10;
 constexpr int kMarkStep = 12;
 
+constexpr GameText kWins = GameText::tr("かち");
+constexpr GameText kDraws = GameText::tr("ひきわけ");
+constexpr GameText kWon = GameText::tr("かち！");
+constexpr GameText kLost = GameText::tr("まけ");
+constexpr GameText kPaused = GameText::tr("おやすみ");
+constexpr GameText kRematchKey = GameText::tr("まわす：もういっかい");
+constexpr GameText kTitleKey = GameText::tr("おやすみ：タイトルへ");
+constexpr GameText kSoFar = GameText::tr("これまで");
+// %1 wins, %2 losses, %3 draws.
+constexpr GameText kCounts = GameText::tr("%1かち %2まけ %3わけ");
+
 int wellLeft(int side) { return wellFrameLeft(side) + kWellLeft; }
+
+// The pattern with each %N replaced by the Nth of `args`.
+std::string filledIn(std::string_view pattern, std::initializer_list<std::string> args) {
+  std::string out(pattern);
+  char mark[] = "%1";
+  for (const std::string& arg : args) {
+    if (const size_t at = out.find(mark); at != std::string::npos) out.replace(at, 2, arg);
+    ++mark[1];
+  }
+  return out;
+}
 
 void printAt(Canvas& c, int x, int y, double size, Colour colour, std::string_view text) {
   c.setPrintPosition(x, y);
@@ -60,7 +83,7 @@ void drawBand(Canvas& c, const VersusView& v) {
   for (int side = 0; side < 2; ++side) {
     drawPending(c, side, v.sides[side].pending);
     c.setFontName(kFontMaru);
-    const std::string wins = "かち" + numberText(v.sides[side].wins);
+    const std::string wins = std::string(c.text(kWins)) + numberText(v.sides[side].wins);
     printAt(c, wellFrameLeft(side) + kCornerLeft, 3, 10, kLightBlue, wins);
   }
 }
@@ -85,7 +108,7 @@ void drawPaused(Canvas& c, int side) {
   c.fillBox(wellLeft(side), kWellFrameTop + 84, kWellWidth, 56, kCream);
   c.setFontName(kFontPop);
   c.setFontSize(16);
-  printShadowed(c, wellLeft(side) + 14, kWellFrameTop + 100, "おやすみ", kDeepBlue, kLightBlue);
+  printShadowed(c, wellLeft(side) + 14, kWellFrameTop + 100, c.text(kPaused), kDeepBlue, kLightBlue);
 }
 
 // The rounds of the sitting, on the left game's corner under the name.
@@ -98,7 +121,7 @@ void drawTally(Canvas& c, const VersusView& v) {
   printShadowed(c, x + 10, y + 8, numberText(v.sides[0].wins) + " -" + numberText(v.sides[1].wins), kDeepBlue, kYellow);
   if (v.draws == 0) return;
   c.setFontName(kFontMaru);
-  printAt(c, x + 10, y + 40, 10, kLightBlue, "ひきわけ" + numberText(v.draws));
+  printAt(c, x + 10, y + 40, 10, kLightBlue, std::string(c.text(kDraws)) + numberText(v.draws));
 }
 
 // Over the wells, under the result: what the keys do now; over the left
@@ -107,14 +130,14 @@ void drawRecord(Canvas& c, const VersusCount& record) {
   c.setFontName(kFontMaru);
   for (int side = 0; side < 2; ++side) {
     c.fillBox(wellLeft(side), kWellFrameTop + 144, kWellWidth, 30, kCream);
-    printAt(c, wellLeft(side) + 6, kWellFrameTop + 146, 9, kRed, "まわす：もういっかい");
-    printAt(c, wellLeft(side) + 6, kWellFrameTop + 160, 9, kDeepBlue, "おやすみ：タイトルへ");
+    printAt(c, wellLeft(side) + 6, kWellFrameTop + 146, 9, kRed, c.text(kRematchKey));
+    printAt(c, wellLeft(side) + 6, kWellFrameTop + 160, 9, kDeepBlue, c.text(kTitleKey));
   }
   const int y = kWellFrameTop + 178;
   c.fillBox(wellLeft(0), y, kWellWidth, 30, kCream);
-  printAt(c, wellLeft(0) + 6, y + 2, 9, kLightBlue, "これまで");
-  const std::string counts = std::to_string(record.wins) + "かち " + std::to_string(record.losses) + "まけ " +
-                             std::to_string(record.draws) + "わけ";
+  printAt(c, wellLeft(0) + 6, y + 2, 9, kLightBlue, c.text(kSoFar));
+  const std::string counts = filledIn(
+      c.text(kCounts), {std::to_string(record.wins), std::to_string(record.losses), std::to_string(record.draws)});
   printAt(c, wellLeft(0) + 6, y + 16, 9, kDeepBlue, counts);
 }
 
@@ -122,12 +145,12 @@ void drawResult(Canvas& c, const VersusView& v) {
   drawTally(c, v);
   if (v.record) drawRecord(c, *v.record);
   if (v.outcome == VersusOutcome::Draw) {
-    for (int side = 0; side < 2; ++side) drawWord(c, side, "ひきわけ", kDeepBlue, kLightBlue, 6);
+    for (int side = 0; side < 2; ++side) drawWord(c, side, c.text(kDraws), kDeepBlue, kLightBlue, 6);
     return;
   }
   const int winner = v.outcome == VersusOutcome::LeftWins ? 0 : 1;
-  drawWord(c, winner, "かち！", kRed, kYellow, 20);
-  drawWord(c, 1 - winner, "まけ", kDeepBlue, kLightBlue, 32);
+  drawWord(c, winner, c.text(kWon), kRed, kYellow, 20);
+  drawWord(c, 1 - winner, c.text(kLost), kDeepBlue, kLightBlue, 32);
 }
 
 // A well that is not hers shows who plays it where her face would be.

@@ -23,6 +23,7 @@ class WellCanvas : public Canvas {
   void setTextColour(Colour colour) override;
   void setPrintPosition(int x, int y) override;
   void print(std::string_view text, bool endLine) override;
+  std::string_view text(GameText t) override { return frame_.text(t); }
   void blit(int x, int y, int w, int h, PictureId source, int srcX, int srcY, RasterOp op) override;
 
  private:

@@ -1,8 +1,5 @@
 #include "duel/her_talk.h"
 
-#include <span>
-#include <string_view>
-
 #include "companion/companion.h"
 #include "core/canvas.h"
 #include "core/game.h"
@@ -111,11 +108,5 @@ void HerTalk::sayAgain() {
   hers_.canvas.setFontName(kFontPop);
   setMessageStyle(hers_);
   drawBubble(hers_);
-  std::string_view lines[3];
-  size_t count = 0;
-  while (count < 3 && line_->lines[count] != nullptr) {
-    lines[count] = line_->lines[count];
-    ++count;
-  }
-  printMessage(hers_, std::span<const std::string_view>(lines, count));
+  printMessage(hers_, line_->text);
 }

@@ -16,11 +16,14 @@ Contender rightContender(VersusKind kind) {
   return {};
 }
 
-std::string_view leftPlayerName(VersusKind kind) {
-  return kind == VersusKind::TwoPlayers ? "プレイヤー１" : "ポルタン";
+GameText leftPlayerName(VersusKind kind) {
+  return kind == VersusKind::TwoPlayers ? GameText::tr("プレイヤー１") : GameText::tr("ポルタン");
 }
 
-std::string_view rightPlayerName(VersusKind kind) { return kind == VersusKind::TwoPlayers ? "プレイヤー２" : ""; }
+std::optional<GameText> rightPlayerName(VersusKind kind) {
+  if (kind != VersusKind::TwoPlayers) return std::nullopt;
+  return GameText::tr("プレイヤー２");
+}
 
 namespace {
 
@@ -76,13 +79,18 @@ SittingStep Sitting::resultTick(const MatchInput& input) {
     return std::find(in.clicks.begin(), in.clicks.end(), GameClick::Pause) != in.clicks.end();
   });
   if (pauseClicked || resultTicks_ >= kResultTicks) return SittingStep::Finished;
-  if (turnPressed(input) && resultTicks_ > kRematchWait) {
+  if (!watched_ && turnPressed(input) && resultTicks_ > kRematchWait) {
     ++seed_;
     startRound();
     return SittingStep::Playing;
   }
   draw();
   return SittingStep::Playing;
+}
+
+void Sitting::playBack(std::array<std::vector<InputChange>, 2> changes) {
+  run_->playBack(std::move(changes));
+  watched_ = true;
 }
 
 // A turn key counts when it goes down on the result screen, not while it is
@@ -98,8 +106,8 @@ bool Sitting::turnPressed(const MatchInput& input) {
 }
 
 void Sitting::draw() {
-  VersusView view = versusViewOf(run_->match(), leftPlayerName(kind_));
-  view.sides[1].name = rightPlayerName(kind_);
+  VersusView view = versusViewOf(run_->match(), frame_.text(leftPlayerName(kind_)));
+  if (std::optional<GameText> right = rightPlayerName(kind_)) view.sides[1].name = frame_.text(*right);
   view.sides[0].wins = tally_.leftWins;
   view.sides[1].wins = tally_.rightWins;
   view.draws = tally_.draws;

@@ -7,13 +7,15 @@
 // The result screen shows for kResultTicks. After its first kRematchWait
 // ticks (so that a key still held from play does not skip it) either
 // player's turn key, newly pressed, starts a rematch on the next seed; the
-// pause click, or the end of its time, ends the sitting.
+// pause click, or the end of its time, ends the sitting. A watched match
+// replay is a sitting of one round whose wells take the replay's changes;
+// it has no rematch.
 
 #include <array>
 #include <memory>
 #include <optional>
-#include <string_view>
 
+#include "core/game_text.h"
 #include "core/host.h"
 #include "draw/well_canvas.h"
 #include "duel/match_run.h"
@@ -54,6 +56,10 @@ class Sitting {
   const Tally& tally() const { return tally_; }
   // The kind's record, shown on the result screen.
   void showRecord(const VersusCount& record) { record_ = record; }
+  // From its first tick on, the round plays a replay's changes, left and
+  // right, in place of its players.
+  void playBack(std::array<std::vector<InputChange>, 2> changes);
+  bool watched() const { return watched_; }
 
  private:
   void startRound();
@@ -71,8 +77,10 @@ class Sitting {
   std::optional<VersusCount> record_;
   int resultTicks_ = -1;  // -1 while the round runs
   std::array<bool, 2> turnHeld_{};
+  bool watched_ = false;
 };
 
-// The names the versus frame shows beside a well that is not hers.
-std::string_view leftPlayerName(VersusKind kind);
-std::string_view rightPlayerName(VersusKind kind);
+// The names the versus frame shows beside a well that is not hers: none on
+// the right against her.
+GameText leftPlayerName(VersusKind kind);
+std::optional<GameText> rightPlayerName(VersusKind kind);

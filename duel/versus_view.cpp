@@ -26,11 +26,11 @@ VersusView versusViewOf(const Match& m, std::string_view leftName) {
   return v;
 }
 
-std::string_view strengthName(Strength s) {
+GameText strengthName(Strength s) {
   switch (s) {
-    case Strength::Easy: return "よわい";
-    case Strength::Normal: return "ふつう";
-    case Strength::Hard: return "つよい";
+    case Strength::Easy: return GameText::tr("よわい");
+    case Strength::Normal: return GameText::tr("ふつう");
+    case Strength::Hard: return GameText::tr("つよい");
   }
-  return "";
+  return GameText::tr("ふつう");
 }

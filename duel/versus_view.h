@@ -4,6 +4,7 @@
 
 #include <string_view>
 
+#include "core/game_text.h"
 #include "draw/versus_screen.h"
 #include "opponent/skill.h"
 #include "versus/match.h"
@@ -12,4 +13,4 @@
 VersusView versusViewOf(const Match& m, std::string_view leftName);
 
 // The strength as the versus frame names a computer player: よわい, ふつう, つよい.
-std::string_view strengthName(Strength s);
+GameText strengthName(Strength s);

@@ -1,11 +1,12 @@
 #include <utility>
 
+#include "core/game_text.h"
 #include "core/host.h"
 #include "field/live_list.h"
 
 namespace {
-constexpr std::string_view kWorkError = "ワークエラーです";
-constexpr std::string_view kSearchError = "サーチエラーです";
+constexpr const char* kWorkError = GameText::tr("ワークエラーです").japanese;
+constexpr const char* kSearchError = GameText::tr("サーチエラーです").japanese;
 }  // namespace
 
 bool hasRoomFor(const Field& f, int count) {

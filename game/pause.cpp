@@ -1,6 +1,7 @@
 #include "game/pause.h"
 
 #include "core/game.h"
+#include "core/game_text.h"
 #include "core/host.h"
 
 // The item is still shown on the tick after the game-ending lock, until that
@@ -9,9 +10,9 @@ void clickPause(Game& g) {
   if (g.s.mode != kPlay) return;
   if (g.s.paused != 0) {
     g.s.paused = 0;
-    g.marks.setPauseItem("おやすみ", true);
+    g.marks.setPauseItem(GameText::tr("おやすみ").japanese, true);
     return;
   }
   g.s.paused = 1;
-  g.marks.setPauseItem("あそぶ", true);
+  g.marks.setPauseItem(GameText::tr("あそぶ").japanese, true);
 }

@@ -3,6 +3,7 @@
 
 #include "companion/companion.h"
 #include "core/game.h"
+#include "core/game_text.h"
 #include "core/host.h"
 #include "draw/screens.h"
 #include "field/live_list.h"
@@ -12,7 +13,7 @@
 
 namespace {
 
-constexpr std::string_view kTaskError = "タスクエラー";
+constexpr const char* kTaskError = GameText::tr("タスクエラー").japanese;
 // The walks stop at the end marker and never visit position 50.
 constexpr int kWalkLimit = 50;
 

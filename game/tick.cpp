@@ -5,6 +5,7 @@
 #include "companion/companion.h"
 #include "core/canvas.h"
 #include "core/game.h"
+#include "core/game_text.h"
 #include "core/host.h"
 #include "draw/screens.h"
 #include "field/live_list.h"
@@ -78,7 +79,7 @@ void startGame(Game& g) {
   startTalk(g);
   firstPair(g);
   g.s.mode = kPlay;
-  g.marks.setPauseItem("おやすみ", true);
+  g.marks.setPauseItem(GameText::tr("おやすみ").japanese, true);
   openMusic(g);
 }
 

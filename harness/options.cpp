@@ -19,7 +19,8 @@ const char* const kUsage =
     "  --frames DIR         save the 300 x 240 frame as DIR/NNNNNN.png ...\n"
     "  --frame-ticks LIST   ... after the frame of each listed tick is presented\n"
     "  --replay FILE        watch the replay in FILE first, then go on to the title\n"
-    "                       (a match replay plays headless, as a timedemo)\n"
+    "                       (a match replay of computer-vs-computer plays headless,\n"
+    "                       as a timedemo; one played in the window, in the window)\n"
     "  --mode MODE          what the title's start key starts in this run (default:\n"
     "                       the ゲーム menu's choice, single under a demo): single,\n"
     "                       the game alone; computer-easy|normal|hard, a match\n"
@@ -31,9 +32,13 @@ const char* const kUsage =
     "                       the left well's\n"
     "  --seed N             the first match's seed; each rematch takes the next\n"
     "                       (default 1; outside a demo, a new one every start)\n"
+    "  --language ja|en     a demo's language: Japanese (the default) or English;\n"
+    "                       outside a demo the player's own setting is used\n"
     "  --save-replay FILE   with --mode computer-vs-computer: write the match to\n"
     "                       FILE as a match replay, which --replay FILE plays back\n"
-    "                       headless with the same dumps, frames and sound log\n"
+    "                       headless with the same dumps, frames and sound log;\n"
+    "                       with a match of the window's: each finished round,\n"
+    "                       as リプレイを保存's さいごのたいせん writes it\n"
     "  --check-invariants   after every tick check the piece table, the live list,\n"
     "                       the board and every field's range; a broken rule ends\n"
     "                       the run with exit 2, naming the tick and the rule\n"
@@ -127,7 +132,7 @@ OptionsResult parseOptions(const std::vector<std::string>& args) {
       o.checkInvariants = true;
       continue;
     }
-    if ((a == "--mode" || a == "--seed") && i + 1 >= args.size()) {
+    if ((a == "--mode" || a == "--seed" || a == "--language") && i + 1 >= args.size()) {
       r.error = a + " needs a value";
       return r;
     }
@@ -141,6 +146,15 @@ OptionsResult parseOptions(const std::vector<std::string>& args) {
         r.error = "--seed: expected a number of 0 or more";
         return r;
       }
+      continue;
+    }
+    if (a == "--language") {
+      std::optional<Language> language = languageNamed(args[++i]);
+      if (!language) {
+        r.error = "--language: expected ja or en";
+        return r;
+      }
+      o.language = *language;
       continue;
     }
     std::string* target = nullptr;
@@ -177,7 +191,8 @@ OptionsResult parseOptions(const std::vector<std::string>& args) {
   }
   if (!o.demo.empty() && !o.timedemo.empty()) r.error = "--demo and --timedemo exclude each other";
   if (r.ok() && o.computers && o.timedemo.empty()) r.error = "--mode computer-vs-computer plays only with --timedemo";
-  if (r.ok() && !o.saveReplay.empty() && !o.computers) r.error = "--save-replay saves a match of --mode computer-vs-computer";
+  const bool playsMatch = o.computers || (o.mode && o.mode->versus);
+  if (r.ok() && !o.saveReplay.empty() && !playsMatch) r.error = "--save-replay saves a match: give a --mode of one";
   return r;
 }
 

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/game_text.h"
 #include "opponent/skill.h"
 #include "records/versus_tally.h"
 
@@ -37,6 +38,9 @@ struct Options {
   // in this run; none: the choice kept in the settings.
   std::optional<PlayMode> mode;
   long seed = 1;  // the match's seed: a count of draws, as a replay's start
+  // --language: the run's language. Without it a demo plays in Japanese and
+  // the window in the player's own language.
+  std::optional<Language> language;
   std::string saveReplay;  // the match written here as a match replay at its end
   bool checkInvariants = false;
   bool help = false;

@@ -7,36 +7,39 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "platform/qt_language.h"
+
 namespace {
 
-QString qs(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+// Every caption of a key, control or action is a game text, or shown as it is.
+QString qs(std::string_view text) { return shownGameText(text); }
 
 // An action with nothing bound (player two's pause, by default) says so.
 template <typename T, typename Caption>
 QString captions(const std::vector<T>& items, Caption caption) {
   QStringList out;
   for (const T& item : items) out << qs(caption(item));
-  return out.isEmpty() ? QString("なし") : out.join(" / ");
+  return out.isEmpty() ? ControlsDialog::tr("なし") : out.join(" / ");
 }
 
 // Player one's columns come first, after the actions' names.
 int firstColumn(Player p) { return p == Player::One ? 1 : 3; }
 
-QString playerCaption(Player p) { return p == Player::One ? "プレイヤー1" : "プレイヤー2"; }
+QString playerCaption(Player p) { return p == Player::One ? ControlsDialog::tr("プレイヤー1") : ControlsDialog::tr("プレイヤー2"); }
 
 }  // namespace
 
 ControlsDialog::ControlsDialog(const PlayersControls& controls, QWidget* parent)
     : QDialog(parent), controls_(controls) {
-  setWindowTitle("キー設定");
+  setWindowTitle(tr("キー設定"));
   auto* grid = new QGridLayout;
   for (Action a : kActions) grid->addWidget(new QLabel(qs(actionCaption(a))), static_cast<int>(a) + 2, 0);
   for (Player p : {Player::One, Player::Two}) addColumns(grid, p);
   message_ = new QLabel;
-  auto* note = new QLabel("Esc でもおやすみ。十字キーは左スティックでも。");
+  auto* note = new QLabel(tr("Esc でもおやすみ。十字キーは左スティックでも。"));
   auto* buttons = new QDialogButtonBox;
-  defaults_ = buttons->addButton("はじめの設定にもどす", QDialogButtonBox::ResetRole);
-  QPushButton* close = buttons->addButton("とじる", QDialogButtonBox::AcceptRole);
+  defaults_ = buttons->addButton(tr("はじめの設定にもどす"), QDialogButtonBox::ResetRole);
+  QPushButton* close = buttons->addButton(tr("とじる"), QDialogButtonBox::AcceptRole);
   for (QPushButton* b : {defaults_, close}) b->setAutoDefault(false);
   connect(defaults_, &QPushButton::clicked, this, [this] {
     controls_ = PlayersControls{};
@@ -69,8 +72,8 @@ void ControlsDialog::showEvent(QShowEvent* event) {
 void ControlsDialog::addColumns(QGridLayout* grid, Player p) {
   const int column = firstColumn(p);
   grid->addWidget(new QLabel(playerCaption(p)), 0, column, 1, 2, Qt::AlignHCenter);
-  grid->addWidget(new QLabel("キーボード"), 1, column);
-  grid->addWidget(new QLabel("ゲームパッド"), 1, column + 1);
+  grid->addWidget(new QLabel(tr("キーボード")), 1, column);
+  grid->addWidget(new QLabel(tr("ゲームパッド")), 1, column + 1);
   for (Action a : kActions) {
     const int i = static_cast<int>(a);
     QPushButton*& key = keys_[index(p)][i];
@@ -97,7 +100,7 @@ void ControlsDialog::wait(Player p, Action a, Waiting what) {
   waiting_ = what;
   message_->clear();
   QPushButton* b = what == Waiting::Key ? keyButton(a, p) : padButton(a, p);
-  b->setText(what == Waiting::Key ? "キーをおしてね…" : "ボタンをおしてね…");
+  b->setText(what == Waiting::Key ? tr("キーをおしてね…") : tr("ボタンをおしてね…"));
   b->setFocus();
 }
 
@@ -129,7 +132,7 @@ void ControlsDialog::stopWaiting() {
 void ControlsDialog::keyPressed(int key) {
   if (key == Qt::Key_Escape) return stopWaiting();
   if (!keyName(key)) {
-    message_->setText("そのキーはつかえません。");
+    message_->setText(tr("そのキーはつかえません。"));
     return;
   }
   std::optional<KeyOwner> owner = controls_.bindKey(player_, action_, key);
@@ -150,8 +153,8 @@ bool ControlsDialog::padPressed(PadControl control) {
 
 // The owner's player is named only when it is the other one.
 void ControlsDialog::refused(KeyOwner owner, std::string_view caption) {
-  const QString whose = owner.player == player_ ? QString() : playerCaption(owner.player) + "の";
-  QString text = QString("「%1」はもう%2「%3」につかっています。");
+  const QString whose = owner.player == player_ ? QString() : tr("%1の").arg(playerCaption(owner.player));
+  QString text = tr("「%1」はもう%2「%3」につかっています。");
   message_->setText(text.arg(qs(caption), whose, qs(actionCaption(owner.action))));
 }
 

@@ -5,6 +5,7 @@
 
 #include "platform/qt_held_keys.h"
 #include "platform/qt_key_feed.h"
+#include "platform/qt_language.h"
 #include "platform/sdl_gamepad.h"
 #include "menus/qt_controls_dialog.h"
 #include "menus/qt_play_settings.h"
@@ -13,7 +14,17 @@ ControlsMenu::ControlsMenu(QWidget& window, QMenu& menu, QtKeyFeed& keyFeed, Sdl
                            SettingsFile* settings)
     : QObject(&window), window_(window), keyFeed_(keyFeed), gamepad_(gamepad), settings_(settings) {
   menu.addSeparator();
-  connect(menu.addAction("キー設定…(&K)"), &QAction::triggered, this, [this] { open(); });
+  QAction* item = menu.addAction(QString());
+  // The dialog is made with the texts of its language; a change makes a
+  // new one at the next opening.
+  onLanguageChange(*item, [this, item] {
+    item->setText(tr("キー設定…(&K)"));
+    if (dialog_ && !dialog_->isVisible()) {
+      delete dialog_;
+      dialog_ = nullptr;
+    }
+  });
+  connect(item, &QAction::triggered, this, [this] { open(); });
   use(controls_);
 }
 

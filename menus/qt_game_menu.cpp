@@ -5,6 +5,7 @@
 #include <QMenuBar>
 #include <string>
 
+#include "platform/qt_language.h"
 #include "records/settings_file.h"
 
 namespace {
@@ -15,24 +16,32 @@ constexpr const char* kKey = "mode";
 }  // namespace
 
 GameMenu::GameMenu(QMenuBar& bar, SettingsFile* settings) : QObject(&bar), settings_(settings) {
-  QMenu* menu = new QMenu("ゲーム(&G)", &bar);
+  QMenu* menu = new QMenu(&bar);
   QAction* first = bar.actions().isEmpty() ? nullptr : bar.actions().first();
   bar.insertMenu(first, menu);
   auto* group = new QActionGroup(this);
-  auto add = [this, group](QMenu* into, const char* text, PlayMode mode) {
-    QAction* item = into->addAction(text);
+  auto add = [this, group](QMenu* into, PlayMode mode) {
+    QAction* item = into->addAction(QString());
     item->setCheckable(true);
     group->addAction(item);
     connect(item, &QAction::triggered, this, [this, mode] { choose(mode); });
     return item;
   };
-  alone_ = add(menu, "ひとりで", PlayMode{});
-  QMenu* computer = menu->addMenu("コンピュータとたいせん");
-  versus_[static_cast<size_t>(VersusKind::ComputerEasy)] = add(computer, "よわい", {VersusKind::ComputerEasy});
-  versus_[static_cast<size_t>(VersusKind::ComputerNormal)] = add(computer, "ふつう", {VersusKind::ComputerNormal});
-  versus_[static_cast<size_t>(VersusKind::ComputerHard)] = add(computer, "つよい", {VersusKind::ComputerHard});
-  versus_[static_cast<size_t>(VersusKind::TwoPlayers)] = add(menu, "ふたりでたいせん", {VersusKind::TwoPlayers});
+  alone_ = add(menu, PlayMode{});
+  QMenu* computer = menu->addMenu(QString());
+  for (VersusKind kind : {VersusKind::ComputerEasy, VersusKind::ComputerNormal, VersusKind::ComputerHard})
+    versus_[static_cast<size_t>(kind)] = add(computer, {kind});
+  versus_[static_cast<size_t>(VersusKind::TwoPlayers)] = add(menu, {VersusKind::TwoPlayers});
   alone_->setChecked(true);
+  onLanguageChange(*menu, [this, menu, computer] {
+    menu->setTitle(tr("ゲーム(&G)"));
+    alone_->setText(tr("ひとりで"));
+    computer->setTitle(tr("コンピュータとたいせん"));
+    versus_[static_cast<size_t>(VersusKind::ComputerEasy)]->setText(tr("よわい"));
+    versus_[static_cast<size_t>(VersusKind::ComputerNormal)]->setText(tr("ふつう"));
+    versus_[static_cast<size_t>(VersusKind::ComputerHard)]->setText(tr("つよい"));
+    versus_[static_cast<size_t>(VersusKind::TwoPlayers)]->setText(tr("ふたりでたいせん"));
+  });
 }
 
 void GameMenu::restore(std::optional<PlayMode> given) {

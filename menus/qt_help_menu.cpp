@@ -1,76 +1,83 @@
 #include "menus/qt_help_menu.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QMenu>
 #include <QMessageBox>
 #include <QSpacerItem>
 
+#include "platform/qt_language.h"
 #include "platform/qt_pad_keys.h"
 #include "core/version.h"
 
 namespace {
 
-QString qs(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+QString text(const char* japanese) { return QCoreApplication::translate("HelpMenu", japanese); }
 
 // What each action does, in the help's words.
 const char* doing(Action a) {
   switch (a) {
-    case Action::Left: return "左へうごかす";
-    case Action::Right: return "右へうごかす";
-    case Action::Down: return "はやく落とす";
-    case Action::Turn: return "まわす／ゲームをはじめる";
-    case Action::Pause: return "おやすみ（一時停止）とあそぶ（再開）";
+    case Action::Left: return QT_TRANSLATE_NOOP("HelpMenu", "左へうごかす");
+    case Action::Right: return QT_TRANSLATE_NOOP("HelpMenu", "右へうごかす");
+    case Action::Down: return QT_TRANSLATE_NOOP("HelpMenu", "はやく落とす");
+    case Action::Turn: return QT_TRANSLATE_NOOP("HelpMenu", "まわす／ゲームをはじめる");
+    case Action::Pause: return QT_TRANSLATE_NOOP("HelpMenu", "おやすみ（一時停止）とあそぶ（再開）");
   }
   return "";
 }
 
-const char* const kRules =
-    "ふたつ組のピースが落ちてきます。動かして、まわして、積みましょう。\n"
-    "同じ色のピースがくっつくと消え、続けて消えると連鎖で点が増えます。\n"
-    "出てきたピースが一段も落ちずに止まるとゲームオーバーです。\n";
-const char* const kKeyboard = "キーボード";
-const char* const kGamepad = "ゲームパッド（十字キーは左スティックでも）";
-const char* const kFullscreenLine = "  F11　フルスクリーン";
-const char* const kMenuKeysLine = "  Alt と下線の字　メニューをひらく";
-const char* const kMenuPadLine = "  %1　メニューをひらく（ゲーム中でないとき）";
-const char* const kMenuMovesLine = "  十字キー・%1・%2　メニューでえらぶ・決める・もどる";
-const char* const kScore = "愛情は点数、レベルは消したピース10個ごとにひとつ上がります。";
-const char* const kOr = "、";
+const char* const kRules = QT_TRANSLATE_NOOP("HelpMenu",
+                                             "ふたつ組のピースが落ちてきます。動かして、まわして、積みましょう。\n"
+                                             "同じ色のピースがくっつくと消え、続けて消えると連鎖で点が増えます。\n"
+                                             "出てきたピースが一段も落ちずに止まるとゲームオーバーです。\n");
+const char* const kKeyboard = QT_TRANSLATE_NOOP("HelpMenu", "キーボード");
+const char* const kGamepad = QT_TRANSLATE_NOOP("HelpMenu", "ゲームパッド（十字キーは左スティックでも）");
+const char* const kFullscreenLine = QT_TRANSLATE_NOOP("HelpMenu", "  F11　フルスクリーン");
+const char* const kMenuKeysLine = QT_TRANSLATE_NOOP("HelpMenu", "  Alt と下線の字　メニューをひらく");
+const char* const kMenuPadLine = QT_TRANSLATE_NOOP("HelpMenu", "  %1　メニューをひらく（ゲーム中でないとき）");
+const char* const kMenuMovesLine = QT_TRANSLATE_NOOP("HelpMenu", "  十字キー・%1・%2　メニューでえらぶ・決める・もどる");
+const char* const kScore = QT_TRANSLATE_NOOP("HelpMenu", "愛情は点数、レベルは消したピース10個ごとにひとつ上がります。");
+const char* const kOr = QT_TRANSLATE_NOOP("HelpMenu", "、");
+const char* const kLine = QT_TRANSLATE_NOOP("HelpMenu", "  %1　%2");
 const char* const kEscape = "Esc";
+
+// The captions of keys and controls are game texts.
+QString qs(std::string_view text) { return shownGameText(text); }
 
 template <typename T, typename Caption>
 QString joined(const std::vector<T>& items, Caption caption) {
   QStringList out;
   for (const T& item : items) out << qs(caption(item));
-  return out.join(kOr);
+  return out.join(text(kOr));
 }
 
-QString line(const QString& controls, Action a) { return QString("  %1　%2").arg(controls, doing(a)); }
+QString line(const QString& controls, Action a) { return text(kLine).arg(controls, text(doing(a))); }
 
 }  // namespace
 
 // Escape pauses beside the pause keys of the controls; the menu keys of the
 // pad are the navigation's own.
 QString howToPlay(const Controls& controls) {
-  QStringList out{kRules, kKeyboard};
+  QStringList out{text(kRules), text(kKeyboard)};
   for (Action a : kActions) {
     QString keys = joined(controls.keysOf(a), [](int k) { return keyCaption(k); });
-    if (a == Action::Pause) keys += kOr + QString(kEscape);
+    if (a == Action::Pause) keys += text(kOr) + QString(kEscape);
     out << line(keys, a);
   }
-  out << kFullscreenLine << kMenuKeysLine << "" << kGamepad;
+  out << text(kFullscreenLine) << text(kMenuKeysLine) << "" << text(kGamepad);
   for (Action a : kActions) out << line(joined(controls.padsOf(a), [](PadControl p) { return padCaption(p); }), a);
-  out << QString(kMenuPadLine).arg(qs(padCaption(QtPadKeys::kMenuControl)));
-  out << QString(kMenuMovesLine).arg(qs(padCaption(PadControl::South)), qs(padCaption(PadControl::East)));
-  out << "" << kScore;
+  out << text(kMenuPadLine).arg(qs(padCaption(QtPadKeys::kMenuControl)));
+  out << text(kMenuMovesLine).arg(qs(padCaption(PadControl::South)), qs(padCaption(PadControl::East)));
+  out << "" << text(kScore);
   return out.join("\n");
 }
 
 QString aboutText() {
-  return QString("れっぽら  ポルタン\nReppora %1\n\n"
-                 "落ちものパズルゲーム。\n"
-                 "ライセンス: MIT License")
+  return text(QT_TRANSLATE_NOOP("HelpMenu",
+                                "れっぽら  ポルタン\nReppora %1\n\n"
+                                "落ちものパズルゲーム。\n"
+                                "ライセンス: MIT License"))
       .arg(kVersion);
 }
 
@@ -97,14 +104,21 @@ QMessageBox* showHelpBox(QWidget& window, const QString& title, const QString& t
 }
 
 QMenu* buildHelpMenu(QWidget& window, std::function<void()> before, std::function<Controls()> controls) {
-  auto* menu = new QMenu("ヘルプ(&H)", &window);
-  QObject::connect(menu->addAction("あそびかた(&P)"), &QAction::triggered, &window, [&window, before, controls] {
-    if (before) before();
-    showHelpBox(window, "あそびかた", howToPlay(controls()));
+  auto* menu = new QMenu(&window);
+  QAction* howTo = menu->addAction(QString());
+  QAction* about = menu->addAction(QString());
+  onLanguageChange(*menu, [menu, howTo, about] {
+    menu->setTitle(text(QT_TRANSLATE_NOOP("HelpMenu", "ヘルプ(&H)")));
+    howTo->setText(text(QT_TRANSLATE_NOOP("HelpMenu", "あそびかた(&P)")));
+    about->setText(text(QT_TRANSLATE_NOOP("HelpMenu", "このゲームについて(&A)")));
   });
-  QObject::connect(menu->addAction("このゲームについて(&A)"), &QAction::triggered, &window, [&window, before] {
+  QObject::connect(howTo, &QAction::triggered, &window, [&window, before, controls] {
     if (before) before();
-    showHelpBox(window, "このゲームについて", aboutText());
+    showHelpBox(window, text(QT_TRANSLATE_NOOP("HelpMenu", "あそびかた")), howToPlay(controls()));
+  });
+  QObject::connect(about, &QAction::triggered, &window, [&window, before] {
+    if (before) before();
+    showHelpBox(window, text(QT_TRANSLATE_NOOP("HelpMenu", "このゲームについて")), aboutText());
   });
   return menu;
 }

@@ -3,23 +3,29 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include "platform/qt_language.h"
+
 namespace {
 
 // "&" in a name would make a shortcut of the letter after it.
 QString itemText(int rank, const RecordEntry& e) {
   QString name = e.name;
   name.replace("&", "&&");
-  return QString("%1位  %2  %3").arg(rank + 1).arg(name).arg(e.score);
+  return RecordMenu::tr("%1位  %2  %3").arg(rank + 1).arg(name).arg(e.score);
 }
 
 }  // namespace
 
 RecordMenu::RecordMenu(QMenuBar& bar, QAction* before) : QObject(&bar) {
-  menu_ = new QMenu("記録(&R)", &bar);
+  menu_ = new QMenu(&bar);
   bar.insertMenu(before, menu_);
-  save_ = new QMenu("リプレイを保存", menu_);
+  save_ = new QMenu(menu_);
+  onLanguageChange(*this, [this] {
+    menu_->setTitle(tr("記録(&R)"));
+    save_->setTitle(tr("リプレイを保存"));
+    rebuild();
+  });
   connect(menu_, &QMenu::aboutToShow, this, &RecordMenu::rebuild);
-  rebuild();
 }
 
 void RecordMenu::rebuild() {
@@ -40,9 +46,15 @@ void RecordMenu::rebuild() {
       if (onSave) onSave(rank);
     });
   }
+  save_->addSeparator();
+  QAction* match = save_->addAction(tr("さいごのたいせん"));
+  match->setEnabled(hasMatch && hasMatch());
+  connect(match, &QAction::triggered, this, [this] {
+    if (onSaveMatch) onSaveMatch();
+  });
   menu_->addSeparator();
   menu_->addMenu(save_);
-  QAction* file = menu_->addAction("リプレイファイルを見る…");
+  QAction* file = menu_->addAction(tr("リプレイファイルを見る…"));
   file->setEnabled(watchable);
   connect(file, &QAction::triggered, this, [this] {
     if (onWatchFile) onWatchFile();

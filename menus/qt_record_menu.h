@@ -1,6 +1,7 @@
 #pragma once
 // The menu 記録: the top ten with their scores, each item watching that
-// entry's replay; a submenu that saves an entry's replay to a file; and an
+// entry's replay; a submenu that saves an entry's replay, or the match
+// finished last (さいごのたいせん), to a file; and an
 // item that watches a replay file. The items are made afresh each time the
 // menu opens, from what the window tells it then.
 
@@ -32,6 +33,9 @@ class RecordMenu : public QObject {
   std::function<void(int rank)> onWatch;
   std::function<void(int rank)> onSave;
   std::function<void()> onWatchFile;
+  // Whether a match has finished in this session, to be saved.
+  std::function<bool()> hasMatch;
+  std::function<void()> onSaveMatch;
 
  private:
   void rebuild();

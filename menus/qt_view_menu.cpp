@@ -8,6 +8,7 @@
 
 #include "platform/qt_colour_aid.h"
 #include "platform/qt_frame_view.h"
+#include "platform/qt_language.h"
 
 namespace {
 
@@ -16,9 +17,9 @@ struct FitItem {
   const char* caption;
 };
 constexpr FitItem kFitItems[3] = {
-    {FrameFit::Stretch, "画面いっぱい(&S)"},
-    {FrameFit::Aspect, "形をたもつ(&A)"},
-    {FrameFit::Whole, "整数倍(&W)"},
+    {FrameFit::Stretch, QT_TRANSLATE_NOOP("ViewMenu", "画面いっぱい(&S)")},
+    {FrameFit::Aspect, QT_TRANSLATE_NOOP("ViewMenu", "形をたもつ(&A)")},
+    {FrameFit::Whole, QT_TRANSLATE_NOOP("ViewMenu", "整数倍(&W)")},
 };
 
 }  // namespace
@@ -35,8 +36,8 @@ ViewMenu::ViewMenu(QMainWindow& window, QtFrameView& view, QtCanvas& canvas, QSt
 }
 
 void ViewMenu::build() {
-  menu_ = new QMenu("表示(&V)", &window_);
-  fullscreen_ = menu_->addAction("フルスクリーン(&F)");
+  menu_ = new QMenu(&window_);
+  fullscreen_ = menu_->addAction(QString());
   fullscreen_->setCheckable(true);
   fullscreen_->setShortcut(Qt::Key_F11);
   fullscreen_->setAutoRepeat(false);
@@ -45,7 +46,7 @@ void ViewMenu::build() {
 
   auto* group = new QActionGroup(this);
   for (int i = 0; i < 3; ++i) {
-    fits_[i] = menu_->addAction(kFitItems[i].caption);
+    fits_[i] = menu_->addAction(QString());
     fits_[i]->setCheckable(true);
     group->addAction(fits_[i]);
     FrameFit fit = kFitItems[i].fit;
@@ -55,11 +56,17 @@ void ViewMenu::build() {
   menu_->addSeparator();
 
   // The check mark follows the aid as it stands, not Qt's own toggle.
-  colourAid_ = menu_->addAction("色のしるし(&C)");
+  colourAid_ = menu_->addAction(QString());
   colourAid_->setCheckable(true);
   connect(colourAid_, &QAction::triggered, this, [this] {
     colourAid_->setChecked(settings_.colourAid);
     if (onColourAidClicked) onColourAidClicked();
+  });
+  onLanguageChange(*this, [this] {
+    menu_->setTitle(tr("表示(&V)"));
+    fullscreen_->setText(tr("フルスクリーン(&F)"));
+    for (int i = 0; i < 3; ++i) fits_[i]->setText(tr(kFitItems[i].caption));
+    colourAid_->setText(tr("色のしるし(&C)"));
   });
 }
 

@@ -45,6 +45,14 @@ void saveViewSettings(SettingsFile& ini, const ViewSettings& settings) {
           {{"fit", fitName(settings.fit)}, {"colourAid", word(settings.colourAid)}, {"fullscreen", word(settings.fullscreen)}});
 }
 
+Language loadLanguage(const SettingsFile& ini) {
+  return languageNamed(ini.value("view", "language").value_or("")).value_or(Language::Japanese);
+}
+
+void saveLanguage(SettingsFile& ini, Language language) {
+  ini.set("view", {{"language", std::string(languageWord(language))}});
+}
+
 // Where QSettings keeps a user's file of the organisation and application
 // "reppora". A relative $XDG_CONFIG_HOME counts from where the game was
 // started, as it did for QSettings, before the game changes its folder.

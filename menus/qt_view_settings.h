@@ -6,6 +6,7 @@
 
 #include <filesystem>
 
+#include "core/game_text.h"
 #include "platform/frame_fit.h"
 
 class SettingsFile;
@@ -20,5 +21,8 @@ struct ViewSettings {
 // An unreadable or unknown value keeps its default.
 ViewSettings loadViewSettings(const SettingsFile& ini);
 void saveViewSettings(SettingsFile& ini, const ViewSettings& settings);
+// The language of the game's texts and Qt's, under [view] as language=ja|en.
+Language loadLanguage(const SettingsFile& ini);
+void saveLanguage(SettingsFile& ini, Language language);
 // The settings file in the user's config folder.
 std::filesystem::path userSettingsPath();

@@ -8,6 +8,7 @@
 #include <QSlider>
 #include <QWidgetAction>
 
+#include "platform/qt_language.h"
 #include "sound/sdl_audio.h"
 
 namespace {
@@ -24,8 +25,8 @@ VolumeMenu::VolumeMenu(QMenu& menu, SdlAudio& audio, SettingsFile* settings)
     : QObject(&menu), menu_(menu), audio_(audio), settings_(settings) {
   if (settings_) volume_ = saved_ = loadVolume(*settings_);
   menu.addSeparator();
-  music_ = addSlider(menu, "おんがくの大きさ", volume_.music);
-  effects_ = addSlider(menu, "音の大きさ", volume_.effects);
+  music_ = addSlider(menu, QT_TR_NOOP("おんがくの大きさ"), volume_.music);
+  effects_ = addSlider(menu, QT_TR_NOOP("音の大きさ"), volume_.effects);
   connect(&menu, &QMenu::aboutToHide, this, &VolumeMenu::save);
   connect(&menu, &QMenu::hovered, this, &VolumeMenu::follow);
   apply();
@@ -58,7 +59,7 @@ bool VolumeMenu::eventFilter(QObject* watched, QEvent* event) {
   return true;
 }
 
-QSlider* VolumeMenu::addSlider(QMenu& menu, const QString& caption, int value) {
+QSlider* VolumeMenu::addSlider(QMenu& menu, const char* caption, int value) {
   auto* row = new QWidget(&menu);
   auto* layout = new QHBoxLayout(row);
   auto* slider = new QSlider(Qt::Horizontal);
@@ -69,7 +70,9 @@ QSlider* VolumeMenu::addSlider(QMenu& menu, const QString& caption, int value) {
   slider->setValue(value);
   shown->setText(QString("%1 %").arg(value));
   shown->setMinimumWidth(shown->fontMetrics().horizontalAdvance("100 %"));
-  layout->addWidget(new QLabel(caption));
+  auto* label = new QLabel;
+  onLanguageChange(*label, [label, caption] { label->setText(tr(caption)); });
+  layout->addWidget(label);
   layout->addWidget(slider);
   layout->addWidget(shown);
   connect(slider, &QSlider::valueChanged, this, [this, shown](int now) {

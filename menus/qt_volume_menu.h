@@ -31,7 +31,7 @@ class VolumeMenu : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  QSlider* addSlider(QMenu& menu, const QString& caption, int value);
+  QSlider* addSlider(QMenu& menu, const char* caption, int value);
   void follow(QAction* action);
   void apply();
   void save();

@@ -76,7 +76,8 @@ HeldKeys Opponent::press(const Sight& sight) {
   const bool turned = sight.pairTurn == target_.turn;
   const bool across = sight.pairX == target_.column;
   if ((turned && across) || presses_ >= kPressLimit || target_.column < -1) {
-    keys.set(Key::Down, inPlace_++ >= skill_.dropWait);
+    const bool waited = inPlace_++ >= skill_.dropWait;
+    keys.set(Key::Down, waited && entryHeight(sight.well) < skill_.dropBelowEntry);
     return keys;
   }
   if (holding_ && turned) {

@@ -10,12 +10,16 @@
 // eight, つよい won only three matches in four on some seeds. つよい never
 // errs, and weighs the height of its well three times as much as the others
 // do: what ends its wells is mostly its own stack, built fast, long before
-// what the other side sends.
+// what the other side sends. よわい drops a pair only into a well whose
+// entry columns are still nearly empty: pressing slowly, it cannot bring a
+// pair far from where it enters, and a pair it hurried down brings the next
+// one sooner onto a middle it cannot steer around. Left to fall, its pairs
+// come no faster than an idle player's, spread over the whole well.
 Skill skillOf(Strength strength) {
   switch (strength) {
-    case Strength::Easy: return {0, 100, 20, 9, 300, 8, false, 0};
-    case Strength::Normal: return {2, 100, 4, 6, 200, 4, true, 60};
-    case Strength::Hard: return {12, 100, 1, 4, 0, 1, true, 0, {.height = 1.5}};
+    case Strength::Easy: return {0, 100, 20, 9, 300, 8, false, 0, 3};
+    case Strength::Normal: return {2, 100, 4, 6, 200, 4, true, 60, kAlwaysDrops};
+    case Strength::Hard: return {12, 100, 1, 4, 0, 1, true, 0, kAlwaysDrops, {.height = 1.5}};
   }
-  return {0, 100, 20, 9, 300, 8, false, 0};
+  return {0, 100, 20, 9, 300, 8, false, 0, 3};
 }

@@ -18,7 +18,12 @@ struct Skill {
   int errorSpread;    // among how many of the best
   bool holdsToMove;   // holds an arrow for a move of two columns or more, as the key repeat allows
   int dropWait;       // ticks the pair is left to fall at its place before the down arrow is held
+  // The down arrow is held only while the entry columns stand lower than
+  // this many rows; above, the pair falls on its own (kAlwaysDrops: no limit).
+  int dropBelowEntry;
   WellWeights look = {};  // how it judges a still well
 };
+
+inline constexpr int kAlwaysDrops = 1000;
 
 Skill skillOf(Strength strength);

@@ -15,6 +15,15 @@ constexpr int kSpawnLast = 6;
 
 }  // namespace
 
+int entryHeight(const Field& well) {
+  for (int r = 0; r < kRows; ++r) {
+    for (int c = kSpawnFirst; c <= kSpawnLast; ++c) {
+      if (well.board[r][c] != kEmpty) return kRows - r;
+    }
+  }
+  return 0;
+}
+
 double wellScore(const Field& well, const WellWeights& w) {
   int height[kCols] = {};
   int holes = 0;
@@ -31,12 +40,11 @@ double wellScore(const Field& well, const WellWeights& w) {
   }
   int total = 0;
   int bumps = 0;
-  int spawnHeight = 0;
   for (int c = 0; c < kCols; ++c) {
     total += height[c];
     if (c > 0) bumps += std::abs(height[c] - height[c - 1]);
-    if (c >= kSpawnFirst && c <= kSpawnLast) spawnHeight = std::max(spawnHeight, height[c]);
   }
+  const int spawnHeight = entryHeight(well);
   const int over = std::max(0, spawnHeight - w.safeSpawnHeight);
   return -w.height * total - w.hole * holes - w.bump * bumps - w.danger * over * over;
 }

@@ -13,3 +13,5 @@ struct WellWeights {
 };
 
 double wellScore(const Field& well, const WellWeights& w = {});
+// The rows the stack stands over the columns where new pairs enter.
+int entryHeight(const Field& well);

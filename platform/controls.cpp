@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <sstream>
 
+#include "core/game_text.h"
+
 namespace {
 
 struct KeyboardKey {
@@ -18,9 +20,9 @@ constexpr KeyboardKey kSpecialKeys[] = {
     {keycode::Right, "Right", "→"},
     {0x01000013, "Up", "↑"},
     {keycode::Down, "Down", "↓"},
-    {keycode::Space, "Space", "スペース"},
+    {keycode::Space, "Space", GameText::tr("スペース").japanese},
     {0x01000004, "Return", "Enter"},
-    {0x01000005, "Enter", "テンキー Enter"},
+    {0x01000005, "Enter", GameText::tr("テンキー Enter").japanese},
     {0x01000003, "Backspace", "BackSpace"},
     {0x01000006, "Insert", "Insert"},
     {0x01000007, "Delete", "Delete"},
@@ -75,20 +77,20 @@ struct NamedEntry {
   const char* caption;
 };
 constexpr NamedEntry kPads[kPadControlCount] = {
-    {"left", "十字キー ←"},
-    {"right", "十字キー →"},
-    {"up", "十字キー ↑"},
-    {"down", "十字キー ↓"},
-    {"south", "下のボタン (A)"},
-    {"east", "右のボタン (B)"},
-    {"west", "左のボタン (X)"},
-    {"north", "上のボタン (Y)"},
+    {"left", GameText::tr("十字キー ←").japanese},
+    {"right", GameText::tr("十字キー →").japanese},
+    {"up", GameText::tr("十字キー ↑").japanese},
+    {"down", GameText::tr("十字キー ↓").japanese},
+    {"south", GameText::tr("下のボタン (A)").japanese},
+    {"east", GameText::tr("右のボタン (B)").japanese},
+    {"west", GameText::tr("左のボタン (X)").japanese},
+    {"north", GameText::tr("上のボタン (Y)").japanese},
     {"back", "BACK"},
     {"start", "START"},
     {"leftShoulder", "LB"},
     {"rightShoulder", "RB"},
-    {"leftStick", "左スティック押しこみ"},
-    {"rightStick", "右スティック押しこみ"},
+    {"leftStick", GameText::tr("左スティック押しこみ").japanese},
+    {"rightStick", GameText::tr("右スティック押しこみ").japanese},
     {"leftTrigger", "LT"},
     {"rightTrigger", "RT"},
 };
@@ -100,11 +102,11 @@ struct ActionEntry {
   std::optional<Key> gameKey;
 };
 constexpr ActionEntry kActionEntries[kActionCount] = {
-    {"left", "左へうごかす", Key::Left},
-    {"right", "右へうごかす", Key::Right},
-    {"down", "はやく落とす", Key::Down},
-    {"turn", "まわす", Key::Space},
-    {"pause", "おやすみ", std::nullopt},
+    {"left", GameText::tr("左へうごかす").japanese, Key::Left},
+    {"right", GameText::tr("右へうごかす").japanese, Key::Right},
+    {"down", GameText::tr("はやく落とす").japanese, Key::Down},
+    {"turn", GameText::tr("まわす").japanese, Key::Space},
+    {"pause", GameText::tr("おやすみ").japanese, std::nullopt},
 };
 
 int index(Action a) { return static_cast<int>(a); }

@@ -8,6 +8,8 @@
 #include <iterator>
 #include <utility>
 
+#include "platform/qt_language.h"
+
 namespace {
 
 // The only place where the game's &HBBGGRR meets Qt's 0xAARRGGBB.
@@ -371,6 +373,8 @@ void QtCanvas::setPrintPosition(int x, int y) { record({Call::Kind::Position, {x
 void QtCanvas::print(std::string_view text, bool endLine) {
   record({Call::Kind::Print, {endLine ? 1 : 0}, 0, std::string(text)});
 }
+
+std::string_view QtCanvas::text(GameText t) { return shownText(t); }
 
 void QtCanvas::blit(int x, int y, int w, int h, PictureId source, int srcX, int srcY, RasterOp op) {
   record({Call::Kind::Blit, {x, y, w, h, static_cast<int>(source), srcX, srcY, static_cast<int>(op)}, 0, {}});

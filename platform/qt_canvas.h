@@ -102,6 +102,8 @@ class QtCanvas : public Canvas {
   void setTextColour(Colour colour) override;
   void setPrintPosition(int x, int y) override;
   void print(std::string_view text, bool endLine) override;
+  // In the program's language (qt_language).
+  std::string_view text(GameText t) override;
 
   void blit(int x, int y, int w, int h, PictureId source, int srcX, int srcY, RasterOp op) override;
 

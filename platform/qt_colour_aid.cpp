@@ -1,5 +1,6 @@
 #include "platform/qt_colour_aid.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QImage>
 #include <array>
@@ -20,7 +21,7 @@ QString setColourAid(QtCanvas& canvas, const QString& gameDir, bool on) {
   for (int n = 1; n <= kSheetColours; ++n) {
     QString path = QDir(gameDir).filePath("assets/" + pattern.arg(n));
     QImage sheet(path);
-    if (sheet.size() != kSheetSize) return path + " がよみこめません。";
+    if (sheet.size() != kSheetSize) return QCoreApplication::translate("ColourAid", "%1 がよみこめません。").arg(path);
     sheets[n - 1] = sheet;
   }
   for (int n = 1; n < kSheetColours; ++n) canvas.setPicture(sheetPicture(n), sheets[n - 1]);

@@ -1,5 +1,7 @@
 #include "platform/qt_picture_files.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 struct PictureFile {
@@ -26,12 +28,15 @@ PictureFiles readPictureFiles(const QString& gameDir) {
     QString path = gameDir + QStringLiteral("/assets/") + file.name;
     QImage picture;
     if (!picture.load(path)) {
-      files.error = QStringLiteral("画像ファイル %1 を読み込めません。").arg(path);
+      files.error = QCoreApplication::translate("PictureFiles", "画像ファイル %1 を読み込めません。").arg(path);
       return files;
     }
     if (picture.width() != file.width || picture.height() != file.height) {
       files.error =
-          QStringLiteral("画像ファイル %1 の大きさが %2 x %3 ではありません。").arg(path).arg(file.width).arg(file.height);
+          QCoreApplication::translate("PictureFiles", "画像ファイル %1 の大きさが %2 x %3 ではありません。")
+              .arg(path)
+              .arg(file.width)
+              .arg(file.height);
       return files;
     }
     files.pictures[static_cast<size_t>(i)] = picture.convertToFormat(QImage::Format_RGB32);

@@ -4,6 +4,7 @@
 
 #include "platform/frame_fit.h"
 #include "platform/qt_frame_view.h"
+#include "platform/qt_language.h"
 
 namespace {
 
@@ -12,7 +13,8 @@ constexpr int kMarkX = 246, kMarkY = 226, kMarkW = 50, kMarkH = 13;
 
 }  // namespace
 
-ReplayMark::ReplayMark(QtFrameView& view) : QLabel("リプレイ", &view), view_(view) {
+ReplayMark::ReplayMark(QtFrameView& view) : QLabel(&view), view_(view) {
+  onLanguageChange(*this, [this] { setText(tr("リプレイ")); });
   setAlignment(Qt::AlignCenter);
   setAttribute(Qt::WA_TransparentForMouseEvents);
   setStyleSheet("background: rgba(208, 32, 64, 200); color: white; font-weight: bold;");

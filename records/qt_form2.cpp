@@ -8,6 +8,7 @@
 #include <QPushButton>
 
 #include "core/canvas.h"
+#include "platform/qt_language.h"
 
 namespace {
 
@@ -30,7 +31,6 @@ QFont dialogFont(std::string_view name, double points) {
 // keeps it from being resized.
 Form2::Form2(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint) {
-  setWindowTitle("名前をいれてね");
   setModal(false);
   // The width is the outer width less a usual frame; the height holds the
   // confirm button whole with a margin below it, since an outer height of
@@ -38,14 +38,15 @@ Form2::Form2(QWidget* parent)
   setFixedSize(px(4365) - 8, px(1800 + 495 + 120));
   move(px(3270), px(2850));
 
-  label1_ = new QLabel(firstCaption(), this);
+  caption_ = firstCaption();
+  label1_ = new QLabel(this);
   label1_->setGeometry(px(120), px(120), px(4095), px(255));
   label1_->setAlignment(Qt::AlignCenter);
   label1_->setFont(dialogFont(kFontMaruFixed, 12));
   label1_->setAutoFillBackground(true);
   label1_->setStyleSheet("color: #ff0000; background: #ffffff;");
 
-  auto* frame2 = new QGroupBox("名前をいれてね", this);
+  auto* frame2 = new QGroupBox(this);
   frame2->setGeometry(px(240), px(480), px(3855), px(1215));
   frame2->setFont(dialogFont(kFontMaruFixed, 12));
   frame2->setStyleSheet("QGroupBox { color: #000000; background: #ffffff; }");
@@ -55,7 +56,7 @@ Form2::Form2(QWidget* parent)
   text1_->setFont(dialogFont(kFontPop, 24));
   text1_->setStyleSheet("background: #ffc0c0;");
 
-  command1_ = new QPushButton("設定", this);
+  command1_ = new QPushButton(this);
   command1_->setGeometry(px(840), px(1800), px(2895), px(495));
   command1_->setFont(dialogFont(kFontMaruFixed, 15.75));
   command1_->setStyleSheet("background: #ffc0c0;");
@@ -64,19 +65,26 @@ Form2::Form2(QWidget* parent)
   connect(command1_, &QPushButton::clicked, this, [this] {
     if (onConfirm) onConfirm(text1_->text());
   });
+  onLanguageChange(*this, [this, frame2] {
+    setWindowTitle(tr("名前をいれてね"));
+    label1_->setText(shownGameText(caption_.toStdString()));
+    frame2->setTitle(tr("名前をいれてね"));
+    command1_->setText(tr("設定"));
+  });
 }
 
-QString Form2::firstCaption() { return QStringLiteral("ポルタン！ベスト１０に入ったよ！"); }
+QString Form2::firstCaption() { return GameText::tr("ポルタン！ベスト１０に入ったよ！").japanese; }
 
 void Form2::open(const QString& rankMessage) {
-  label1_->setText(rankMessage);
+  caption_ = rankMessage;
+  label1_->setText(shownGameText(rankMessage.toStdString()));
   show();
   text1_->clear();
   text1_->setFocus();
   activateWindow();
 }
 
-QString Form2::label1Caption() const { return label1_->text(); }
+QString Form2::label1Caption() const { return caption_; }
 
 void Form2::typeAndConfirm(const QString& name) {
   text1_->setText(name);

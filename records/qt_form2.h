@@ -22,6 +22,7 @@ class Form2 : public QDialog {
   // Shows the dialog with the rank message, an empty name field holding the
   // keyboard focus.
   void open(const QString& rankMessage);
+  // What Label1 says, in Japanese whatever the language it is shown in.
   QString label1Caption() const;
   // Types a name into the field and clicks the confirm button.
   void typeAndConfirm(const QString& name);
@@ -34,6 +35,7 @@ class Form2 : public QDialog {
   void closeEvent(QCloseEvent* event) override;
 
  private:
+  QString caption_;  // Label1's text in Japanese
   QLabel* label1_;
   QLineEdit* text1_;
   QPushButton* command1_;

@@ -1,15 +1,22 @@
 #include "records/top_ten.h"
 
 #include "core/game.h"
+#include "core/game_text.h"
 #include "core/host.h"
 
 namespace {
 
-constexpr std::string_view kRankMessages[kRanks] = {
-    "ポルタン！1番よ！だーい好き！",    "ポルタン！２番！おしーい！",       "ポルタン！３番！くぬ感激! ",
-    "ポルタン！４番！すごーい！",       "ポルタン！５番！うれしいよ！",     "ポルタン！６番だって！おめでと！",
-    "ポルタン！７番！がんばったね！",   "ポルタン！８番いい線いってる～！", "ポルタン！９番！大満足！",
-    "ポルタン！入れてよかったね！",
+constexpr const char* kRankMessages[kRanks] = {
+    GameText::tr("ポルタン！1番よ！だーい好き！").japanese,
+    GameText::tr("ポルタン！２番！おしーい！").japanese,
+    GameText::tr("ポルタン！３番！くぬ感激! ").japanese,
+    GameText::tr("ポルタン！４番！すごーい！").japanese,
+    GameText::tr("ポルタン！５番！うれしいよ！").japanese,
+    GameText::tr("ポルタン！６番だって！おめでと！").japanese,
+    GameText::tr("ポルタン！７番！がんばったね！").japanese,
+    GameText::tr("ポルタン！８番いい線いってる～！").japanese,
+    GameText::tr("ポルタン！９番！大満足！").japanese,
+    GameText::tr("ポルタン！入れてよかったね！").japanese,
 };
 
 constexpr int kNameLength = 10;

@@ -226,3 +226,14 @@ bool isMatchReplayFile(const std::filesystem::path& path) {
 std::string writeMatchReplayFile(const std::filesystem::path& path, const MatchReplay& replay) {
   return replaceFile(path, formatMatchReplay(replay), std::nullopt).error;
 }
+
+std::optional<VersusKind> windowKindOf(const MatchReplay& replay) {
+  if (replay.mode == MatchMode::Two) return VersusKind::TwoPlayers;
+  if (replay.mode == MatchMode::ComputerVsComputer) return std::nullopt;
+  switch (replay.levels[1]) {
+    case Strength::Easy: return VersusKind::ComputerEasy;
+    case Strength::Normal: return VersusKind::ComputerNormal;
+    case Strength::Hard: return VersusKind::ComputerHard;
+  }
+  return std::nullopt;
+}

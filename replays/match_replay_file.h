@@ -26,12 +26,14 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "game/input_track.h"
 #include "opponent/skill.h"
+#include "records/versus_tally.h"
 
 inline constexpr int kMatchReplayVersion = 1;
 
@@ -57,6 +59,9 @@ struct MatchReplayParse {
 // True when the text's first line that is not blank or a comment says it is a
 // match replay, of any version: such a file is read with parseMatchReplay.
 bool isMatchReplay(std::string_view text);
+// The window's kind of match the replay is of: against her at its right
+// well's strength, or two players; none for two computers.
+std::optional<VersusKind> windowKindOf(const MatchReplay& replay);
 MatchReplayParse parseMatchReplay(std::string_view text);
 std::string formatMatchReplay(const MatchReplay& replay);
 

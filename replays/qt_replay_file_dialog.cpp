@@ -1,5 +1,6 @@
 #include "replays/qt_replay_file_dialog.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -32,9 +33,10 @@ QString replayDialogFolder(const QString& last, const QString& documents, const 
 }
 
 QString askReplayFileToOpen(QWidget* parent) {
-  return remember(QFileDialog::getOpenFileName(parent, "リプレイファイルを見る", startFolder()));
+  return remember(QFileDialog::getOpenFileName(parent, QCoreApplication::translate("ReplayFileDialog", "リプレイファイルを見る"), startFolder()));
 }
 
 QString askReplayFileToSave(QWidget* parent, const QString& fileName) {
-  return remember(QFileDialog::getSaveFileName(parent, "リプレイを保存", QDir(startFolder()).filePath(fileName)));
+  return remember(QFileDialog::getSaveFileName(parent, QCoreApplication::translate("ReplayFileDialog", "リプレイを保存"),
+                                              QDir(startFolder()).filePath(fileName)));
 }

@@ -11,20 +11,23 @@
 #include <cstdlib>
 
 #include <filesystem>
+#include <optional>
 
+#include "core/version.h"
 #include "harness/harness.h"
 #include "harness/options.h"
 #include "harness/scratch_data_folder.h"
+#include "menus/qt_view_settings.h"
 #include "platform/qt_display_check.h"
 #include "platform/qt_fonts.h"
-#include "platform/qt_japanese_texts.h"
+#include "platform/qt_language.h"
 #include "platform/qt_picture_files.h"
 #include "platform/qt_single_instance.h"
 #include "records/game_folders.h"
+#include "records/settings_file.h"
 #include "replays/match_replay_file.h"
 #include "shell/qt_form1.h"
 #include "shell/qt_versus_timedemo.h"
-#include "core/version.h"
 
 namespace {
 
@@ -45,6 +48,19 @@ GameFolders gameFolders(const Options& options) {
 
 QString qtPath(const std::filesystem::path& path) { return QString::fromStdString(path.string()); }
 
+// A demo never reads the player's settings, so that it plays the same
+// everywhere; a fault of the file is told by the window that keeps it.
+Language startLanguage(const Options& options) {
+  if (options.language) return *options.language;
+  if (!options.demoFile().empty()) return Language::Japanese;
+  return loadLanguage(SettingsFile(userSettingsPath(), [](const std::string&) {}));
+}
+
+void useStartLanguage(const Options& options, const GameFolders& folders) {
+  const QString missing = useLanguage(startLanguage(options), qtPath(folders.resources));
+  if (!missing.isEmpty()) std::fprintf(stderr, "reppora: cannot load %s\n", qPrintable(missing));
+}
+
 // A later start of the game shows the window that runs, as it was before
 // it was minimised, in front of the others.
 void bringToFront(QWidget& window) {
@@ -57,16 +73,19 @@ void bringToFront(QWidget& window) {
 // The folder's lock is held, and no copy of the game of this user answered:
 // something else holds it, or a copy that does not respond. Under a demo the
 // box is answered at once, as every box is.
-int reportFolderInUse(int& argc, char** argv, const Options& options, const std::filesystem::path& folder,
+int reportFolderInUse(int& argc, char** argv, const Options& options, const GameFolders& folders,
                       const std::string& holder) {
+  const std::filesystem::path& folder = folders.data;
   const std::string who = holder.empty() ? "another process" : holder;
   const std::string why = folder.string() + " is in use by " + who + ", which did not answer";
   std::fprintf(stderr, "reppora: %s\n", why.c_str());
   if (!options.demoFile().empty()) return 1;
   QApplication app(argc, argv);
   useJapaneseUiFont();
-  QMessageBox box(QMessageBox::NoIcon, "れっぽら  ポルタン",
-                  "データのフォルダーがほかのプログラムに使われていて、はじめられません。\n" + QString::fromStdString(why),
+  useStartLanguage(options, folders);
+  QMessageBox box(QMessageBox::NoIcon, QCoreApplication::translate("Form1", "れっぽら  ポルタン"),
+                  QCoreApplication::translate("Main", "データのフォルダーがほかのプログラムに使われていて、はじめられません。") +
+                      "\n" + QString::fromStdString(why),
                   QMessageBox::Ok);
   box.exec();
   return 1;
@@ -121,8 +140,13 @@ int main(int argc, char** argv) {
   GameFolders folders = gameFolders(parsed.options);
   ScratchDataFolder scratch;
   SingleInstance instance;
-  // A match replay given to watch plays headless, as a timedemo does.
-  const bool matchReplay = !parsed.options.replay.empty() && isMatchReplayFile(parsed.options.replay);
+  // A match replay of two computers given to watch plays headless, as a
+  // timedemo does; so does a damaged one, to say why. The window's matches
+  // are watched in the window.
+  std::optional<MatchReplayParse> matchLoad;
+  if (!parsed.options.replay.empty() && isMatchReplayFile(parsed.options.replay))
+    matchLoad = readMatchReplayFile(parsed.options.replay);
+  const bool matchReplay = matchLoad && (!matchLoad->ok() || matchLoad->replay.mode == MatchMode::ComputerVsComputer);
   if ((!parsed.options.demoFile().empty() || matchReplay) && parsed.options.dir.empty()) {
     std::string scratchError = scratch.make(folders);
     if (!scratchError.empty()) {
@@ -140,12 +164,13 @@ int main(int argc, char** argv) {
       // The holder as it was found, before it may end during the wait.
       const std::string holder = instance.holder();
       if (instance.askToRaise()) return 0;
-      return reportFolderInUse(argc, argv, parsed.options, folders.data, holder);
+      return reportFolderInUse(argc, argv, parsed.options, folders, holder);
     }
   }
 
   presentWithoutRoundTrips();
   QApplication app(argc, argv);
+  useStartLanguage(parsed.options, folders);
   // The pictures are decoded while the window and its menus are made.
   std::future<PictureFiles> reading = startReadingPictureFiles(qtPath(folders.resources));
   QApplication::setApplicationName("reppora");
@@ -153,7 +178,6 @@ int main(int argc, char** argv) {
   QApplication::setDesktopFileName("io.github.reppora.Reppora");
   installFontSubstitutions();
   useJapaneseUiFont();
-  useJapaneseQtTexts(app);
   Harness harness(parsed.options);
   std::string error = harness.open();
   if (!error.empty()) {
@@ -162,12 +186,11 @@ int main(int argc, char** argv) {
   }
   if (parsed.options.computers) return playVersusTimedemo(harness, qtPath(folders.resources));
   if (matchReplay) {
-    MatchReplayParse load = readMatchReplayFile(parsed.options.replay);
-    if (!load.ok()) {
-      std::fprintf(stderr, "reppora: %s: %s\n", parsed.options.replay.c_str(), load.error.c_str());
+    if (!matchLoad->ok()) {
+      std::fprintf(stderr, "reppora: %s: %s\n", parsed.options.replay.c_str(), matchLoad->error.c_str());
       return 2;
     }
-    return playMatchReplay(harness, qtPath(folders.resources), load.replay);
+    return playMatchReplay(harness, qtPath(folders.resources), matchLoad->replay);
   }
 
   Form1 form1(harness, qtPath(folders.resources), qtPath(folders.data));

@@ -13,6 +13,7 @@
 #include <cstdlib>
 
 #include "platform/qt_frame_view.h"
+#include "platform/qt_language.h"
 #include "platform/qt_replay_mark.h"
 #include "records/data_file.h"
 #include "records/settings_file.h"
@@ -33,14 +34,16 @@ constexpr int kTop = 3180 / 15;
 constexpr int kOuterWidth = 5145 / 15;
 constexpr int kOuterHeight = 5070 / 15;
 
-QString qs(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
-
 }  // namespace
 
 Form1::Form1(Harness& harness, QString programDir, QString dataDir)
     : harness_(harness), programDir_(std::move(programDir)), dataDir_(std::move(dataDir)) {
-  setWindowTitle("れっぽら  ポルタン");
+  // The title comes first: a settings file that cannot be read is told in a
+  // box of that title while the menus are made.
+  onLanguageChange(*this, [this] { setWindowTitle(tr("れっぽら  ポルタン")); });
+  pauseCaption_ = GameText::tr("おやすみ").japanese;
   buildMenus();
+  onLanguageChange(*this, [this] { pause_->setText(shownGameText(pauseCaption_)); });
   buildMenuKeys();
   connectGamepad();
   nameDialog_.onConfirm = [this](const QString& name) { confirmName(name); };
@@ -108,7 +111,7 @@ bool Form1::restoreRecords() {
   defaultRanking(game_->s);
   QDir::setCurrent(programDir_);
   if (!loadData(dataPath(), game_->s, geometry_)) return true;
-  showMessage("申し訳ありません。ポルタン.datファイルを修正いたします。 ");
+  showMessage(tr("申し訳ありません。ポルタン.datファイルを修正いたします。 "));
   saveRecords();
   return false;
 }
@@ -121,13 +124,13 @@ std::string Form1::dataPath() const { return QDir(dataDir_).filePath(kDataFileNa
 bool Form1::saveRecords() {
   auto fault = saveData(dataPath(), game_->s, geometryToSave());
   if (!fault) return true;
-  showWhileTicking("ポルタン.datを保存できませんでした。\n" + QString::fromStdString(fault->message));
+  showWhileTicking(tr("ポルタン.datを保存できませんでした。") + "\n" + QString::fromStdString(fault->message));
   return false;
 }
 
 // A replay that cannot be kept is said so as the data file's failures are.
 void Form1::showReplayFailure(const std::string& error) {
-  if (!error.empty()) showWhileTicking("リプレイを保存できませんでした。\n" + QString::fromStdString(error));
+  if (!error.empty()) showWhileTicking(tr("リプレイを保存できませんでした。") + "\n" + QString::fromStdString(error));
 }
 
 // The game goes on with the settings it has; the player learns that they
@@ -135,7 +138,7 @@ void Form1::showReplayFailure(const std::string& error) {
 void Form1::reportSettingsFault(const std::string& why) {
   std::fprintf(stderr, "reppora: %s\n", why.c_str());
   auto* box = new QMessageBox(QMessageBox::NoIcon, windowTitle(),
-                              "設定をreppora.iniにのこせません。\n" + QString::fromStdString(why), QMessageBox::Ok, this);
+                              tr("設定をreppora.iniにのこせません。") + "\n" + QString::fromStdString(why), QMessageBox::Ok, this);
   box->setAttribute(Qt::WA_DeleteOnClose);
   box->setModal(false);
   box->show();
@@ -154,13 +157,12 @@ void Form1::showWhileTicking(const QString& text) {
   box->show();
 }
 
-// Under a demo a box is answered at once and its text goes to standard
-// error, so that a test can read it.
+// A box's text also goes to standard error, for a player who started the
+// game from a terminal and for a test; under a demo the box is answered at
+// once.
 void Form1::showMessage(const QString& text) {
-  if (harness_.playsDemo()) {
-    std::fprintf(stderr, "message: %s\n", text.toUtf8().constData());
-    return;
-  }
+  std::fprintf(stderr, "message: %s\n", text.toUtf8().constData());
+  if (harness_.playsDemo()) return;
   QMessageBox box(QMessageBox::NoIcon, windowTitle(), text, QMessageBox::Ok, isVisible() ? this : nullptr);
   box.exec();
 }
@@ -203,7 +205,7 @@ void Form1::changeEvent(QEvent* event) {
 void Form1::resizeEvent(QResizeEvent* event) {
   QMainWindow::resizeEvent(event);
   if (view_ && !harness_.playsDemo()) demo_.record(DemoEvent::Resize, Key::Space, {}, view_->width(), view_->height());
-  if (replays_ && replays_->watching()) replayMark_->follow();
+  if (watchingAny()) replayMark_->follow();
 }
 
 void Form1::closeEvent(QCloseEvent* event) {
@@ -230,7 +232,8 @@ void Form1::shutdown() {
 void Form1::setPauseItem(std::string_view caption, bool visible) {
   if (pauseShown_ && pauseShown_->first == caption && pauseShown_->second == visible) return;
   pauseShown_.emplace(caption, visible);
-  pause_->setText(qs(caption));
+  pauseCaption_ = caption;
+  pause_->setText(shownGameText(caption));
   pause_->setVisible(visible);
 }
 
@@ -242,8 +245,8 @@ void Form1::setSoundChecked(bool on) { soundItem_->setChecked(on); }
 void Form1::presentFrame() {
   view_->present();
   // The mark shows over every frame of a watched replay, and only there.
-  replayMark_->setVisible(replays_->watching());
-  if (replays_->watching()) replayMark_->follow();
+  replayMark_->setVisible(watchingAny());
+  if (watchingAny()) replayMark_->follow();
   std::string path = harness_.framePath(demo_.currentTick());
   if (!path.empty() && !canvas_->frame().save(QString::fromStdString(path))) harness_.frameNotSaved(path);
 }
@@ -252,7 +255,7 @@ void Form1::presentFrame() {
 void Form1::fatal(std::string_view message) {
   timer1_.stop();
   timer2Clock_.stop();
-  showMessage(qs(message));
+  showMessage(shownGameText(message));
   std::fflush(nullptr);
   std::_Exit(1);
 }
@@ -313,7 +316,7 @@ void Form1::endRun() {
 
 WindowView Form1::windowView() const {
   WindowView w;
-  w.pauseCaption = pause_->text().toStdString();
+  w.pauseCaption = pauseCaption_;
   w.pauseVisible = pause_->isVisible();
   w.bgmChecked = bgm_->isChecked();
   w.soundChecked = soundItem_->isChecked();
@@ -328,7 +331,7 @@ void Form1::watchEntry(int rank) {
   if (sitting_) return;
   std::optional<Replay> replay = replays_->entry(rank);
   if (!replay) {
-    showMessage(QString("%1位の記録にはリプレイがありません。").arg(rank + 1));
+    showMessage(tr("%1位の記録にはリプレイがありません。").arg(rank + 1));
     return;
   }
   replays_->watch(std::move(*replay));
@@ -336,9 +339,18 @@ void Form1::watchEntry(int rank) {
 
 void Form1::watchFile(const std::string& path) {
   if (sitting_) return;
+  if (isMatchReplayFile(path)) {
+    MatchReplayParse match = readMatchReplayFile(path);
+    if (!match.ok()) {
+      showMessage(tr("このリプレイは見られません。") + "\n" + QString::fromStdString(path + ": " + match.error));
+      return;
+    }
+    watchMatch(match.replay, path);
+    return;
+  }
   ReplayLoad load = readReplayFile(path);
   if (!load.ok()) {
-    showMessage(QString::fromStdString("このリプレイは見られません。\n" + path + ": " + load.error));
+    showMessage(tr("このリプレイは見られません。") + "\n" + QString::fromStdString(path + ": " + load.error));
     return;
   }
   replays_->watch(std::move(load.replay));
@@ -347,6 +359,10 @@ void Form1::watchFile(const std::string& path) {
 // A file named on the command line that cannot be watched ends the game
 // before it shows anything, with the reason on one line.
 bool Form1::watchStartupReplay(const std::string& path) {
+  if (isMatchReplayFile(path)) {
+    watchFile(path);
+    return true;
+  }
   ReplayLoad load = readReplayFile(path);
   if (!load.ok()) {
     std::fprintf(stderr, "reppora: %s: %s\n", path.c_str(), load.error.c_str());
@@ -362,16 +378,20 @@ bool Form1::watchStartupReplay(const std::string& path) {
 // the tick to end.
 void Form1::endReplay(ReplayEnd how) {
   if (how == ReplayEnd::ByViewer) demo_.record(DemoEvent::Down, Key::Space);
+  if (watchingMatch()) {
+    endSitting();
+    return;
+  }
   const bool differed = replays_->endWatching();
   if (how != ReplayEnd::PlayedOut || !differed) return;
-  QTimer::singleShot(0, this, [this] { showMessage("このリプレイは記録どおりに再生できませんでした。"); });
+  QTimer::singleShot(0, this, [this] { showMessage(tr("このリプレイは記録どおりに再生できませんでした。")); });
 }
 
 // While a replay runs, a game key from the keyboard, a gamepad or a demo is
 // the viewer's: the turn key ends the replay, as Escape does, and the others
 // do nothing. Returns true when the key was the replay's.
 bool Form1::replayTakesKey(Key key) {
-  if (!replays_ || !replays_->watching()) return false;
+  if (!watchingAny()) return false;
   if (key == Key::Space) endReplay(ReplayEnd::ByViewer);
   return true;
 }

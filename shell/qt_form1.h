@@ -16,6 +16,7 @@
 #include <utility>
 
 #include "core/game.h"
+#include "core/game_text.h"
 #include "core/host.h"
 #include "core/random.h"
 #include "duel/match_run.h"
@@ -30,6 +31,7 @@
 #include "records/qt_window_geometry.h"
 #include "records/versus_tally.h"
 #include "records/window_snapshot.h"
+#include "replays/match_replay_file.h"
 #include "replays/session_replays.h"
 #include "shell/sdl_game_sound.h"
 
@@ -118,8 +120,15 @@ class Form1 : public QMainWindow, public MenuMarks, public Screen, public FatalB
   void playModeChosen(PlayMode mode);
   bool secondPlayerKey(const QKeyEvent& event);
   bool twoPlayers() const;
-  bool matchTakesTick();
   bool startChosenMatch();
+  void startSitting(VersusKind kind, long seed, FixedDate& date);
+  void watchMatch(const MatchReplay& replay, const std::string& path);
+  bool watchingMatch() const;
+  bool watchingAny() const;
+  void keepFinishedRound();
+  void sayIfNotAsRecorded();
+  void saveMatchReplay(const std::string& path);
+  void saveMatchFromMenu();
   bool matchTick();
   MatchInput takeMatchInput();
   void roundOver();
@@ -150,6 +159,9 @@ class Form1 : public QMainWindow, public MenuMarks, public Screen, public FatalB
   std::optional<WindowSnapshot> beforeMatch_;
   QSize beforeMatchSize_;
   std::optional<long> matchSeed_;  // the next sitting's; none before the first
+  std::optional<MatchReplay> lastRound_;  // the round finished last, for リプレイを保存
+  FixedDate watchedDate_;  // a watched match replay's
+  long watchedEnd_ = 0;    // and the tick its round ended on
   GameMenu* gameMenu_ = nullptr;
   PlayMode playMode_;
   std::unique_ptr<QtPadKeys> padKeys_;
@@ -165,6 +177,7 @@ class Form1 : public QMainWindow, public MenuMarks, public Screen, public FatalB
   QAction* bgm_ = nullptr;
   QAction* soundItem_ = nullptr;
   QAction* pause_ = nullptr;
+  std::string pauseCaption_;  // in Japanese
   std::optional<std::pair<std::string, bool>> pauseShown_;  // the caption and visibility set last
   RecordMenu* recordMenu_ = nullptr;
   ReplayMark* replayMark_ = nullptr;

@@ -5,6 +5,7 @@
 #include <QShortcut>
 
 #include "platform/qt_held_keys.h"
+#include "platform/qt_language.h"
 #include "records/settings_file.h"
 #include "replays/qt_replay_file_dialog.h"
 #include "duel/sitting.h"
@@ -12,6 +13,7 @@
 #include "menus/qt_controls_menu.h"
 #include "shell/qt_form1.h"
 #include "menus/qt_help_menu.h"
+#include "menus/qt_language_menu.h"
 #include "menus/qt_record_menu.h"
 #include "menus/qt_view_menu.h"
 #include "menus/qt_volume_menu.h"
@@ -21,9 +23,14 @@
 void Form1::buildMenus() {
   if (!harness_.playsDemo())
     settings_ = std::make_unique<SettingsFile>(userSettingsPath(), [this](const std::string& why) { reportSettingsFault(why); });
-  QMenu* koukaon = menuBar()->addMenu("おんがく(&M)");
-  bgm_ = koukaon->addAction("おんがく");
-  soundItem_ = koukaon->addAction("音");
+  QMenu* koukaon = menuBar()->addMenu(QString());
+  bgm_ = koukaon->addAction(QString());
+  soundItem_ = koukaon->addAction(QString());
+  onLanguageChange(*koukaon, [this, koukaon] {
+    koukaon->setTitle(tr("おんがく(&M)"));
+    bgm_->setText(tr("おんがく"));
+    soundItem_->setText(tr("音"));
+  });
   for (QAction* item : {bgm_, soundItem_}) {
     item->setCheckable(true);
     item->setChecked(true);
@@ -37,7 +44,7 @@ void Form1::buildMenus() {
     clickMenu({MenuItem::Sound});
   });
   new VolumeMenu(*koukaon, sound_.audio(), settings_.get());
-  pause_ = menuBar()->addAction("おやすみ");
+  pause_ = menuBar()->addAction(shownGameText(pauseCaption_));
   pause_->setVisible(false);
   connect(pause_, &QAction::triggered, this, [this] { clickMenu({MenuItem::Pause}); });
 }
@@ -60,6 +67,7 @@ void Form1::buildViewAndHelpMenus() {
     gamepad_.setControls(controls, Player::Two);
   };
   controlsMenu_->restore();
+  new LanguageMenu(*viewMenu_->menu(), programDir_, settings_.get());
 }
 
 void Form1::buildRecordMenu() {
@@ -75,6 +83,8 @@ void Form1::buildRecordMenu() {
   recordMenu_->canWatch = [this] { return !sitting_ && replays_->canWatch(); };
   recordMenu_->onWatch = [this](int rank) { clickMenu({MenuItem::Replay, rank}); };
   recordMenu_->onSave = [this](int rank) { saveEntryReplay(rank); };
+  recordMenu_->hasMatch = [this] { return lastRound_.has_value(); };
+  recordMenu_->onSaveMatch = [this] { saveMatchFromMenu(); };
   recordMenu_->onWatchFile = [this] {
     QString file = askReplayFileToOpen(this);
     if (!file.isEmpty()) watchFile(file.toStdString());
@@ -84,12 +94,12 @@ void Form1::buildRecordMenu() {
 void Form1::saveEntryReplay(int rank) {
   std::optional<Replay> replay = replays_->entry(rank);
   if (!replay) {
-    showMessage(QString("%1位の記録にはリプレイがありません。").arg(rank + 1));
+    showMessage(tr("%1位の記録にはリプレイがありません。").arg(rank + 1));
     return;
   }
   QString file = askReplayFileToSave(this, QString("reppora-replay-%1.txt").arg(replay->score));
   if (file.isEmpty()) return;
-  if (!writeReplayFile(file.toStdString(), *replay).empty()) showMessage("リプレイを保存できませんでした。\n" + file);
+  if (!writeReplayFile(file.toStdString(), *replay).empty()) showMessage(tr("リプレイを保存できませんでした。") + "\n" + file);
 }
 
 // Escape ends a replay while one runs; else, besides the pause keys of the
@@ -107,7 +117,7 @@ void Form1::buildMenuKeys() {
     });
   };
   shortcut(Qt::Key_Escape, [this] {
-    if (replays_ && replays_->watching()) {
+    if (watchingAny()) {
       endReplay(ReplayEnd::ByViewer);
       return;
     }

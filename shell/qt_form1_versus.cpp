@@ -11,6 +11,7 @@
 #include "duel/second_well_host.h"
 #include "duel/sitting.h"
 #include "platform/qt_frame_view.h"
+#include "replays/qt_replay_file_dialog.h"
 #include "shell/match_dump.h"
 #include "shell/qt_form1.h"
 #include "menus/qt_game_menu.h"
@@ -65,17 +66,76 @@ const WindowGeometry& Form1::geometryToSave() const {
 // of the game alone.
 bool Form1::startChosenMatch() {
   if (!playMode_.versus || replays_->watching() || game_->s.mode != kTitle || !keyFeed_.isDown(Key::Space)) return false;
+  startSitting(*playMode_.versus, nextMatchSeed(), date_);
+  return true;
+}
+
+// Both wells' companions read `date`: the window's, or a watched replay's.
+void Form1::startSitting(VersusKind kind, long seed, FixedDate& date) {
   widenForMatch();
   canvas_->setFrameSize({kVersusFrameWidth, kVersusFrameHeight});
-  secondWellHost_ = std::make_unique<SecondWellHost>(*this, sound_, date_.date);
+  secondWellHost_ = std::make_unique<SecondWellHost>(*this, sound_, date.date);
   SecondWellHost& right = *secondWellHost_;
-  const Ports left(*this, timer2_, nameDialog_, sound_, matchScreen_, date_, *this);
+  const Ports left(*this, timer2_, nameDialog_, sound_, matchScreen_, date, *this);
   const Ports second(right, right, right, right, right, right, *this);
-  sitting_ = std::make_unique<Sitting>(*playMode_.versus, nextMatchSeed(), *canvas_,
-                                       std::array<std::optional<Ports>, 2>{left, second});
+  sitting_ = std::make_unique<Sitting>(kind, seed, *canvas_, std::array<std::optional<Ports>, 2>{left, second});
   matchClicks_.clear();
   gamepad_.giveSecondToPlayerTwo(twoPlayers());
-  return true;
+}
+
+// A match replay of the window's kinds plays in the window as its round
+// was played, in place of the title or ranking screen; one of two computers
+// has no such kind and is watched headless.
+void Form1::watchMatch(const MatchReplay& replay, const std::string& path) {
+  if (sitting_ || !replays_->canWatch()) return;
+  const std::optional<VersusKind> kind = windowKindOf(replay);
+  if (!kind) {
+    showMessage(tr("このリプレイは見られません。") + "\n" + QString::fromStdString(path) + ": " +
+                tr("コンピュータどうしのたいせんは、ウィンドウでは見られません。"));
+    return;
+  }
+  if (replays_->watching()) replays_->endWatching();
+  watchedDate_.date = replay.date;
+  watchedEnd_ = replay.endTick;
+  startSitting(*kind, replay.seed, watchedDate_);
+  sitting_->playBack(replay.changes);
+}
+
+// As a top-ten replay that plays out otherwise than its record is, once
+// the tick is over.
+void Form1::sayIfNotAsRecorded() {
+  if (sitting_->run().ticks() == watchedEnd_) return;
+  QTimer::singleShot(0, this, [this] { showMessage(tr("このリプレイは記録どおりに再生できませんでした。")); });
+}
+
+bool Form1::watchingMatch() const { return sitting_ && sitting_->watched(); }
+bool Form1::watchingAny() const { return watchingMatch() || (replays_ && replays_->watching()); }
+
+// The round just finished, as a match replay keeps it; under a demo with
+// --save-replay it is written at once, as リプレイを保存 would write it.
+void Form1::keepFinishedRound() {
+  const MatchRun& run = sitting_->run();
+  lastRound_ = MatchReplay{};
+  lastRound_->mode = sitting_->kind() == VersusKind::TwoPlayers ? MatchMode::Two : MatchMode::Computer;
+  lastRound_->levels = {Strength::Normal, rightContender(sitting_->kind()).computer.value_or(Strength::Normal)};
+  lastRound_->seed = sitting_->seed();
+  lastRound_->date = date_.date;
+  lastRound_->changes = run.changes();
+  lastRound_->endTick = run.ticks();
+  if (!harness_.options().saveReplay.empty()) saveMatchReplay(harness_.options().saveReplay);
+}
+
+void Form1::saveMatchReplay(const std::string& path) {
+  if (!lastRound_) return;
+  const std::string error = writeMatchReplayFile(path, *lastRound_);
+  if (error.empty()) return;
+  showWhileTicking(tr("リプレイを保存できませんでした。") + "\n" + QString::fromStdString(path + ": " + error));
+}
+
+void Form1::saveMatchFromMenu() {
+  if (!lastRound_) return;
+  const QString file = askReplayFileToSave(this, QString("reppora-match-%1.txt").arg(lastRound_->seed));
+  if (!file.isEmpty()) saveMatchReplay(file.toStdString());
 }
 
 long Form1::nextMatchSeed() {
@@ -112,24 +172,31 @@ MatchInput Form1::takeMatchInput() {
 void Form1::roundOver() {
   stopMusic(sitting_->run().game(0));
   timer2_.setTimer2Enabled(false);
+  if (sitting_->watched()) {
+    sayIfNotAsRecorded();
+    return;
+  }
+  keepFinishedRound();
   const std::filesystem::path path = std::filesystem::path(dataDir_.toStdString()) / kVersusTallyFileName;
   TallyLoad load = loadVersusTally(path);
   VersusCount& count = counted(load.tally.of(sitting_->kind()), sitting_->run().match().result());
   sitting_->showRecord(count);
   sitting_->draw();
   if (load.fault == TallyFault::Unread) {
-    showWhileTicking("たいせんの記録を読めないので、保存しません。\n" + QString::fromStdString(load.message));
+    showWhileTicking(tr("たいせんの記録を読めないので、保存しません。") + "\n" +
+                     QString::fromStdString(load.message));
     return;
   }
   const std::string error = saveVersusTally(path, load.tally);
-  if (!error.empty()) showWhileTicking("たいせんの記録を保存できませんでした。\n" + QString::fromStdString(error));
+  if (error.empty()) return;
+  showWhileTicking(tr("たいせんの記録を保存できませんでした。") + "\n" + QString::fromStdString(error));
 }
 
 // Back to the title, which the live game has kept as it was.
 void Form1::endSitting() {
   if (!sitting_->showsResult()) stopMusic(sitting_->run().game(0));
   timer2_.setTimer2Enabled(false);
-  matchSeed_ = sitting_->seed() + 1;
+  if (!sitting_->watched()) matchSeed_ = sitting_->seed() + 1;
   sitting_.reset();
   secondWellHost_.reset();
   matchClicks_.clear();

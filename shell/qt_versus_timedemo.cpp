@@ -13,6 +13,7 @@
 #include "harness/harness.h"
 #include "platform/plain_host.h"
 #include "platform/qt_canvas.h"
+#include "platform/qt_language.h"
 #include "replays/match_replay_file.h"
 #include "shell/match_dump.h"
 
@@ -99,7 +100,7 @@ int playHeadless(Harness& harness, const QString& programDir, const HeadlessMatc
 int playVersusTimedemo(Harness& harness, const QString& programDir) {
   const std::array<Strength, 2> levels = *harness.options().computers;
   HeadlessMatch m{{Contender{levels[0]}, Contender{levels[1]}},
-                  strengthName(levels[0]),
+                  shownText(strengthName(levels[0])),
                   harness.options().seed,
                   harness.script().date.value_or(PlainHost{}.date),
                   nullptr};
@@ -114,7 +115,7 @@ int playVersusTimedemo(Harness& harness, const QString& programDir) {
 int playMatchReplay(Harness& harness, const QString& programDir, const MatchReplay& replay) {
   const bool leftComputer = replay.mode == MatchMode::ComputerVsComputer;
   // Both sides press only what the replay says: no opponent thinks again.
-  HeadlessMatch m{{Contender{}, Contender{}}, leftComputer ? strengthName(replay.levels[0]) : "", replay.seed, replay.date,
+  HeadlessMatch m{{Contender{}, Contender{}}, leftComputer ? shownText(strengthName(replay.levels[0])) : std::string_view(), replay.seed, replay.date,
                   &replay};
   return playHeadless(harness, programDir, m, [](const MatchRun&, long) { return std::string(); });
 }

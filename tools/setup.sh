@@ -11,7 +11,7 @@ PACKAGES=(
   libgtest-dev libbenchmark-dev
   clang libclang-rt-14-dev
   xvfb openbox xdotool wmctrl imagemagick x11-utils x11-xserver-utils
-  appstream lintian dpkg-dev qt6-translations-l10n
+  appstream lintian dpkg-dev qt6-translations-l10n qt6-tools-dev qt6-l10n-tools
 )
 
 missing=()

@@ -3,7 +3,8 @@
 # and plays the golden game from the installed executable, without --dir: the
 # game finds its pictures and sounds in share/games/reppora, and the demo,
 # though its score enters the top ten, works on a temporary copy of the
-# player's data folder, leaves the folder as it was and takes the copy away.
+# player's data folder, leaves the folder as it was and takes the copy away;
+# in English too, with the installed translation.
 #
 #   install_test.sh BUILD_DIR SOURCE_DIR
 set -euo pipefail
@@ -18,6 +19,7 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 share=share/games/reppora
 for f in games/reppora $share/assets/sheet0.png $share/assets/marked9.png $share/assets/sheet10.png $share/assets/marked10.png $share/assets/icon.png \
   $share/れっぽら.mid $share/kaiten.wav $share/落下.wav $share/消える.wav $share/20.wav $share/ポルタン.dat \
+  $share/translations/reppora_en.qm \
   share/man/man6/reppora.6.gz share/doc/reppora/changelog.Debian.gz share/doc/reppora/README.md.gz \
   share/applications/io.github.reppora.Reppora.desktop share/metainfo/io.github.reppora.Reppora.metainfo.xml \
   share/icons/hicolor/48x48/apps/reppora.png share/icons/hicolor/256x256/apps/reppora.png \
@@ -67,6 +69,11 @@ printf 'reppora 1\n' >"$folder/replays/01.txt"
 records=$(snapshot "$folder")
 play "$@"
 [[ $(snapshot "$folder") == "$records" ]] || fail "the demo changed $folder"
+
+# In English the installed game finds its translation.
+(cd "$work" && "$prefix/games/reppora" --language en --timedemo "$2/tests/e2e/golden/game.demo" >out.txt 2>err.txt) \
+  || fail "the installed game failed in English: $(cat "$work/err.txt")"
+grep -q "cannot load" "$work/err.txt" && fail "in English: $(cat "$work/err.txt")"
 
 after=$(cd "$prefix" && find . -type f -exec md5sum {} + | sort)
 [[ $before == "$after" ]] || fail "the game wrote into its installed folder"

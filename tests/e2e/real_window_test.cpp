@@ -334,3 +334,47 @@ INSTANTIATE_TEST_SUITE_P(Keys, ReplayInRealWindow,
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+// リプレイファイルを見る…'s dialog opens a match replay of the window's: the
+// match is watched in the window. A damaged one is refused with a box, and
+// the game stays at the title.
+TEST_F(RealWindow, TheFileDialogOpensAMatchReplayAndRefusesADamagedOne) {
+  const std::string good = dir / "match.txt", damaged = dir / "damaged.txt";
+  GameRun played = runDemo("date 26/12/18\n10 down space\n14 up space\n400 end\n",
+                           {.dumpTicks = "", .extraArgs = {"--mode", "computer-easy", "--save-replay", good}});
+  ASSERT_EQ(played.exitCode, 0) << played.err;
+  ASSERT_FALSE(std::filesystem::exists(good)) << "a round not finished is no replay";
+  // A match file is written when its round ends: one made by hand here.
+  std::ofstream(good) << "reppora match 1\nmode computer easy\nseed 3\ndate 26/12/18\n250 left down left\n4000 end\n";
+  std::ofstream(damaged) << "reppora match 1\nmode computer easy\nseed 3\ndate 26/12/18\n250 middle down left\n4000 end\n";
+  start();
+  auto open = [&](const std::string& file) {
+    xdotool("key alt+r");
+    xdotool("key Up Return");
+    ASSERT_TRUE(x.waitForWindow("リプレイファイルを見る")) << "the dialog did not open";
+    xdotool("type --delay 10 " + file);
+    xdotool("key Return");
+  };
+  auto gameWindows = [&] {
+    const std::string ids = x.run("timeout 10 xdotool search --onlyvisible --name れっぽら");
+    return std::count(ids.begin(), ids.end(), '\n');
+  };
+  auto printed = [&] {
+    std::string text;
+    for (const std::string& line : readLines(output)) text += line + "\n";
+    return text;
+  };
+  open(damaged);
+  ASSERT_TRUE(waitUntil([&] { return gameWindows() == 2; }, 10s)) << "no box said the file was refused";
+  EXPECT_FALSE(lastDump().contains("sitting"));
+  EXPECT_NE(printed().find("message: このリプレイは見られません。\n" + damaged + ": line 5: expected left, right or end"),
+            std::string::npos)
+      << printed();
+  xdotool("key Return");
+  ASSERT_TRUE(waitUntil([&] { return gameWindows() == 1; }, 10s)) << "the box did not close";
+  ASSERT_TRUE(x.activate(window));
+  open(good);
+  ASSERT_TRUE(waitUntil([&] { return lastDump().contains("sitting"); }, 10s)) << "the match replay was not watched";
+  EXPECT_EQ(lastDump().value("sitting").toObject().value("seed").toInteger(), 3);
+  closeWindow();
+}

@@ -13,6 +13,7 @@
 #include <sstream>
 
 #include "companion/message_tables.h"
+#include "core/game_state.h"
 #include "companion/versus_lines.h"
 #include "support/game_run.h"
 
@@ -50,15 +51,19 @@ std::vector<std::string> bubble(const QJsonObject& well) {
   return lines;
 }
 
+// A message's lines as the bubble's dump lists them: each ended by a newline
+// but the last.
+std::vector<std::string> linesOf(const Message& m) {
+  std::vector<std::string> lines;
+  std::istringstream text(std::string(m.text.japanese) + "\n");
+  for (std::string line; std::getline(text, line);) lines.push_back(line);
+  return lines;
+}
+
 // Her messages for a moment, each as the bubble shows its lines.
 std::set<std::vector<std::string>> linesOf(VersusMoment moment) {
   std::set<std::vector<std::string>> out;
-  for (const Message& m : versusMessages(moment)) {
-    std::vector<std::string> lines;
-    for (const char* line : m.lines)
-      if (line) lines.emplace_back(line);
-    out.insert(lines);
-  }
+  for (const Message& m : versusMessages(moment)) out.insert(linesOf(m));
   return out;
 }
 
@@ -97,7 +102,11 @@ TEST_F(VersusWindow, AMatchAgainstHerPlaysToItsResultAndTheTallyFileCountsIt) {
   EXPECT_EQ(screenAt(run, result + 900), "result");
   EXPECT_FALSE(run.at(result + 901).contains("sitting"));
   EXPECT_EQ(run.at(result + 901).value("mode").toInteger(), 0);
-  EXPECT_EQ(run.dumps.back().value("mode").toInteger(), 0);
+  // From then on the game alone's screens between games take turns (the
+  // title, then the top ten), whichever the demo ends on; no match again.
+  const long lastMode = run.dumps.back().value("mode").toInteger();
+  EXPECT_TRUE(lastMode == kTitle || lastMode == kRanking) << lastMode;
+  EXPECT_FALSE(run.dumps.back().contains("sitting"));
   EXPECT_EQ(QImage(QString::fromStdString(run.framePath(6000))).size(), QSize(300, 240));
 }
 
@@ -191,7 +200,7 @@ TEST_F(VersusWindow, ThePauseHoldsBothWells) {
   }
   for (const char* side : {"left", "right"})
     EXPECT_NE(wellAt(run, 601, side).value("pieces"), wellAt(run, 690, side).value("pieces")) << side << " stood still";
-  const std::vector<std::string> rests = {kPauseMessage.lines[0], kPauseMessage.lines[1]};
+  const std::vector<std::string> rests = linesOf(kPauseMessage);
   EXPECT_NE(bubble(wellAt(run, 399, "right")), rests);
   EXPECT_EQ(bubble(wellAt(run, 401, "right")), rests);
 }

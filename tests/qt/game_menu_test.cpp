@@ -1,6 +1,7 @@
 // The menu ゲーム: first on the bar, one choice checked, the choice read from
 // and written to the settings file; a choice given for the run is shown but
-// not written, and without a file (a demo) nothing is.
+// not written, and without a file (a demo) nothing is. Its texts follow the
+// language.
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,7 @@
 #include <fstream>
 
 #include "menus/qt_game_menu.h"
+#include "platform/qt_language.h"
 #include "support/settings_files.h"
 
 namespace {
@@ -96,6 +98,23 @@ TEST_F(GameMenuTest, AGivenChoiceOrOneWithoutAFileIsNotWritten) {
   item("つよい")->trigger();
   EXPECT_EQ(none.mode(), PlayMode{VersusKind::ComputerHard});
   EXPECT_EQ(loadPlayMode(files.fresh()), PlayMode{VersusKind::ComputerEasy});
+}
+
+// The menu follows the language at once, its title, submenu and every item,
+// and the check mark stays where it was.
+TEST_F(GameMenuTest, ItsTextsFollowTheLanguage) {
+  menu(&files.fresh()).choose({VersusKind::ComputerHard});
+  QMenu* game = bar.actions().first()->menu();
+  ASSERT_EQ(useLanguage(Language::English, GAME_DIR), "");
+  EXPECT_EQ(game->title(), "&Game");
+  EXPECT_EQ(item("ひとりで"), nullptr);
+  for (const char* text : {"On your own", "Easy", "Normal", "Hard", "Two players"})
+    EXPECT_NE(item(text), nullptr) << text;
+  EXPECT_TRUE(item("Hard")->isChecked());
+  EXPECT_EQ(game->actions()[1]->menu()->title(), "Against the computer");
+  useLanguage(Language::Japanese, GAME_DIR);
+  EXPECT_EQ(game->title(), "ゲーム(&G)");
+  EXPECT_EQ(checked(), std::vector<QString>{"つよい"});
 }
 
 }  // namespace

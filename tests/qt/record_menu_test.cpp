@@ -85,4 +85,21 @@ TEST_F(RecordMenuTest, ItemsNameTheirRank) {
   EXPECT_EQ(saved, (std::vector<int>{0}));
 }
 
+// The save menu's last item saves the match finished last, once there is one.
+TEST_F(RecordMenuTest, TheMatchFinishedLastIsSavedFromTheSaveMenu) {
+  int matchesSaved = 0;
+  menu->onSaveMatch = [&] { ++matchesSaved; };
+  for (bool finished : {false, true}) {
+    menu->hasMatch = [finished] { return finished; };
+    QList<QAction*> saves = saveMenu(opened())->actions();
+    ASSERT_EQ(saves.size(), 12);  // ten ranks, a separator, the match
+    EXPECT_TRUE(saves[10]->isSeparator());
+    EXPECT_EQ(saves[11]->text(), "さいごのたいせん");
+    EXPECT_EQ(saves[11]->isEnabled(), finished);
+    if (finished) saves[11]->trigger();
+  }
+  EXPECT_EQ(matchesSaved, 1);
+  EXPECT_TRUE(saved.empty()) << "the match's item saved a top-ten entry";
+}
+
 }  // namespace

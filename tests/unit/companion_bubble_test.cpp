@@ -50,15 +50,31 @@ TEST_F(CompanionBubble, DrawBubbleFillsThePinkBoxAndForgetsTheLastLines) {
 TEST_F(CompanionBubble, LinesGoToFixedRowsAndEmptyLinesArePrinted) {
   // A print position left elsewhere must not move the lines.
   canvas.setPrintPosition(5, 200);
-  printMessage(g, {"ポルタン", "", "  ポルタン！"});
+  printMessage(g, GameText{"ポルタン\n\n  ポルタン！"});
   EXPECT_EQ(printed(canvas), (std::vector<Printed>{{168, 96, "ポルタン"}, {168, 108, ""}, {168, 120, "  ポルタン！"}}));
   EXPECT_EQ(g.s.bubble, (Lines{"ポルタン", "", "  ポルタン！"}));
 }
 
 TEST_F(CompanionBubble, ATwoLineMessagePrintsTwoLines) {
-  printMessage(g, {"どんまい！", "どんまい！"});
+  printMessage(g, GameText{"どんまい！\nどんまい！"});
   EXPECT_EQ(printed(canvas), (std::vector<Printed>{{168, 96, "どんまい！"}, {168, 108, "どんまい！"}}));
   EXPECT_EQ(g.s.bubble, (Lines{"どんまい！", "どんまい！"}));
+}
+
+// A canvas that shows another language prints the translation's lines, as
+// many as it has; the state keeps the Japanese ones.
+TEST(CompanionBubbleTranslated, PrintsTheTranslationsLinesAndKeepsTheJapanese) {
+  struct EnglishCanvas : RecordingCanvas {
+    std::string_view text(GameText t) override {
+      return std::string_view(t.japanese) == "どんまい！\nどんまい！\n" ? "Never mind!\nNever mind!" : t.japanese;
+    }
+  } canvas;
+  FakeHost host;
+  ScriptedRandom rnd;
+  Game g{host, rnd, canvas};
+  printMessage(g, GameText{"どんまい！\nどんまい！\n"});
+  EXPECT_EQ(printed(canvas), (std::vector<Printed>{{168, 96, "Never mind!"}, {168, 108, "Never mind!"}}));
+  EXPECT_EQ(g.s.bubble, (Lines{"どんまい！", "どんまい！", ""}));
 }
 
 TEST_F(CompanionBubble, FaceIsCopiedWholeToTheFaceArea) {

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
 #include <string_view>
 
 #include "companion/versus_lines.h"
@@ -58,11 +60,13 @@ TEST(VersusLines, EveryLineFitsTheBubble) {
     for (const Message& message : versusMessages(static_cast<VersusMoment>(m))) {
       EXPECT_GE(message.face, 0);
       EXPECT_LE(message.face, 7);
-      ASSERT_NE(message.lines[0], nullptr);
-      EXPECT_GT(characters(message.lines[0]), 0);
-      for (const char* line : message.lines) {
-        if (line == nullptr) break;
-        EXPECT_LE(characters(line), 9) << line;
+      const std::string_view text = message.text.japanese;
+      EXPECT_GT(characters(std::string(text.substr(0, text.find('\n')))), 0) << text;
+      EXPECT_LE(std::count(text.begin(), text.end(), '\n'), 2) << text;
+      for (size_t start = 0; start <= text.size();) {
+        const size_t end = std::min(text.find('\n', start), text.size());
+        EXPECT_LE(characters(std::string(text.substr(start, end - start))), 9) << text;
+        start = end + 1;
       }
     }
   }

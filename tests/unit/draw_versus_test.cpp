@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <string>
 
 #include "core/game.h"
@@ -239,6 +240,52 @@ TEST_F(VersusFrameTest, TheWindowsResultShowsTheRecordAndThePauseItsWord) {
   play.paused = true;
   draw(play);
   for (int side = 0; side < 2; ++side) EXPECT_GE(overWell("おやすみ", side), 1) << side;
+}
+
+// A canvas in another language: every game text shown as "EN:" and its
+// Japanese, but the count of matches, whose numbers come in another order.
+class TranslatingCanvas : public RecordingCanvas {
+ public:
+  std::string_view text(GameText t) override {
+    auto [at, added] = shown_.try_emplace(t.japanese);
+    if (!added) return at->second;
+    const std::string_view japanese = t.japanese;
+    at->second = japanese == "%1かち %2まけ %3わけ" ? "EN:L%2 W%1 D%3" : "EN:" + std::string(japanese);
+    return at->second;
+  }
+
+ private:
+  std::map<const char*, std::string> shown_;
+};
+
+// In another language every word that the versus frame prints is the
+// canvas's text for it, and the count of matches is its pattern filled in.
+TEST(VersusFrame, EveryWordIsShownInTheCanvassLanguage) {
+  FakeHost host;
+  LcgRandom rnd;
+  TranslatingCanvas frame;
+  WellCanvas leftWell{frame, wellFrameLeft(0), kWellFrameTop, CompanionShown::No};
+  WellCanvas rightWell{frame, wellFrameLeft(1), kWellFrameTop, CompanionShown::Yes};
+  Game left{host, rnd, leftWell};
+  Game right{host, rnd, rightWell};
+  VersusView v;
+  v.sides[0].name = "EN:Normal";
+  v.sides[0].wins = 2;
+  v.draws = 1;
+  v.record = VersusCount{3, 12, 1};
+  v.paused = true;
+  for (VersusOutcome outcome : {VersusOutcome::Playing, VersusOutcome::LeftWins, VersusOutcome::Draw}) {
+    v.outcome = outcome;
+    frame.reset();
+    drawVersusFrame(frame, {&left, &right}, v);
+    ASSERT_FALSE(frame.texts.empty());
+    for (const Text& t : frame.texts) {
+      const bool plain = std::all_of(t.text.begin(), t.text.end(), [](char ch) { return (ch & 0x80) == 0; });
+      EXPECT_TRUE(plain || t.text.starts_with("EN:")) << t.text;
+    }
+  }
+  const auto counts = [](const Text& t) { return t.text == "EN:L12 W3 D1"; };
+  EXPECT_EQ(std::count_if(frame.texts.begin(), frame.texts.end(), counts), 1);
 }
 
 TEST(VersusFrame, TheCountdownCountsThreeTwoOne) {

@@ -7,7 +7,9 @@
 
 #include "core/game.h"
 #include "core/random.h"
+#include "duel/match_run.h"
 #include "opponent/opponent.h"
+#include "opponent/sight.h"
 #include "platform/blank_canvas.h"
 #include "records/top_ten.h"
 #include "game/tick.h"
@@ -72,19 +74,30 @@ TEST(Opponent, PressesOnlyWhatAPlayerCanAtAHumanRate) {
 }
 
 // A pair in place is left to fall for the strength's wait: the down arrow
-// goes down only after that many ticks with every key up.
+// goes down only after that many ticks with every key up, and only while
+// the entry columns stand lower than the strength's limit.
 TEST(Opponent, DropsAPairInPlaceOnlyAfterItsWait) {
   for (Strength strength : {Strength::Easy, Strength::Normal, Strength::Hard}) {
-    const size_t wait = static_cast<size_t>(skillOf(strength).dropWait);
-    const std::vector<HeldKeys> keys = play(strength, 4, 6000);
+    const Skill skill = skillOf(strength);
+    const size_t wait = static_cast<size_t>(skill.dropWait);
+    Table t(4);
+    Opponent o(strength, 4);
+    std::vector<HeldKeys> keys;
+    std::vector<int> entry;
+    for (long i = 0; i < 6000 && t.game.s.mode == kPlay; ++i) {
+      entry.push_back(entryHeight(see(t.game.s).well));
+      keys.push_back(o.keysFor(t.game.s));
+      t.step(keys.back());
+    }
     int drops = 0;
     for (size_t i = 1; i < keys.size(); ++i) {
       if (!keys[i].down(Key::Down) || keys[i - 1].down(Key::Down)) continue;
       ++drops;
+      EXPECT_LT(entry[i], skill.dropBelowEntry) << "tick " << i;
       ASSERT_GE(i, wait);
       for (size_t j = i - wait; j < i; ++j) EXPECT_EQ(keys[j], HeldKeys{}) << "tick " << j << " before the drop at " << i;
     }
-    EXPECT_GT(drops, 20) << static_cast<int>(strength);
+    EXPECT_GT(drops, skill.dropBelowEntry == kAlwaysDrops ? 20 : 0) << static_cast<int>(strength);
   }
 }
 
@@ -148,4 +161,22 @@ TEST(Opponent, NeverReadsALaterPair) {
   b.step({});
   EXPECT_NE(a.game.s.field.pieces[a.game.s.nextIds[0]].color * 10 + a.game.s.nextPattern,
             b.game.s.field.pieces[b.game.s.nextIds[0]].color * 10 + b.game.s.nextPattern);
+}
+
+// よわい against a player who presses nothing, on seeds where its own stack
+// in the entry columns once reached the top first: it wins each, in under a
+// minute of game time, from either side.
+TEST(Opponent, EasyBeatsAPlayerWhoPressesNothingInUnderAMinute) {
+  constexpr long kMinute = 60 * 1000 / 16;
+  struct Case {
+    long seed;
+    bool easyLeft;
+  };
+  for (const Case& c : {Case{95, true}, Case{107, true}, Case{443, true}, Case{248, false}, Case{442, false},
+                        Case{670, false}}) {
+    const Contender easy{Strength::Easy};
+    const MatchReport r = c.easyLeft ? playMatch(easy, {}, c.seed, kMinute) : playMatch({}, easy, c.seed, kMinute);
+    EXPECT_EQ(r.result, c.easyLeft ? Result::LeftWins : Result::RightWins) << "seed " << c.seed;
+    EXPECT_LT(r.playTicks, kMinute) << "seed " << c.seed;
+  }
 }

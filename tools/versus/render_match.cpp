@@ -105,7 +105,7 @@ int main(int argc, char** argv) {
   bool on = true;
   while (on) {
     on = run.tick();
-    const VersusView view = versusViewOf(run.match(), strengthName(o->left));
+    const VersusView view = versusViewOf(run.match(), frame.text(strengthName(o->left)));
     drawVersusFrame(frame, games, view);
     ++tick;
     if (view.countdown > 0 && view.countdown != lastCount) save("count");

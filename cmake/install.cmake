@@ -28,7 +28,7 @@ add_custom_target(reppora_package_docs ALL DEPENDS ${GZIPPED})
 install(TARGETS reppora RUNTIME DESTINATION ${GAME_BIN})
 install(DIRECTORY ${GAME_DIR}/assets ${GAME_DIR}/translations DESTINATION ${GAME_SHARE})
 install(FILES
-  ${GAME_DIR}/れっぽら.mid ${GAME_DIR}/れっぽら.sf2 ${GAME_DIR}/kaiten.wav ${GAME_DIR}/落下.wav ${GAME_DIR}/消える.wav ${GAME_DIR}/20.wav
+  ${GAME_DIR}/れっぽら.mid ${GAME_DIR}/れっぽら.sf2 ${GAME_DIR}/れっぽら.pcm ${GAME_DIR}/kaiten.wav ${GAME_DIR}/落下.wav ${GAME_DIR}/消える.wav ${GAME_DIR}/20.wav
   ${CMAKE_SOURCE_DIR}/assets/ポルタン.dat
   DESTINATION ${GAME_SHARE})
 install(FILES ${PACKAGE_DOCS}/reppora.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)

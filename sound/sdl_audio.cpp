@@ -17,6 +17,7 @@ constexpr int kBufferFrames = 1024;
 constexpr int kEffectChannel = 0;
 constexpr const char* kSoundFont = "/usr/share/sounds/sf2/TimGM6mb.sf2";
 constexpr const char* kMusicFont = "れっぽら.sf2";
+constexpr const char* kMusicSamples = "れっぽら.pcm";
 
 std::vector<std::string> words(std::string_view text) {
   std::istringstream in{std::string(text)};
@@ -45,7 +46,7 @@ std::vector<char> readFile(const std::string& path) {
 
 SdlAudio::SdlAudio(std::string programDir)
     : programDir_(std::move(programDir)),
-      midi_(std::make_unique<SdlMidi>(kSoundFont, pathOf(kMusicFont))),
+      midi_(std::make_unique<SdlMidi>(kSoundFont, pathOf(kMusicFont), pathOf(kMusicSamples))),
       output_(SdlMidi::kRate, SdlMidi::kChannels, kBufferFrames) {}
 
 // The output's thread is stopped first, so that no action runs while the

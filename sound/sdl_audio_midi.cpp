@@ -2,12 +2,17 @@
 
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
+#include <system_error>
 #include <utility>
 
 #include "sound/sdl_libraries.h"
 
-SdlMidi::SdlMidi(std::string wholeFont, std::string musicFont)
-    : wholeFont_(std::move(wholeFont)), musicFont_(std::move(musicFont)), worker_([this] { keepAhead(); }) {}
+SdlMidi::SdlMidi(std::string wholeFont, std::string musicFont, std::string musicSamples)
+    : wholeFont_(std::move(wholeFont)),
+      musicFont_(std::move(musicFont)),
+      musicSamples_(std::move(musicSamples)),
+      worker_([this] { keepAhead(); }) {}
 
 SdlMidi::~SdlMidi() {
   {
@@ -24,10 +29,13 @@ bool SdlMidi::isMidi(const std::vector<char>& bytes) {
   return bytes.size() >= 4 && std::memcmp(bytes.data(), "MThd", 4) == 0;
 }
 
+// With the game's music's samples there, the game's piece needs no font.
 void SdlMidi::prepare() {
+  std::error_code error;
+  const bool samples = std::filesystem::exists(musicSamples_, error);
   {
     std::lock_guard<std::mutex> hold(lock_);
-    loadWanted_ = !hooked_ && !render_;
+    loadWanted_ = !hooked_ && !render_ && !samples;
   }
   work_.notify_one();
 }
@@ -39,6 +47,22 @@ bool SdlMidi::open(const std::vector<char>& bytes) {
   // The worker leaves the synthesiser alone until the piece is open.
   std::unique_ptr<MidiRender> render = std::move(render_);
   hold.unlock();
+  std::unique_ptr<music_samples::Reader> samples = music_samples::Reader::open(musicSamples_, bytes);
+  // Blocks after the first are whole: a file that is not is another's.
+  if (samples && samples->frames() % kBlockFrames != 0) samples.reset();
+  if (samples) {
+    render.reset();
+    hold.lock();
+    piece_ = bytes;
+    openFromFile(std::move(samples));
+    while (rendered_ < std::min(kHeadBlocks * kBlockFrames, fileFrames_) && addBlock(hold)) {
+    }
+    hooked_ = true;
+    hold.unlock();
+    work_.notify_one();
+    soundLibraries()->Mix_HookMusic(&SdlMidi::mix, this);
+    return true;
+  }
   if (!render) render = loadPreferred();
   if (render && render->soundFont() != wholeFont_ && !render->holdsPresetsOf(bytes)) {
     render.reset();
@@ -55,6 +79,17 @@ bool SdlMidi::open(const std::vector<char>& bytes) {
   work_.notify_one();
   soundLibraries()->Mix_HookMusic(&SdlMidi::mix, this);
   return true;
+}
+
+// The samples were rendered from the music's font; without it, the whole
+// font plays the piece the same.
+void SdlMidi::openFromFile(std::unique_ptr<music_samples::Reader> samples) {
+  std::error_code error;
+  pieceFont_ = std::filesystem::exists(musicFont_, error) ? musicFont_ : wholeFont_;
+  fileFrames_ = samples->frames();
+  samples_ = std::move(samples);
+  fromFile_ = true;
+  dropped_ = kHeadBlocks;
 }
 
 void SdlMidi::start() {
@@ -74,13 +109,15 @@ void SdlMidi::resume() {
 
 // Back at the start, the synthesiser is not needed until playback comes
 // near the end of what is kept, which for a piece restarted at the same
-// place may be never.
+// place may be never. A piece played from its file keeps only its head, and
+// a synthesiser that renders past the file is far from where it plays next.
 void SdlMidi::rewind() {
   {
     std::lock_guard<std::mutex> hold(lock_);
     sounding_ = false;
     position_ = 0;
-    freeWanted_ = !needsMore();
+    if (fromFile_) dropAfterHead();
+    freeWanted_ = fromFile_ || !needsMore();
   }
   work_.notify_one();
 }
@@ -164,37 +201,78 @@ std::unique_ptr<MidiRender> SdlMidi::loadPreferred() const {
 }
 
 // Up to kAhead past the play position, or until the worker is wanted for
-// something else. A synthesiser freed earlier is replaced by a new one
-// brought to the end of what is kept; without one the piece ends there.
+// something else. Past what the file serves, a synthesiser freed earlier is
+// replaced by a new one brought to the end of what is kept, only once that
+// end is near; without one the piece ends there.
 void SdlMidi::renderBlocks(std::unique_lock<std::mutex>& hold) {
-  if (!render_) {
-    const long kept = rendered_;
-    hold.unlock();
-    std::unique_ptr<MidiRender> render = MidiRender::make(pieceFont_, piece_);
-    if (render) render->skip(kept);
-    hold.lock();
-    render_ = std::move(render);
-    if (!render_) {
-      complete_ = true;
-      return;
-    }
-  }
+  if (fromFile_) dropPlayed();
   while (!quit_ && !freeWanted_ && rendered_ - position_ < kAhead) {
+    if (rendered_ >= fileFrames_ && !render_ && (!needsMore() || !startRender(hold))) return;
     if (!addBlock(hold)) return;
   }
 }
 
-// Renders one block with the lock let go and adds it; the piece's last
-// block is shorter, and the synthesiser goes with it.
-bool SdlMidi::addBlock(std::unique_lock<std::mutex>& hold) {
+bool SdlMidi::startRender(std::unique_lock<std::mutex>& hold) {
+  const long kept = rendered_;
   hold.unlock();
-  auto block = std::make_unique<int16_t[]>(static_cast<size_t>(kBlockFrames * kChannels));
-  long frames = 0;
-  while (frames < kBlockFrames && render_->step(block.get() + frames * kChannels)) frames += MidiRender::kStepFrames;
-  const bool over = frames < kBlockFrames;
-  if (over) render_.reset();
+  std::unique_ptr<MidiRender> render = MidiRender::make(pieceFont_, piece_);
+  if (render) render->skip(kept);
   hold.lock();
+  render_ = std::move(render);
+  if (!render_) complete_ = true;
+  return render_ && rendered_ == kept;
+}
+
+// The blocks wholly played, but for the head, are kept for the next ones.
+void SdlMidi::dropPlayed() {
+  const size_t playing = static_cast<size_t>(position_ / kBlockFrames);
+  for (; dropped_ < std::min(playing, blocks_.size()); ++dropped_)
+    if (blocks_[dropped_]) spare_.push_back(std::move(blocks_[dropped_]));
+}
+
+void SdlMidi::dropAfterHead() {
+  while (blocks_.size() > kHeadBlocks) {
+    if (blocks_.back()) spare_.push_back(std::move(blocks_.back()));
+    blocks_.pop_back();
+  }
+  rendered_ = std::min(rendered_, kHeadBlocks * kBlockFrames);
+  complete_ = false;
+  dropped_ = kHeadBlocks;
+}
+
+std::unique_ptr<int16_t[]> SdlMidi::newBlock() {
+  if (spare_.empty()) return std::make_unique<int16_t[]>(static_cast<size_t>(kBlockFrames * kChannels));
+  std::unique_ptr<int16_t[]> block = std::move(spare_.back());
+  spare_.pop_back();
+  return block;
+}
+
+// Reads or renders one block with the lock let go and adds it; the piece's
+// last block is shorter, and the synthesiser goes with it. A block the file
+// cannot give ends what it serves: the synthesiser renders on from there.
+// A block read while the piece went back to its start is not added.
+bool SdlMidi::addBlock(std::unique_lock<std::mutex>& hold) {
+  const long at = rendered_;
+  const long fromFile = std::clamp(fileFrames_ - at, 0L, kBlockFrames);
+  std::unique_ptr<int16_t[]> block = newBlock();
+  hold.unlock();
+  long frames = 0;
+  bool over = false;
+  if (fromFile > 0) {
+    frames = samples_->read(at, fromFile, block.get()) ? fromFile : 0;
+  } else {
+    while (frames < kBlockFrames && render_->step(block.get() + frames * kChannels)) frames += MidiRender::kStepFrames;
+    over = frames < kBlockFrames;
+    if (over) render_.reset();
+  }
+  hold.lock();
+  if (rendered_ != at) {
+    spare_.push_back(std::move(block));
+    return false;
+  }
+  if (fromFile > 0 && frames == 0) fileFrames_ = at;
   if (frames > 0) blocks_.push_back(std::move(block));
+  if (frames == 0) spare_.push_back(std::move(block));
   rendered_ += frames;
   complete_ = over;
   return !over;

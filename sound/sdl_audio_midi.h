@@ -3,7 +3,14 @@
 // little ahead of where it plays, and played from them into SDL_mixer's
 // music stream through Mix_HookMusic.
 //
-// The sound font is loaded on a worker thread before the piece is opened:
+// The game's piece is played from the samples rendered from it at build time
+// (see music_samples) as far as they reach, read a block at a time a little
+// ahead of the play position; only the first blocks stay, so that the piece
+// can start again at once, and those played are read again at the next
+// start. The synthesiser is made only for what the file does not hold: a
+// piece played on past its end, another piece, or no file or a damaged one.
+//
+// Otherwise the sound font is loaded on a worker thread before the piece is opened:
 // the game's music's own font, holding only the presets that piece sounds,
 // when there is one; a piece that sounds others (a player's own) is played
 // with the whole font instead.
@@ -29,6 +36,7 @@
 #include <thread>
 #include <vector>
 
+#include "sound/music_samples.h"
 #include "sound/sdl_midi_render.h"
 
 class SdlMidi {
@@ -42,9 +50,13 @@ class SdlMidi {
   static constexpr long kLowWater = 2L * kRate;
   static constexpr long kAhead = 4L * kRate;
   static constexpr long kBlockFrames = 4L * MidiRender::kStepFrames;
+  // What of the piece's samples read from a file always stays: the blocks
+  // that play while the worker reads on after a return to the start.
+  static constexpr long kHeadBlocks = (kLowWater + kBlockFrames - 1) / kBlockFrames;
 
-  // The whole General MIDI font, and the font of the game's music.
-  SdlMidi(std::string wholeFont, std::string musicFont);
+  // The whole General MIDI font, the font of the game's music, and the
+  // game's music rendered from that font.
+  SdlMidi(std::string wholeFont, std::string musicFont, std::string musicSamples);
   ~SdlMidi();
   SdlMidi(const SdlMidi&) = delete;
   SdlMidi& operator=(const SdlMidi&) = delete;
@@ -78,15 +90,23 @@ class SdlMidi {
   void keepAhead();
   void loadFont(std::unique_lock<std::mutex>& hold);
   void renderBlocks(std::unique_lock<std::mutex>& hold);
+  bool startRender(std::unique_lock<std::mutex>& hold);
   bool addBlock(std::unique_lock<std::mutex>& hold);
+  long readBlock(long at, long frames, int16_t* block);
+  void dropPlayed();
+  void dropAfterHead();
+  std::unique_ptr<int16_t[]> newBlock();
+  void openFromFile(std::unique_ptr<music_samples::Reader> samples);
 
   std::unique_ptr<MidiRender> loadPreferred() const;
 
   const std::string wholeFont_;
   const std::string musicFont_;
+  const std::string musicSamples_;
   std::vector<char> piece_;
   std::string pieceFont_;  // the font the open piece is rendered with
   std::unique_ptr<MidiRender> render_;  // the worker's, once the piece is open
+  std::unique_ptr<music_samples::Reader> samples_;  // the worker's, once the piece is open
 
   std::mutex lock_;  // guards what follows
   std::condition_variable work_;
@@ -94,6 +114,10 @@ class SdlMidi {
   bool loadWanted_ = false;
   bool loading_ = false;
   std::vector<std::unique_ptr<int16_t[]>> blocks_;  // kBlockFrames frames each
+  bool fromFile_ = false;  // the piece plays from samples_, whose blocks are read again
+  long fileFrames_ = 0;    // the frames samples_ serve
+  size_t dropped_ = 0;     // the blocks before this one, after the head, are let go
+  std::vector<std::unique_ptr<int16_t[]>> spare_;  // blocks let go, for the next ones read
   long rendered_ = 0;      // frames in blocks_
   bool complete_ = false;  // blocks_ hold the whole piece
   long position_ = 0;      // the next frame to play

@@ -20,7 +20,7 @@ cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/out" >"$work/cpack.tx
   || fail "cpack: $(cat "$work/cpack.txt")"
 deb=$(ls "$work"/out/reppora_*.deb)
 contents=$(dpkg-deb -c "$deb" | awk '{ print $6 }')
-for f in ./usr/games/reppora ./usr/share/games/reppora/ポルタン.dat ./usr/share/games/reppora/れっぽら.sf2 \
+for f in ./usr/games/reppora ./usr/share/games/reppora/ポルタン.dat ./usr/share/games/reppora/れっぽら.sf2 ./usr/share/games/reppora/れっぽら.pcm \
   ./usr/share/man/man6/reppora.6.gz \
   ./usr/share/doc/reppora/copyright ./usr/share/doc/reppora/changelog.Debian.gz \
   ./usr/share/doc/reppora/README.md.gz; do

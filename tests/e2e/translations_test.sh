@@ -41,7 +41,7 @@ unmarked=$(cd "$SOURCE" && grep -rnP --include='*.cpp' --include='*.h' '"[^"]*[\
     core field rules companion versus opponent draw sound records platform game replays harness duel menus shell |
   grep -vP '^[^:]+:[0-9]+:\s*(//|")' |
   grep -vP 'GameText::tr\(|\btr\(|QT_TRANSLATE_NOOP|QT_TR_NOOP|translate\(' |
-  grep -vP 'kFont(Pop|Maru|MaruFixed) =|kDataFileName =|\.(wav|mid|sf2)\b|"？"|"\\x81\\x48"|"だよん"|"順位表"|"日本語"' || true)
+  grep -vP 'kFont(Pop|Maru|MaruFixed) =|kDataFileName =|\.(wav|mid|sf2|pcm)\b|"？"|"\\x81\\x48"|"だよん"|"順位表"|"日本語"' || true)
 if [[ -n $unmarked ]]; then
   echo "Japanese texts not marked for translation (GameText::tr, tr, QT_TRANSLATE_NOOP):"
   echo "$unmarked"

@@ -675,12 +675,14 @@ TEST_F(SdlAudioTest, TheMusicVolumeScalesTheMidiMusic) {
 // The game's music through the disk driver, against the piece synthesised
 // live from its start: played, stopped and resumed, then brought back to its
 // start as the game does every few seconds, with no stop before it, and
-// played on past what the first start had rendered ahead. The font is
+// played on past what the first start had rendered ahead, from the
+// samples rendered at build time beside the piece. The font is
 // loaded before the piece is opened, as in the game: the music's own font
 // beside it, against the live synthesis from the whole font.
 TEST_F(SdlAudioTest, TheGameMusicIsTheLiveSynthesisSampleForSample) {
   if (!fs::exists(kTestSoundFont)) GTEST_SKIP() << "no sound font " << kTestSoundFont;
   ASSERT_TRUE(fs::exists(std::string(GAME_DIR) + "/れっぽら.sf2")) << "the music's font is missing";
+  ASSERT_TRUE(fs::exists(std::string(GAME_DIR) + "/れっぽら.pcm")) << "the music's samples are missing";
   SdlAudio& a = audio(GAME_DIR);
   a.ready();
   a.command("OPEN れっぽら.mid alias BGM");
@@ -705,6 +707,76 @@ TEST_F(SdlAudioTest, TheGameMusicIsTheLiveSynthesisSampleForSample) {
   const std::vector<int16_t> restarted(heard.begin() + static_cast<long>(first), heard.end());
   EXPECT_GE(restarted.size(), static_cast<size_t>(2 * (SdlMidi::kAhead + 2 * kRate)));
   EXPECT_EQ(matching(restarted, live), restarted.size()) << "the start after the seek is the piece from its start";
+}
+
+// The game's music from samples files that mark what they serve (each
+// sample's bits inverted): the file as built serves all that plays, at the
+// start and again after a return to it; a file cut short serves its frames
+// and the synthesiser takes over exactly where it ends; a file that is not
+// the piece's (missing, another piece's, its size not its header's, not in
+// whole blocks) serves nothing, and the piece is synthesised.
+TEST_F(SdlAudioTest, TheGameMusicPlaysWhatItsSamplesFileServesAndSynthesisesTheRest) {
+  if (!fs::exists(kTestSoundFont)) GTEST_SKIP() << "no sound font " << kTestSoundFont;
+  const std::string game = GAME_DIR;
+  const std::vector<char> built = fileBytes(game + "/れっぽら.pcm");
+  ASSERT_GT(built.size(), 24u) << "the music's samples are missing";
+  constexpr long kHeader = 24;
+  constexpr long kCut = 32 * SdlMidi::kBlockFrames;
+  auto frames = [](const std::vector<char>& file) { return static_cast<long>(file.size() - kHeader) / 4; };
+  auto setFrames = [](std::vector<char>& file, long count) {
+    for (int i = 0; i < 8; ++i) file[16 + i] = static_cast<char>((static_cast<uint64_t>(count) >> (8 * i)) & 0xff);
+  };
+  auto cut = [&](std::vector<char>& file, long count) {
+    file.resize(static_cast<size_t>(kHeader + 4 * count));
+    setFrames(file, count);
+  };
+  struct Case {
+    const char* name;
+    std::function<void(std::vector<char>&)> damage;  // null: no file
+    long served;
+  };
+  const Case cases[] = {
+      {"as built", [](std::vector<char>&) {}, frames(built)},
+      {"cut short", [&](std::vector<char>& f) { cut(f, kCut); }, kCut},
+      {"missing", nullptr, 0},
+      {"another piece's", [](std::vector<char>& f) { f[8] = static_cast<char>(f[8] ^ 1); }, 0},
+      {"longer than its header", [](std::vector<char>& f) { f.resize(f.size() + 4); }, 0},
+      {"not whole blocks", [&](std::vector<char>& f) { cut(f, kCut + MidiRender::kStepFrames); }, 0},
+  };
+  const std::vector<int16_t> live = liveSynthesis(fileBytes(game + "/れっぽら.mid"), MidiRender::kVoices, 8L * kRate);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const fs::path folder = dir_ / c.name;
+    fs::create_directories(folder);
+    for (const char* name : {"れっぽら.mid", "れっぽら.sf2"}) fs::copy_file(game + "/" + name, folder / name);
+    if (c.damage) {
+      std::vector<char> file = built;
+      for (size_t i = kHeader; i < file.size(); ++i) file[i] = static_cast<char>(~file[i]);
+      c.damage(file);
+      std::ofstream(folder / "れっぽら.pcm", std::ios::binary).write(file.data(), static_cast<std::streamsize>(file.size()));
+    }
+    std::vector<int16_t> expected = live;
+    for (size_t i = 0; i < std::min(expected.size(), static_cast<size_t>(2 * c.served)); ++i)
+      expected[i] = static_cast<int16_t>(~expected[i]);
+    setenv("SDL_DISKAUDIOFILE", (folder / "out.raw").c_str(), 1);
+    SdlAudio& a = audio(folder.string());
+    a.ready();
+    a.command("OPEN れっぽら.mid alias BGM");
+    a.command("SEEK BGM to start");
+    a.command("play BGM");
+    wait(a, 3000ms);
+    a.command("SEEK BGM to start");
+    a.command("PLAY BGM");
+    wait(a, 5000ms);
+    a.command("stop BGM");
+    mark(a, DiskOutput(folder / "out.raw", SdlMidi::kChannels), 2 * MidiRender::kStepFrames);
+    const std::vector<int16_t> heard = soundedBuffers(folder / "out.raw");
+    const size_t first = matching(heard, expected);
+    EXPECT_GE(first, static_cast<size_t>(2 * kRate * 29 / 10)) << "the first start is the piece";
+    const std::vector<int16_t> restarted(heard.begin() + static_cast<long>(first), heard.end());
+    EXPECT_GE(restarted.size(), static_cast<size_t>(2 * kRate * 9 / 2));
+    EXPECT_EQ(matching(restarted, expected), restarted.size()) << "the start after the seek is the piece from its start";
+  }
 }
 
 // A short MIDI piece of the player's own: it plays to its end as live

@@ -1,5 +1,6 @@
 #include "platform/qt_frame_view.h"
 
+#include <QBackingStore>
 #include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
@@ -18,6 +19,30 @@ std::vector<int> sourceMap(int source, int n) {
     map[static_cast<size_t>(d)] = static_cast<int>((2LL * d + 1) * source / (2LL * n));
   }
   return map;
+}
+
+}  // namespace
+
+namespace {
+
+// The image a paint device is when it is one of 32 bits a pixel. Else none.
+QImage* storeImage(QPaintDevice* device) {
+  if (!device || device->devType() != QInternal::Image) return nullptr;
+  auto* image = static_cast<QImage*>(device);
+  const QImage::Format format = image->format();
+  if (format != QImage::Format_RGB32 && format != QImage::Format_ARGB32_Premultiplied &&
+      format != QImage::Format_ARGB32) {
+    return nullptr;
+  }
+  return image;
+}
+
+// The image the painter writes to when it is one of 32 bits a pixel reached
+// by a plain shift: the window's backing store, for a widget on a raster
+// surface at a device pixel ratio of 1. Else none.
+QImage* directTarget(QPainter& painter) {
+  if (painter.deviceTransform().type() > QTransform::TxTranslate) return nullptr;
+  return storeImage(painter.paintEngine() ? painter.paintEngine()->paintDevice() : nullptr);
 }
 
 }  // namespace
@@ -81,7 +106,43 @@ void QtFrameView::present() {
   const QRegion changed = takeFrame();
   if (changed.isEmpty()) return;
   scaled_ = false;
-  for (const QRect& part : changed) update(shownArea(part));
+  QRegion area;
+  for (const QRect& part : changed) area += shownArea(part);
+  if (presentInStore(area)) return;
+  update(area);
+}
+
+// The changed part is scaled straight into the window's backing store and
+// sent to the screen at once, without a paint event: on a raster window at
+// a device pixel ratio of 1 whose backing store is an image of 32 bits a
+// pixel, and only while nothing is shown over the view. Elsewhere the
+// widget is repainted as any other. Returns whether the part was sent.
+bool QtFrameView::presentInStore(const QRegion& area) {
+  if (!isVisible() || !updatesEnabled() || devicePixelRatioF() != 1 || coveredByChild()) return false;
+  QWidget* top = window();
+  QWindow* handle = top->windowHandle();
+  QBackingStore* store = backingStore();
+  if (!store || !handle || !handle->isExposed() || store->size() != top->size()) return false;
+  const QPoint at = mapTo(top, QPoint(0, 0));
+  const FrameRect r = fitFrame(width(), height(), fit_, canvas_.frameSize());
+  const QRect placed = QRect(r.x, r.y, r.w, r.h).translated(at);
+  const QRegion sent = area.translated(at) & placed;
+  store->beginPaint(sent);
+  QImage* target = storeImage(store->paintDevice());
+  if (target) {
+    for (const QRect& part : sent) scaler_.scaleInto(frame_, *target, placed, part);
+  }
+  store->endPaint();
+  if (!target) return false;
+  store->flush(sent, handle);
+  return true;
+}
+
+bool QtFrameView::coveredByChild() const {
+  for (const QObject* child : children()) {
+    if (child->isWidgetType() && static_cast<const QWidget*>(child)->isVisible()) return true;
+  }
+  return false;
 }
 
 // The widget's area that shows the given frame pixels, a pixel wider on every
@@ -177,25 +238,6 @@ QSize QtFrameView::devicePixelSize() const {
   return {qRound(width() * ratio), qRound(height() * ratio)};
 }
 
-namespace {
-
-// The image the painter writes to when it is one of 32 bits a pixel reached
-// by a plain shift: the window's backing store, for a widget on a raster
-// surface at a device pixel ratio of 1. Else none.
-QImage* directTarget(QPainter& painter) {
-  QPaintDevice* device = painter.paintEngine() ? painter.paintEngine()->paintDevice() : nullptr;
-  if (!device || device->devType() != QInternal::Image) return nullptr;
-  auto* image = static_cast<QImage*>(device);
-  const QImage::Format format = image->format();
-  if (format != QImage::Format_RGB32 && format != QImage::Format_ARGB32_Premultiplied &&
-      format != QImage::Format_ARGB32) {
-    return nullptr;
-  }
-  if (painter.deviceTransform().type() > QTransform::TxTranslate) return nullptr;
-  return image;
-}
-
-}  // namespace
 
 // On a raster window the frame is scaled straight into the window's backing
 // store, which saves a copy of every window pixel, and only where the paint

@@ -71,6 +71,8 @@ class QtFrameView : public QWidget {
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  bool presentInStore(const QRegion& area);
+  bool coveredByChild() const;
   QSize devicePixelSize() const;
   void paintMargins(QPainter& painter, QRect placed);
   // Copies the canvas's frame region into frame_; the part that differed.

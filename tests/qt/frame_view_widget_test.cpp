@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QPixmap>
 #include <QApplication>
+#include <QBackingStore>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QPaintEvent>
@@ -156,20 +157,47 @@ namespace {
 
 struct PaintCounter : QObject {
   int paints = 0;
-  QRegion painted;  // of the widget, by every paint since the last clear
   bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() != QEvent::Paint) return false;
-    ++paints;
-    painted += static_cast<QPaintEvent*>(event)->region();
+    if (event->type() == QEvent::Paint) ++paints;
     return false;
   }
 };
 
-long long areaOf(const QRegion& region) {
-  long long area = 0;
-  for (const QRect& r : region) area += static_cast<long long>(r.width()) * r.height();
-  return area;
-}
+// The window's backing store, where both a paint event and a present that
+// writes straight into it leave the view's pixels. Filled with a colour no
+// frame here shows, it tells which pixels were written since; what was not
+// written is put back before the window is read, since on Qt's offscreen
+// platform the store is what the screen shows.
+class StoreMark {
+ public:
+  static constexpr QRgb kUnwritten = 0xFF123456;
+
+  explicit StoreMark(QWidget& view)
+      : store_(*static_cast<QImage*>(view.backingStore()->paintDevice())),
+        saved_(store_.copy()),
+        area_(view.mapTo(view.window(), QPoint(0, 0)), view.size()) {
+    store_.fill(kUnwritten);
+  }
+  ~StoreMark() { putBack(); }
+
+  // The view's pixels written since the mark.
+  long long written() const {
+    long long n = 0;
+    for (int y = area_.top(); y <= area_.bottom(); ++y)
+      for (int x = area_.left(); x <= area_.right(); ++x) n += store_.pixel(x, y) != kUnwritten;
+    return n;
+  }
+  void putBack() {
+    for (int y = 0; y < store_.height(); ++y)
+      for (int x = 0; x < store_.width(); ++x)
+        if (store_.pixel(x, y) == kUnwritten) store_.setPixel(x, y, saved_.pixel(x, y));
+  }
+
+ private:
+  QImage& store_;
+  QImage saved_;
+  QRect area_;
+};
 
 // Two small changes far apart in one frame repaint two small parts of the
 // window, not the rows between them, and the whole window is still right.
@@ -181,18 +209,18 @@ TEST(FrameViewWidget, ChangesFarApartRepaintOnlyTheirOwnParts) {
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
   view->present();
   QApplication::processEvents();
-  PaintCounter counter;
-  view->installEventFilter(&counter);
+  StoreMark mark(*view);
   canvas.fillBox(2, 3, 4, 4, 0x3355AA);
   canvas.fillBox(290, 230, 5, 6, 0xAA5533);
   view->present();
   QApplication::processEvents();
-  EXPECT_EQ(wrongPixels(window, *view, canvas), 0);
-  ASSERT_GT(counter.paints, 0);
+  const long long written = mark.written();
+  ASSERT_GT(written, 0);
   // Each box is about 3.3 x 3.1 times larger on the screen, with a pixel's
   // margin: well under a fiftieth of the view together.
-  EXPECT_LT(areaOf(counter.painted), static_cast<long long>(view->width()) * view->height() / 50)
-      << counter.painted.boundingRect().width() << " x " << counter.painted.boundingRect().height();
+  EXPECT_LT(written, static_cast<long long>(view->width()) * view->height() / 50);
+  mark.putBack();
+  EXPECT_EQ(wrongPixels(window, *view, canvas), 0);
 }
 
 // Title, ranking and paused ticks mostly repeat their frame: a frame equal
@@ -205,27 +233,71 @@ TEST(FrameViewWidget, AnUnchangedFrameIsNotPaintedAgain) {
   view.resize(400, 300);
   view.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
-  PaintCounter counter;
-  view.installEventFilter(&counter);
   canvas.fillBox(10, 10, 5, 5, 0x0000FF);
   view.present();
   QApplication::processEvents();
-  ASSERT_EQ(counter.paints, 1);
+  StoreMark mark(view);
   for (int i = 0; i < 3; ++i) {
     canvas.clear();
     canvas.fillBox(10, 10, 5, 5, 0x0000FF);  // the same frame, drawn again
     view.present();
     QApplication::processEvents();
   }
-  EXPECT_EQ(counter.paints, 1);
+  EXPECT_EQ(mark.written(), 0);
   canvas.fillBox(299, 239, 1, 1, 0x00FF00);
   view.present();
   QApplication::processEvents();
-  EXPECT_EQ(counter.paints, 2);
+  EXPECT_GT(mark.written(), 0);
+  mark.putBack();
+  StoreMark again(view);
   canvas.fillBox(300, 0, 1, 1, 0x00FF00);  // outside the frame
   view.present();
   QApplication::processEvents();
-  EXPECT_EQ(counter.paints, 2);
+  EXPECT_EQ(again.written(), 0);
+}
+
+// In play every tick presents a frame: it is on the screen when present
+// returns, sent without a paint event and without waiting for the event
+// loop.
+TEST(FrameViewWidget, APresentedFrameIsOnTheScreenWhenPresentReturns) {
+  QtCanvas canvas(300, 240);
+  paintNumbered(canvas);
+  QMainWindow window;
+  QtFrameView* view = showInWindow(window, canvas, QSize(457, 391));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  view->present();
+  QApplication::processEvents();
+  PaintCounter counter;
+  view->installEventFilter(&counter);
+  canvas.fillBox(20, 30, 40, 50, 0x3355AA);
+  canvas.fillBox(299, 0, 1, 240, 0xAA5533);
+  view->present();
+  EXPECT_EQ(wrongPixels(window, *view, canvas), 0);
+  EXPECT_EQ(counter.paints, 0);
+}
+
+// Over a watched replay the view shows a mark of its own: a present leaves
+// it on the screen, and shows the frame around it.
+TEST(FrameViewWidget, APresentLeavesAWidgetShownOverTheViewOnTheScreen) {
+  QtCanvas canvas(300, 240);
+  canvas.clear();
+  QMainWindow window;
+  QtFrameView* view = showInWindow(window, canvas, QSize(457, 391));
+  auto* mark = new QWidget(view);
+  mark->setGeometry(40, 50, 60, 30);
+  mark->setAutoFillBackground(true);
+  mark->setPalette(QPalette(QColor(0x00, 0xC0, 0x40)));
+  mark->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  view->present();
+  QApplication::processEvents();
+  canvas.fillBox(0, 0, 300, 240, 0x3355AA);
+  view->present();
+  QApplication::processEvents();
+  const QImage shown = onScreen(window);
+  const QPoint origin = view->mapTo(&window, QPoint(0, 0));
+  EXPECT_EQ(shown.pixel(origin + QPoint(70, 65)) & 0xFFFFFF, 0x00C040u);
+  EXPECT_EQ(shown.pixel(origin + QPoint(200, 200)) & 0xFFFFFF, 0xAA5533u);
 }
 
 }  // namespace

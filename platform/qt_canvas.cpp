@@ -74,13 +74,20 @@ void QtCanvas::resize(int width, int height) {
   stride_ = surface_.bytesPerLine();
   painted_ = QRect();
   changed_ = surface_.rect() & frameRect();
-  changedParts_ = QRegion();
+  changedParts_.clear();
 }
 
-QRegion QtCanvas::takeChanged() const {
+std::vector<QRect> QtCanvas::takeChanged() const {
   flush();
-  QRegion changed = std::exchange(changedParts_, QRegion()) & frameRect();
-  return changed + std::exchange(changed_, QRect());
+  std::vector<QRect> changed;
+  changed.reserve(changedParts_.size() + 1);
+  for (const QRect& part : changedParts_) {
+    const QRect inside = part & frameRect();
+    if (!inside.isEmpty()) changed.push_back(inside);
+  }
+  changedParts_.clear();
+  if (!changed_.isEmpty()) changed.push_back(std::exchange(changed_, QRect()));
+  return changed;
 }
 
 // Reading the frame completes the drawing asked for, which changes nothing
@@ -133,24 +140,21 @@ QtCanvas::FrameKind QtCanvas::listOps(const std::vector<Call>& calls, std::vecto
   state = {fontName_, fontPoints_, textColour_, {printX_, printY_}};
   const bool fromClear = calls.front().kind == Call::Kind::Clear;
   const QRect area = surface_.rect();
-  // Painted by a fill or a plain copy of the list. A call that lies partly
-  // elsewhere is taken whole, so that a text drawn again on the same ground
-  // is copied in whole.
-  QRegion ground;
+  // Painted by a fill or a plain copy of the list. A call that does not lie
+  // wholly on one of them is taken whole, so that a text drawn again on the
+  // same ground is copied in whole.
   std::vector<QRect>& grounds = grounds_;
   grounds.clear();
-  unground_ = QRegion();
+  unground_.clear();
   auto paints = [&](QRect box) {
-    if (box.isEmpty()) return;
-    ground += box;
-    grounds.push_back(box);
+    if (!box.isEmpty()) grounds.push_back(box);
   };
   auto lies = [&](QRect box) {
     if (box.isEmpty()) return;
     for (const QRect& g : grounds) {
       if (g.contains(box)) return;
     }
-    if (!(QRegion(box) - ground).isEmpty()) unground_ += box;
+    unground_.push_back(box);
   };
   for (size_t i = 0; i < calls.size(); ++i) {
     const Call& c = calls[i];
@@ -162,13 +166,13 @@ QtCanvas::FrameKind QtCanvas::listOps(const std::vector<Call>& calls, std::vecto
         break;
       case Call::Kind::Fill: {
         const QRect box = a[2] > 0 && a[3] > 0 ? QRect(a[0], a[1], a[2], a[3]) & area : QRect();
-        ops.push_back({box, i, {}, {}});
+        ops.push_back({box, i, {}, 0});
         if (!fromClear) paints(box);
         break;
       }
       case Call::Kind::Blit: {
         const QRect box = blitBox(a[0], a[1], a[2], a[3], static_cast<PictureId>(a[4]), a[5], a[6]);
-        ops.push_back({box, i, {}, {}});
+        ops.push_back({box, i, {}, 0});
         if (fromClear) break;
         if (static_cast<RasterOp>(a[7]) == RasterOp::SrcCopy) {
           paints(box);
@@ -191,7 +195,7 @@ QtCanvas::FrameKind QtCanvas::listOps(const std::vector<Call>& calls, std::vecto
         break;
       case Call::Kind::Print: {
         const LaidText& laid = laidOut(state.fontName, state.fontPoints, state.textColour, c.text);
-        ops.push_back({laid.ink.translated(state.at) & area, i, state.at, key_});
+        ops.push_back({laid.ink.translated(state.at) & area, i, state.at, laid.serial});
         if (!fromClear) lies(ops.back().box);
         state.at = a[0] != 0 ? QPoint(0, state.at.y() + laid.lineHeight) : state.at + QPoint(laid.advance, 0);
         break;
@@ -204,9 +208,9 @@ QtCanvas::FrameKind QtCanvas::listOps(const std::vector<Call>& calls, std::vecto
 // The calls alike at the start and at the end of both lists paint the same
 // pixels on the same ground; the boxes of the others, in either list, are
 // where the frames may differ. Many boxes are taken as the one around them.
-QRegion QtCanvas::damage() const {
+const DisjointBoxes& QtCanvas::damage() {
   auto same = [this](const Op& was, const Op& now) {
-    return was.box == now.box && was.at == now.at && was.key == now.key && drawn_[was.call] == pending_[now.call];
+    return was.box == now.box && was.at == now.at && was.text == now.text && drawn_[was.call] == pending_[now.call];
   };
   const std::vector<Op>& was = drawnOps_;
   const std::vector<Op>& now = ops_;
@@ -218,24 +222,24 @@ QRegion QtCanvas::damage() const {
   constexpr size_t kMostBoxes = 48;
   const bool many = was.size() + now.size() - 2 * (head + tail) > kMostBoxes;
   QRect around;
-  QRegion region;
+  damage_.clear();
   for (const auto* list : {&was, &now}) {
     for (size_t i = head; i < list->size() - tail; ++i) {
       const QRect box = (*list)[i].box;
-      if (box.isEmpty()) continue;
       if (many) {
         around |= box;
       } else {
-        region += box;
+        damage_.add(box);
       }
     }
   }
-  if (many) return QRegion(around) + unground_;
-  return region + unground_;
+  damage_.add(around);
+  for (const QRect& box : unground_) damage_.add(box);
+  return damage_;
 }
 
 // The marks of the calls stay inside `damage`, which is reported whole.
-void QtCanvas::performWithin(const QRegion& damage, const PrintState& end, FrameKind kind) {
+void QtCanvas::performWithin(const DisjointBoxes& damage, const PrintState& end, FrameKind kind) {
   const QRect changedBefore = changed_;
   const bool fromClear = kind == FrameKind::FromClear;
   if (fromClear) {
@@ -254,10 +258,10 @@ void QtCanvas::performWithin(const QRegion& damage, const PrintState& end, Frame
   printX_ = end.at.x();
   printY_ = end.at.y();
   changed_ = changedBefore;
-  changedParts_ += damage;
+  changedParts_.insert(changedParts_.end(), damage.begin(), damage.end());
 }
 
-void QtCanvas::carryOutWithin(const Call& c, const Op& op, const QRegion& damage) {
+void QtCanvas::carryOutWithin(const Call& c, const Op& op, const DisjointBoxes& damage) {
   if (!damage.intersects(op.box)) return;
   if (c.kind == Call::Kind::Print) return printWithin(c, op, damage);
   const auto& a = c.args;
@@ -273,25 +277,34 @@ void QtCanvas::carryOutWithin(const Call& c, const Op& op, const QRegion& damage
   }
 }
 
-// A text wholly inside is drawn as always; one partly inside is drawn
-// clipped to each part, leaving the pixels of its last drawing as they are.
-void QtCanvas::printWithin(const Call& c, const Op& op, const QRegion& damage) {
+// A text wholly inside is drawn as always; one partly inside is drawn in
+// each part alone, leaving the pixels of its last drawing elsewhere as they
+// are: copied in where the part's ground is the one its last drawing found,
+// since each of its pixels is set from that pixel alone, else drawn clipped.
+void QtCanvas::printWithin(const Call& c, const Op& op, const DisjointBoxes& damage) {
   printX_ = op.at.x();
   printY_ = op.at.y();
   LaidText& laid = laidOut(c.text);
-  const bool inOnePart = std::any_of(damage.begin(), damage.end(), [&](const QRect& r) { return r.contains(op.box); });
-  if (inOnePart || (QRegion(op.box) - damage).isEmpty()) return draw(laid);
-  QPainter& p = painter();
-  p.setFont(laid.font);
-  p.setPen(QColor(toQRgb(textColour_)));
+  if (damage.covers(op.box)) return draw(laid);
+  const bool drawnHere = op.box.translated(-op.at) == laid.drawn;
+  QPainter* p = nullptr;
   for (const QRect& whole : damage) {
     const QRect part = whole & op.box;
     if (part.isEmpty()) continue;
     mark(part);
-    p.setClipRect(part);
-    p.drawStaticText(op.at, laid.text);
+    if (drawnHere && sameGround(laid, op.box, part)) {
+      pasteDrawn(laid, op.box, part);
+      continue;
+    }
+    if (!p) {
+      p = &painter();
+      p->setFont(laid.font);
+      p->setPen(QColor(toQRgb(textColour_)));
+    }
+    p->setClipRect(part);
+    p->drawStaticText(op.at, laid.text);
   }
-  p.setClipping(false);
+  if (p) p->setClipping(false);
 }
 
 void QtCanvas::carryOut(const Call& c) {
@@ -414,9 +427,9 @@ void QtCanvas::draw(LaidText& laid) {
   QPoint at(printX_, printY_);
   QRect box = laid.ink.translated(at) & surface_.rect();
   if (box.isEmpty()) return;
-  if (box.translated(-at) == laid.drawn && sameGround(laid, box)) {
+  if (box.translated(-at) == laid.drawn && sameGround(laid, box, box)) {
     mark(box);
-    return pasteBox(box, laid.after);
+    return pasteDrawn(laid, box, box);
   }
   mark(box);
   copyBox(box, laid.before);
@@ -428,13 +441,22 @@ void QtCanvas::draw(LaidText& laid) {
   laid.drawn = box.translated(-at);
 }
 
-bool QtCanvas::sameGround(const LaidText& laid, QRect box) const {
+bool QtCanvas::sameGround(const LaidText& laid, QRect box, QRect part) const {
   const size_t n = static_cast<size_t>(box.width());
-  for (int row = 0; row < box.height(); ++row) {
-    const QRgb* line = rowAt(box.top() + row) + box.left();
-    if (std::memcmp(line, laid.before.data() + row * n, n * sizeof(QRgb)) != 0) return false;
+  const size_t bytes = static_cast<size_t>(part.width()) * sizeof(QRgb);
+  const QRgb* before = laid.before.data() + (part.top() - box.top()) * n + (part.left() - box.left());
+  for (int row = 0; row < part.height(); ++row) {
+    const QRgb* line = rowAt(part.top() + row) + part.left();
+    if (std::memcmp(line, before + row * n, bytes) != 0) return false;
   }
   return true;
+}
+
+void QtCanvas::pasteDrawn(const LaidText& laid, QRect box, QRect part) {
+  const size_t n = static_cast<size_t>(box.width());
+  const size_t bytes = static_cast<size_t>(part.width()) * sizeof(QRgb);
+  const QRgb* after = laid.after.data() + (part.top() - box.top()) * n + (part.left() - box.left());
+  for (int row = 0; row < part.height(); ++row) std::memcpy(rowAt(part.top() + row) + part.left(), after + row * n, bytes);
 }
 
 void QtCanvas::copyBox(QRect box, std::vector<QRgb>& out) const {
@@ -446,13 +468,6 @@ void QtCanvas::copyBox(QRect box, std::vector<QRgb>& out) const {
   }
 }
 
-void QtCanvas::pasteBox(QRect box, const std::vector<QRgb>& in) {
-  const size_t n = static_cast<size_t>(box.width());
-  for (int row = 0; row < box.height(); ++row) {
-    QRgb* line = rowAt(box.top() + row) + box.left();
-    std::copy(in.begin() + static_cast<ptrdiff_t>(row * n), in.begin() + static_cast<ptrdiff_t>((row + 1) * n), line);
-  }
-}
 
 // Keyed by font, size, colour and string.
 LaidText& QtCanvas::laidOut(std::string_view font, double points, Colour colour, std::string_view text) {

@@ -44,6 +44,7 @@
 #include <vector>
 
 #include "core/canvas.h"
+#include "platform/disjoint_boxes.h"
 #include "platform/frame_fit.h"
 #include "platform/qt_picture_files.h"
 #include "platform/qt_text_cache.h"
@@ -81,8 +82,9 @@ class QtCanvas : public Canvas {
     return surface_;
   }
   // The parts of the frame region that may have changed since the last call
-  // (all of it after a resize), for the one view that shows this canvas.
-  QRegion takeChanged() const;
+  // (all of it after a resize), for the one view that shows this canvas;
+  // they may overlap.
+  std::vector<QRect> takeChanged() const;
   // The colour of one canvas pixel as &HBBGGRR; white beyond the frame
   // region, where nothing is kept.
   Colour pixel(int x, int y) const;
@@ -123,7 +125,7 @@ class QtCanvas : public Canvas {
     QRect box;
     size_t call = 0;
     QPoint at;
-    std::string key;
+    uint64_t text = 0;  // the laid text's serial
   };
   // The state the calls of a list leave.
   struct PrintState {
@@ -144,10 +146,10 @@ class QtCanvas : public Canvas {
   void keepDrawn(bool fromClear, FrameKind kind);
   void forgetDrawn();
   // Of the frame region, where the list `ops_` draws otherwise than `drawnOps_`.
-  QRegion damage() const;
-  void performWithin(const QRegion& damage, const PrintState& end, FrameKind kind);
-  void carryOutWithin(const Call& call, const Op& op, const QRegion& damage);
-  void printWithin(const Call& call, const Op& op, const QRegion& damage);
+  const DisjointBoxes& damage();
+  void performWithin(const DisjointBoxes& damage, const PrintState& end, FrameKind kind);
+  void carryOutWithin(const Call& call, const Op& op, const DisjointBoxes& damage);
+  void printWithin(const Call& call, const Op& op, const DisjointBoxes& damage);
   void carryOut(const Call& call);
   void clearNow();
   void fillNow(int x, int y, int w, int h, Colour colour);
@@ -161,9 +163,11 @@ class QtCanvas : public Canvas {
   // Notes that pixels in `box` may have changed.
   void mark(QRect box);
   void draw(LaidText& laid);
-  bool sameGround(const LaidText& laid, QRect box) const;
+  // Whether the pixels of `part`, inside the text's box `box`, are those its
+  // last drawing found there.
+  bool sameGround(const LaidText& laid, QRect box, QRect part) const;
+  void pasteDrawn(const LaidText& laid, QRect box, QRect part);
   void copyBox(QRect box, std::vector<QRgb>& out) const;
-  void pasteBox(QRect box, const std::vector<QRgb>& in);
   QPainter& painter();
   QRgb* rowAt(int y) { return reinterpret_cast<QRgb*>(bits_ + y * stride_); }
   const QRgb* rowAt(int y) const { return reinterpret_cast<const QRgb*>(bits_ + y * stride_); }
@@ -179,7 +183,7 @@ class QtCanvas : public Canvas {
   FrameSize frame_;
   QRect painted_;          // of the frame region, what may not be white
   mutable QRect changed_;         // of the frame region, what may have changed
-  mutable QRegion changedParts_;  // and these parts of it
+  mutable std::vector<QRect> changedParts_;  // and these parts of it
   std::unique_ptr<QPainter> painter_;
   QtTextCache laid_;
   std::string key_;  // reused for every look-up
@@ -189,8 +193,9 @@ class QtCanvas : public Canvas {
   std::vector<Op> drawnOps_;   // drawn_'s painting calls, when it is a frame
   FrameKind drawnKind_ = FrameKind::None;
   std::vector<Op> ops_;        // pending_'s, once listed
-  QRegion unground_;           // where pending_ paints on what it did not paint itself
+  std::vector<QRect> unground_;  // where pending_ paints on what it did not paint itself
   std::vector<QRect> grounds_;  // what it did paint itself, call by call
+  DisjointBoxes damage_;
   std::string fontName_;
   double fontPoints_ = 12;
   Colour textColour_ = 0;

@@ -103,8 +103,8 @@ QtFrameView::QtFrameView(const QtCanvas& canvas, QWidget* parent)
 
 void QtFrameView::present() {
   followFrameSize();
-  const QRegion changed = takeFrame();
-  if (changed.isEmpty()) return;
+  const std::vector<QRect>& changed = takeFrame();
+  if (changed.empty()) return;
   scaled_ = false;
   QRegion area;
   for (const QRect& part : changed) area += shownArea(part);
@@ -180,27 +180,25 @@ std::pair<int, int> differingSpan(const QRgb* a, const QRgb* b, int n) {
 // run of changed rows of a part, the columns that changed in them, so that
 // a piece moving at the top and a face changing at the bottom repaint two
 // small boxes rather than everything between them.
-QRegion QtFrameView::takeFrame() {
+const std::vector<QRect>& QtFrameView::takeFrame() {
   const QImage& surface = canvas_.surface();
-  const QRegion changed = canvas_.takeChanged() & surface.rect();
-  QRegion differed;
-  for (const QRect& part : changed) differed += takePart(surface, part);
-  return differed;
+  differed_.clear();
+  for (const QRect& part : canvas_.takeChanged()) takePart(surface, part & surface.rect());
+  return differed_;
 }
 
-QRegion QtFrameView::takePart(const QImage& surface, QRect part) {
+void QtFrameView::takePart(const QImage& surface, QRect part) {
   const size_t offset = static_cast<size_t>(part.left()) * sizeof(QRgb);
   const size_t bytes = static_cast<size_t>(part.width()) * sizeof(QRgb);
   const uchar* from = surface.constBits();
   uchar* to = frame_.bits();
   const qsizetype fromStride = surface.bytesPerLine(), toStride = frame_.bytesPerLine();
-  QRegion differed;
   QRect run;  // the changed rows just above, and their changed columns
   for (int y = part.top(); y <= part.bottom(); ++y) {
     const uchar* src = from + y * fromStride + offset;
     uchar* dst = to + y * toStride + offset;
     if (std::memcmp(dst, src, bytes) == 0) {
-      if (!run.isEmpty()) differed += std::exchange(run, QRect());
+      if (!run.isEmpty()) differed_.push_back(std::exchange(run, QRect()));
       continue;
     }
     auto [left, right] = differingSpan(reinterpret_cast<const QRgb*>(dst), reinterpret_cast<const QRgb*>(src),
@@ -208,7 +206,7 @@ QRegion QtFrameView::takePart(const QImage& surface, QRect part) {
     std::memcpy(dst, src, bytes);
     run |= QRect(part.left() + left, y, right - left + 1, 1);
   }
-  return differed + run;
+  if (!run.isEmpty()) differed_.push_back(run);
 }
 
 // The canvas's frame region may change size between two frames (a match

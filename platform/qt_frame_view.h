@@ -75,14 +75,15 @@ class QtFrameView : public QWidget {
   bool coveredByChild() const;
   QSize devicePixelSize() const;
   void paintMargins(QPainter& painter, QRect placed);
-  // Copies the canvas's frame region into frame_; the part that differed.
-  QRegion takeFrame();
-  QRegion takePart(const QImage& surface, QRect part);
+  // Copies the canvas's changed parts into frame_; the boxes that differed.
+  const std::vector<QRect>& takeFrame();
+  void takePart(const QImage& surface, QRect part);
   void followFrameSize();
   QRect shownArea(QRect source) const;
 
   const QtCanvas& canvas_;
   QImage frame_;  // the frame on the screen, of the canvas's frame size
+  std::vector<QRect> differed_;  // takeFrame's, kept to reuse its memory
   FrameScaler scaler_;
   bool scaled_ = false;  // the scaler's buffer holds frame_ at the current fit and size
   FrameFit fit_ = FrameFit::Stretch;

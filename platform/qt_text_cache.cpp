@@ -33,6 +33,7 @@ LaidText& QtTextCache::add(const std::string& key, LaidText laid) {
   }
   uses_.push_front(key);
   bytes_ += bytes;
+  laid.serial = ++serials_;
   Entry& entry = entries_[key];
   entry = {std::move(laid), bytes, uses_.begin()};
   return entry.laid;

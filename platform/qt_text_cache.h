@@ -10,6 +10,7 @@
 #include <QRgb>
 #include <QStaticText>
 #include <cstddef>
+#include <cstdint>
 #include <list>
 #include <string>
 #include <unordered_map>
@@ -24,6 +25,8 @@ struct LaidText {
   int advance = 0;
   int lineHeight = 0;
   int characters = 0;
+  // Given by the cache, never to two texts: the same number is the same text.
+  uint64_t serial = 0;
   // The last drawing: where it was, relative to the print position, and
   // the pixels of that box before and after.
   QRect drawn;
@@ -55,4 +58,5 @@ class QtTextCache {
   std::unordered_map<std::string, Entry> entries_;
   std::list<std::string> uses_;  // the keys, the one used last first
   size_t bytes_ = 0;
+  uint64_t serials_ = 0;
 };

@@ -10,6 +10,13 @@
 
 namespace {
 
+// The parts the canvas reports changed, as one set of pixels.
+QRegion changedRegion(const QtCanvas& canvas) {
+  QRegion changed;
+  for (const QRect& part : canvas.takeChanged()) changed += part;
+  return changed;
+}
+
 constexpr Colour kWhite = 0xFFFFFF;
 
 // A 4 x 3 picture whose every pixel has its own colour.
@@ -185,10 +192,10 @@ TEST(QtCanvas, AClearWhitensAllThatWasDrawnAndChangesAreReported) {
     SCOPED_TRACE(i);
     canvas.clear();
     const QImage before = canvas.frame();
-    canvas.takeChanged();
+    changedRegion(canvas);
     draws[i](canvas);
     const QImage after = canvas.frame();
-    const QRegion changed = canvas.takeChanged();
+    const QRegion changed = changedRegion(canvas);
     for (int y = 0; y < 240; ++y) {
       for (int x = 0; x < 300; ++x) {
         if (before.pixel(x, y) != after.pixel(x, y)) {
@@ -208,34 +215,34 @@ TEST(QtCanvas, AClearWhitensAllThatWasDrawnAndChangesAreReported) {
 TEST(QtCanvas, AFrameDrawnAgainTheSameChangesNothingAndAnyDifferenceDrawsIt) {
   QtCanvas canvas(300, 240);
   canvas.setPicture(PictureId::Title, numberedPicture());
-  canvas.takeChanged();  // all of it, new
+  changedRegion(canvas);  // all of it, new
   auto frame = [&](Colour fill) {
     canvas.clear();
     canvas.fillBox(10, 10, 20, 20, fill);
     canvas.blit(40, 40, 4, 3, PictureId::Title, 0, 0, RasterOp::SrcCopy);
   };
   frame(0x0000FF);
-  EXPECT_EQ(canvas.takeChanged(), QRegion(10, 10, 34, 33));
+  EXPECT_EQ(changedRegion(canvas), QRegion(10, 10, 34, 33));
   frame(0x0000FF);
-  EXPECT_TRUE(canvas.takeChanged().isEmpty()) << "the same frame again";
+  EXPECT_TRUE(changedRegion(canvas).isEmpty()) << "the same frame again";
   EXPECT_EQ(canvas.pixel(15, 15), 0x0000FFu);
   EXPECT_EQ(canvas.pixel(41, 40), pictureColour(numberedPicture(), 1, 0));
 
   frame(0x00FF00);
-  EXPECT_TRUE(canvas.takeChanged().contains(QRect(10, 10, 20, 20))) << "a different fill";
+  EXPECT_TRUE(changedRegion(canvas).contains(QRect(10, 10, 20, 20))) << "a different fill";
   EXPECT_EQ(canvas.pixel(15, 15), 0x00FF00u);
 
   canvas.fillBox(0, 0, 1, 1, 0);
-  EXPECT_EQ(canvas.takeChanged(), QRegion(0, 0, 1, 1)) << "a drawing on top of the frame";
+  EXPECT_EQ(changedRegion(canvas), QRegion(0, 0, 1, 1)) << "a drawing on top of the frame";
   frame(0x00FF00);
-  EXPECT_FALSE(canvas.takeChanged().isEmpty()) << "the frame without the drawing on top";
+  EXPECT_FALSE(changedRegion(canvas).isEmpty()) << "the frame without the drawing on top";
   EXPECT_EQ(canvas.pixel(0, 0), kWhite);
 
   QImage dark(4, 3, QImage::Format_RGB32);
   dark.fill(Qt::black);
   canvas.setPicture(PictureId::Title, dark);
   frame(0x00FF00);
-  EXPECT_FALSE(canvas.takeChanged().isEmpty()) << "the same calls on new pictures";
+  EXPECT_FALSE(changedRegion(canvas).isEmpty()) << "the same calls on new pictures";
   EXPECT_EQ(canvas.pixel(41, 40), 0u);
 }
 
@@ -307,8 +314,8 @@ TEST(QtCanvas, AFrameDrawnOnlyWhereItDiffersIsTheFrameDrawnWhole) {
       draw(whole, tick);
       const QImage got = partial.frame(), want = whole.frame();
       ASSERT_EQ(got, want);
-      const QRegion changed = partial.takeChanged();
-      whole.takeChanged();
+      const QRegion changed = changedRegion(partial);
+      changedRegion(whole);
       long area = 0;
       for (const QRect& part : changed) area += part.width() * part.height();
       if (n > 0) {

@@ -72,6 +72,7 @@ void QtCanvas::resize(int width, int height) {
   surface_.fill(Qt::white);
   bits_ = surface_.bits();
   stride_ = surface_.bytesPerLine();
+  surfaceSize_ = surface_.size();
   painted_ = QRect();
   changed_ = surface_.rect() & frameRect();
   changedParts_.clear();
@@ -137,9 +138,10 @@ void QtCanvas::forgetDrawn() {
 
 QtCanvas::FrameKind QtCanvas::listOps(const std::vector<Call>& calls, std::vector<Op>& ops, PrintState& state) {
   ops.clear();
+  const uint64_t laidBefore = laid_.lastSerial();
   state = {fontName_, fontPoints_, textColour_, {printX_, printY_}};
   const bool fromClear = calls.front().kind == Call::Kind::Clear;
-  const QRect area = surface_.rect();
+  const QRect area = QRect(QPoint(0, 0), surfaceSize_);
   // Painted by a fill or a plain copy of the list. A call that does not lie
   // wholly on one of them is taken whole, so that a text drawn again on the
   // same ground is copied in whole.
@@ -194,13 +196,17 @@ QtCanvas::FrameKind QtCanvas::listOps(const std::vector<Call>& calls, std::vecto
         state.at = {a[0], a[1]};
         break;
       case Call::Kind::Print: {
-        const LaidText& laid = laidOut(state.fontName, state.fontPoints, state.textColour, c.text);
-        ops.push_back({laid.ink.translated(state.at) & area, i, state.at, laid.serial});
+        LaidText& laid = laidOut(state.fontName, state.fontPoints, state.textColour, c.text);
+        ops.push_back({laid.ink.translated(state.at) & area, i, state.at, laid.serial, &laid});
         if (!fromClear) lies(ops.back().box);
         state.at = a[0] != 0 ? QPoint(0, state.at.y() + laid.lineHeight) : state.at + QPoint(laid.advance, 0);
         break;
       }
     }
+  }
+  // A text laid out on the way may have made the cache let go of another.
+  if (laid_.lastSerial() != laidBefore) {
+    for (Op& op : ops) op.laid = nullptr;
   }
   return fromClear ? FrameKind::FromClear : FrameKind::OnTop;
 }
@@ -284,7 +290,7 @@ void QtCanvas::carryOutWithin(const Call& c, const Op& op, const DisjointBoxes& 
 void QtCanvas::printWithin(const Call& c, const Op& op, const DisjointBoxes& damage) {
   printX_ = op.at.x();
   printY_ = op.at.y();
-  LaidText& laid = laidOut(c.text);
+  LaidText& laid = op.laid ? *op.laid : laidOut(c.text);
   if (damage.covers(op.box)) return draw(laid);
   const bool drawnHere = op.box.translated(-op.at) == laid.drawn;
   QPainter* p = nullptr;
@@ -347,6 +353,7 @@ QString QtCanvas::usePictures(const PictureFiles& files) {
   flush();
   forgetDrawn();
   pictures_ = files.pictures;
+  for (size_t i = 0; i < pictures_.size(); ++i) pictureSizes_[i] = pictures_[i].size();
   return {};
 }
 
@@ -356,6 +363,7 @@ void QtCanvas::setPicture(PictureId id, const QImage& picture) {
   flush();
   forgetDrawn();
   pictures_.at(static_cast<size_t>(id)) = picture.convertToFormat(QImage::Format_RGB32);
+  pictureSizes_.at(static_cast<size_t>(id)) = picture.size();
 }
 
 QImage QtCanvas::frame() const {
@@ -401,8 +409,8 @@ void QtCanvas::clearNow() {
 }
 
 void QtCanvas::fillNow(int x, int y, int w, int h, Colour colour) {
-  int left = std::max(x, 0), right = std::min(x + w, surface_.width());
-  int top = std::max(y, 0), bottom = std::min(y + h, surface_.height());
+  int left = std::max(x, 0), right = std::min(x + w, surfaceSize_.width());
+  int top = std::max(y, 0), bottom = std::min(y + h, surfaceSize_.height());
   if (left >= right || top >= bottom) return;
   mark(QRect(left, top, right - left, bottom - top));
   // The first row is filled, and copied into the others.
@@ -425,7 +433,7 @@ void QtCanvas::printNow(std::string_view text, bool endLine) {
 
 void QtCanvas::draw(LaidText& laid) {
   QPoint at(printX_, printY_);
-  QRect box = laid.ink.translated(at) & surface_.rect();
+  QRect box = laid.ink.translated(at) & QRect(QPoint(0, 0), surfaceSize_);
   if (box.isEmpty()) return;
   if (box.translated(-at) == laid.drawn && sameGround(laid, box, box)) {
     mark(box);
@@ -503,23 +511,21 @@ QPainter& QtCanvas::painter() {
 }
 
 QRect QtCanvas::blitBox(int x, int y, int w, int h, PictureId source, int srcX, int srcY) const {
-  const QImage& src = pictures_.at(static_cast<size_t>(source));
+  const QSize src = pictureSizes_.at(static_cast<size_t>(source));
   int c0 = std::max({0, -x, -srcX});
-  int c1 = std::min({w, surface_.width() - x, src.width() - srcX});
+  int c1 = std::min({w, surfaceSize_.width() - x, src.width() - srcX});
   int r0 = std::max({0, -y, -srcY});
-  int r1 = std::min({h, surface_.height() - y, src.height() - srcY});
+  int r1 = std::min({h, surfaceSize_.height() - y, src.height() - srcY});
   if (c0 >= c1 || r0 >= r1) return {};
   return {x + c0, y + r0, c1 - c0, r1 - r0};
 }
 
 void QtCanvas::blitNow(int x, int y, int w, int h, PictureId source, int srcX, int srcY, RasterOp op) {
+  const QRect box = blitBox(x, y, w, h, source, srcX, srcY);
+  if (box.isEmpty()) return;
+  mark(box);
   const QImage& src = pictures_.at(static_cast<size_t>(source));
-  int c0 = std::max({0, -x, -srcX});
-  int c1 = std::min({w, surface_.width() - x, src.width() - srcX});
-  int r0 = std::max({0, -y, -srcY});
-  int r1 = std::min({h, surface_.height() - y, src.height() - srcY});
-  if (c0 >= c1 || r0 >= r1) return;
-  mark(QRect(x + c0, y + r0, c1 - c0, r1 - r0));
+  const int c0 = box.left() - x, c1 = box.right() + 1 - x, r0 = box.top() - y, r1 = box.bottom() + 1 - y;
   const uchar* srcBits = src.constBits();
   const qsizetype srcStride = src.bytesPerLine();
   for (int r = r0; r < r1; ++r) {

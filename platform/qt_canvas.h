@@ -44,7 +44,7 @@
 #include <vector>
 
 #include "core/canvas.h"
-#include "platform/disjoint_boxes.h"
+#include "platform/qt_disjoint_boxes.h"
 #include "platform/frame_fit.h"
 #include "platform/qt_picture_files.h"
 #include "platform/qt_text_cache.h"
@@ -126,6 +126,8 @@ class QtCanvas : public Canvas {
     size_t call = 0;
     QPoint at;
     uint64_t text = 0;  // the laid text's serial
+    // The laid text itself, while no other text has been laid out since.
+    LaidText* laid = nullptr;
   };
   // The state the calls of a list leave.
   struct PrintState {
@@ -178,6 +180,7 @@ class QtCanvas : public Canvas {
   // only a reference and frame() a deep copy.
   uchar* bits_ = nullptr;
   qsizetype stride_ = 0;
+  QSize surfaceSize_;
   int width_ = 0;
   int height_ = 0;
   FrameSize frame_;
@@ -188,6 +191,7 @@ class QtCanvas : public Canvas {
   QtTextCache laid_;
   std::string key_;  // reused for every look-up
   std::array<QImage, kPictureCount> pictures_;
+  std::array<QSize, kPictureCount> pictureSizes_{};  // found once: QImage's are calls into Qt
   std::vector<Call> pending_;  // recorded, not yet carried out
   std::vector<Call> drawn_;    // carried out since the last clear, which they start with; empty when unknown
   std::vector<Op> drawnOps_;   // drawn_'s painting calls, when it is a frame

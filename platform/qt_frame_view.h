@@ -54,11 +54,12 @@ class QtFrameView : public QWidget {
  public:
   explicit QtFrameView(const QtCanvas& canvas, QWidget* parent = nullptr);
 
-  // Takes the canvas's finished frame and has the widget repainted with it.
-  // Until the next call the widget keeps showing this frame, whatever the
-  // canvas holds in between. Only the parts of the widget whose frame pixels
-  // changed are repainted; a frame equal to the one shown asks for no
-  // repaint.
+  // Takes the canvas's finished frame and shows it. Until the next call the
+  // widget keeps showing this frame, whatever the canvas holds in between.
+  // Only the parts of the widget whose frame pixels changed are redrawn, on
+  // a plain raster window straight into its backing store and sent to the
+  // screen before the call returns; a frame equal to the one shown sends
+  // nothing.
   void present();
 
   QSize sizeHint() const override;

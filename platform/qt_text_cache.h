@@ -46,6 +46,8 @@ class QtTextCache {
   // Keeps `laid` under `key`, not yet there, as the one used last.
   LaidText& add(const std::string& key, LaidText laid);
   size_t bytes() const { return bytes_; }
+  // The serial of the text added last: unchanged, no text was let go of.
+  uint64_t lastSerial() const { return serials_; }
 
  private:
   struct Entry {

@@ -55,7 +55,7 @@ target_link_libraries(reppora_sound_libraries INTERFACE PkgConfig::SDL2 ${CMAKE_
 
 # Bottom to top; tools/check_includes.sh holds the same arrows.
 reppora_room(core)
-reppora_room(platform BELOW core QT_BELOW Qt6::Svg Qt6::Network PkgConfig::XCB reppora_sdl_headers)
+reppora_room(platform BELOW core QT_BELOW Qt6::Svg PkgConfig::XCB reppora_sdl_headers)
 reppora_room(field BELOW core)
 reppora_room(records BELOW platform core QT_BELOW reppora_platform_qt)
 reppora_room(sound BELOW core QT_BELOW reppora_sound_libraries)

@@ -64,7 +64,13 @@ void QtTickClock::steadyTick() {
   plan(at);
 }
 
+// A tick that runs an event loop of its own (a box's) has the wake wait
+// for it, as Timer1 waits for its own tick.
 void QtTickClock::wakeAtEnd() {
+  if (ticking_) {
+    wake_.start(TickStretch::kTick);
+    return;
+  }
   runTicks(stretch_.takeAll());
   plan(stretch_.lastDue());
 }

@@ -9,6 +9,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QScreen>
+#include <QWindow>
 #include <cstdio>
 #include <cstdlib>
 
@@ -266,7 +267,7 @@ void Form1::fatal(std::string_view message) {
 // and clicks, the harness's checks, and the end of the run once it is over.
 void Form1::tick() {
   if (demo_.ending()) return;
-  if (!harness_.playsDemo()) gamepad_.poll();
+  if (!harness_.playsDemo() && windowUp()) gamepad_.poll();
   for (const DemoEvent& e : demo_.beginTick(activeGame())) {
     apply(e);
     if (demo_.ending()) return;
@@ -295,6 +296,13 @@ int Form1::quietAhead() {
   if (!liveScreenTicked_ || sitting_ || replays_->watching() || demo_.ending()) return 0;
   if (!harness_.playsDemo() && gamepad_.connected() > 0) return 0;
   return demo_.quietTicksAllowed(quietTicksAhead(game_->s, keyFeed_.held()));
+}
+
+// The gamepad, and SDL's library with it, starts once the window has been on
+// the screen, so that the first window never waits for them.
+bool Form1::windowUp() {
+  windowUp_ = windowUp_ || (windowHandle() && windowHandle()->isExposed());
+  return windowUp_;
 }
 
 void Form1::apply(const DemoEvent& e) {

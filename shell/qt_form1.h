@@ -88,6 +88,7 @@ class Form1 : public QMainWindow, public MenuMarks, public Screen, public FatalB
   void buildRecordMenu();
   void buildMenuKeys();
   void connectGamepad();
+  bool windowUp();
   bool playing() const;
   void pauseForHelp();
   void saveEntryReplay(int rank);
@@ -150,6 +151,7 @@ class Form1 : public QMainWindow, public MenuMarks, public Screen, public FatalB
   LcgRandom random_;
   QtKeyFeed keyFeed_;
   SdlGamepad gamepad_;
+  bool windowUp_ = false;  // the window has been on the screen
   // Player two's keys, taken only for a match of two players.
   QtKeyFeed secondFeed_;
   std::vector<GameClick> matchClicks_;  // for the match's next tick

@@ -1,6 +1,7 @@
 // The sound's libraries (SDL_mixer and the synthesiser) are not loaded with
 // the program, which would make its first window wait for them, but by the
-// sound once it starts. The dynamic loader says which it loads, and how.
+// sound once it starts; no network library is loaded at all. The dynamic
+// loader says which it loads, and how.
 #include <gtest/gtest.h>
 
 #include <signal.h>
@@ -72,6 +73,18 @@ TEST(SoundLibraries, AreNotLoadedBeforeTheGameRunsAndAreLoadedWhenItSounds) {
       << "the game never played any sound; it " << processState(playing.pid);
   for (const char* library : libraries) EXPECT_FALSE(playing.loaded(library, "needed by")) << library;
   EXPECT_TRUE(playing.loaded(libraries[0], "dynamically loaded")) << "loaded by the sound";
+}
+
+// The one-copy channel is a plain local socket: neither Qt's network
+// library nor the Kerberos and proxy libraries that it brings are loaded,
+// before the window or after.
+TEST(StartLibraries, NoNetworkLibraryIsLoaded) {
+  LoaderRun run(shippedDataFile());
+  ASSERT_TRUE(waitUntil([&] { return fileSize(run.audio) >= 65536; }, gameRunLimit()))
+      << "the game never played any sound; it " << processState(run.pid);
+  ASSERT_TRUE(run.loaded("libQt6Widgets.so.6", "needed by")) << "the loader reports: " << tailOf(run.report);
+  for (const char* library : {"libQt6Network.so.6", "libkrb5.so.3", "libgssapi_krb5.so.2", "libproxy.so.1"})
+    EXPECT_FALSE(run.mentioned(library)) << library;
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 // waits for the output to open ("wake"). Prints one line per command and
 // one for the wake: the longest and the median time in milliseconds.
 
-#include <SDL.h>
+#include <cstdlib>
 
 #include <algorithm>
 #include <chrono>
@@ -24,7 +24,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   const int cycles = argc > 2 ? std::stoi(argv[2]) : 20;
-  SDL_setenv("SDL_AUDIODRIVER", "dummy", 0);
+  setenv("SDL_AUDIODRIVER", "dummy", 0);
   SdlAudio audio(argv[1]);
   std::map<std::string, std::vector<double>> times;
   auto timed = [&](const char* command) {

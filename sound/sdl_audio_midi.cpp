@@ -6,10 +6,10 @@
 #include <system_error>
 #include <utility>
 
-#include "sound/sdl_libraries.h"
 
-SdlMidi::SdlMidi(std::string wholeFont, std::string musicFont, std::string musicSamples)
-    : wholeFont_(std::move(wholeFont)),
+SdlMidi::SdlMidi(MusicHook hook, std::string wholeFont, std::string musicFont, std::string musicSamples)
+    : hook_(std::move(hook)),
+      wholeFont_(std::move(wholeFont)),
       musicFont_(std::move(musicFont)),
       musicSamples_(std::move(musicSamples)),
       worker_([this] { keepAhead(); }) {}
@@ -22,7 +22,7 @@ SdlMidi::~SdlMidi() {
   work_.notify_one();
   worker_.join();
   // Unhooking waits for a callback that is running to finish.
-  if (hooked_) soundLibraries()->Mix_HookMusic(nullptr, nullptr);
+  if (hooked_) hook_(nullptr, nullptr);
 }
 
 bool SdlMidi::isMidi(const std::vector<char>& bytes) {
@@ -60,7 +60,7 @@ bool SdlMidi::open(const std::vector<char>& bytes) {
     hooked_ = true;
     hold.unlock();
     work_.notify_one();
-    soundLibraries()->Mix_HookMusic(&SdlMidi::mix, this);
+    hook_(&SdlMidi::mix, this);
     return true;
   }
   if (!render) render = loadPreferred();
@@ -77,7 +77,7 @@ bool SdlMidi::open(const std::vector<char>& bytes) {
   hooked_ = true;
   hold.unlock();
   work_.notify_one();
-  soundLibraries()->Mix_HookMusic(&SdlMidi::mix, this);
+  hook_(&SdlMidi::mix, this);
   return true;
 }
 

@@ -22,6 +22,7 @@
 #include <functional>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -152,11 +153,10 @@ void settle(SdlAudio& a) {
 // sound, however slowly the machine runs it.
 void wait(SdlAudio& a, std::chrono::milliseconds time) {
   settle(a);
-  int rate = 0, channels = 0;
-  Uint16 format = 0;
-  ASSERT_NE(Mix_QuerySpec(&rate, &format, &channels), 0) << "the device is open";
-  const DiskOutput out(std::getenv("SDL_DISKAUDIOFILE"), channels);
-  const long until = out.frames() + static_cast<long>(time.count()) * rate / 1000;
+  const std::optional<SdlOutput::Format> format = a.outputFormat();
+  ASSERT_TRUE(format) << "the device is open";
+  const DiskOutput out(std::getenv("SDL_DISKAUDIOFILE"), format->channels);
+  const long until = out.frames() + static_cast<long>(time.count()) * format->rate / 1000;
   await([&] { return out.frames() >= until; }, "the device wrote the sound asked for");
 }
 
@@ -229,12 +229,11 @@ class SdlAudioTest : public testing::Test {
   // Waits for the device to open, and checks its format.
   void expectOpen(SdlAudio& a) const {
     await([&] { return a.caughtUp(); }, "the calls made were carried out");
-    int rate = 0, channels = 0;
-    Uint16 format = 0;
-    ASSERT_NE(Mix_QuerySpec(&rate, &format, &channels), 0) << "the audio device is open";
-    EXPECT_EQ(format, AUDIO_S16SYS);
-    EXPECT_EQ(channels, SdlMidi::kChannels);
-    EXPECT_EQ(rate, SdlMidi::kRate);
+    const std::optional<SdlOutput::Format> format = a.outputFormat();
+    ASSERT_TRUE(format) << "the audio device is open";
+    EXPECT_EQ(format->format, AUDIO_S16SYS);
+    EXPECT_EQ(format->channels, SdlMidi::kChannels);
+    EXPECT_EQ(format->rate, SdlMidi::kRate);
   }
 
   // Waits until the device has written `frames` frames since it opened.
@@ -381,9 +380,9 @@ TEST_F(SdlAudioTest, WithoutAnAudioDeviceEverythingIsIgnored) {
   a.playWav("ramp.wav");
   a.command("stop BGM");
 
-  int rate = 0, channels = 0;
-  Uint16 format = 0;
-  EXPECT_EQ(Mix_QuerySpec(&rate, &format, &channels), 0);
+  await([&] { return a.caughtUp(); }, "the calls made were carried out");
+  EXPECT_FALSE(a.outputFormat());
+  EXPECT_FALSE(a.outputOpen());
 }
 
 TEST_F(SdlAudioTest, ANewEffectCutsOffTheOnePlaying) {

@@ -601,6 +601,38 @@ TEST_F(SdlAudioTest, TheEffectsVolumeScalesTheEffect) {
   }
 }
 
+// A piece that only SDL_mixer's decoders play moves the output onto
+// SDL_mixer's device: the effects then sound there, over the piece, at their
+// volume, the piece at its own.
+TEST_F(SdlAudioTest, EffectsSoundOverMusicThatSdlMixerPlays) {
+  writeSquareWav(dir_ / "tone.wav", 1323, [](int) { return 8000; });  // 3 s
+  writeSquareWav(dir_ / "beep.wav", 88, [](int) { return 3000; });   // 0.2 s
+  SdlAudio& a = audio(dir_);
+  a.playWav("beep.wav");
+  settle(a);
+  a.command("OPEN tone.wav alias BGM");
+  a.setMusicVolume(0);
+  a.setEffectsVolume(50);
+  a.command("SEEK BGM to start");
+  a.command("play BGM");
+  DiskOutput out = output();
+  const long from = mark(a, out);
+  a.playWav("beep.wav");
+  mark(a, out, kRate / 2);
+  const long to = out.frames();
+  a.setMusicVolume(100);
+  const long loud = mark(a, out, 8192) + 8192;
+  mark(a, out, kRate / 5);
+
+  const std::vector<int> effect = heard(out, from, to);
+  ASSERT_GT(effect.size(), 0.15 * kRate) << "the effect sounds on SDL_mixer's device";
+  EXPECT_TRUE(std::all_of(effect.begin(), effect.end(), [](int v) { return std::abs(v) == 1500; }))
+      << "the effect at 50 %, the piece at 0 %";
+  const std::vector<int> piece = out.samples(loud, out.frames());
+  ASSERT_GT(piece.size(), 4000u);
+  EXPECT_TRUE(std::all_of(piece.begin(), piece.end(), [](int v) { return std::abs(v) == 8000; })) << "the piece sounds";
+}
+
 // Music that SDL_mixer plays itself: the volume changes while it plays.
 TEST_F(SdlAudioTest, TheMusicVolumeScalesMusicAsItPlays) {
   writeSquareWav(dir_ / "tone.wav", 1323, [](int) { return 8000; });  // 3 s

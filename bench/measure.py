@@ -243,9 +243,11 @@ class TickProbe:
 
     def __init__(self, exe, work, function="runTick"):
         self.exe = exe
-        # perf takes an event's name only once, whatever its group.
+        # perf takes an event's name only once, whatever its group, so the
+        # name carries the bench's process id: benches on other displays at
+        # the same time, or a probe left by one that was killed, do not clash.
         self.group = f"reppora{os.getpid()}"
-        self.event = f"{self.group}:{function}"
+        self.event = f"{self.group}:{function}{os.getpid()}"
         self.data = os.path.join(work, f"{function}.data")
         self.ok = subprocess.run(["perf", "probe", "-q", "-x", exe, "-a", f"{self.event}={function}"],
                                  capture_output=True).returncode == 0

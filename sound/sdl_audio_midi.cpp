@@ -200,13 +200,14 @@ std::unique_ptr<MidiRender> SdlMidi::loadPreferred() const {
   return render ? std::move(render) : MidiRender::load(wholeFont_);
 }
 
-// Up to kAhead past the play position, or until the worker is wanted for
-// something else. Past what the file serves, a synthesiser freed earlier is
-// replaced by a new one brought to the end of what is kept, only once that
-// end is near; without one the piece ends there.
+// Up to kFileAhead past the play position within the file and kAhead past
+// it, or until the worker is wanted for something else. Past what the file
+// serves, a synthesiser freed earlier is replaced by a new one brought to
+// the end of what is kept, only once that end is near; without one the
+// piece ends there.
 void SdlMidi::renderBlocks(std::unique_lock<std::mutex>& hold) {
   if (fromFile_) dropPlayed();
-  while (!quit_ && !freeWanted_ && rendered_ - position_ < kAhead) {
+  while (!quit_ && !freeWanted_ && rendered_ - position_ < (rendered_ < fileFrames_ ? kFileAhead : kAhead)) {
     if (rendered_ >= fileFrames_ && !render_ && (!needsMore() || !startRender(hold))) return;
     if (!addBlock(hold)) return;
   }

@@ -48,13 +48,17 @@ class SdlMidi {
   static constexpr int kChannels = MidiRender::kChannels;
   // How far ahead of the play position the piece is rendered: a new block
   // is started once less than kLowWater is left, and blocks are added until
-  // kAhead is.
+  // kAhead is. Blocks read from a file take next to no time, and are read
+  // only until kFileAhead is; the low water still leaves a synthesiser that
+  // takes over at the file's end its time to be made.
   static constexpr long kLowWater = 2L * kRate;
   static constexpr long kAhead = 4L * kRate;
+  static constexpr long kFileAhead = kLowWater + kRate / 2;
   static constexpr long kBlockFrames = 4L * MidiRender::kStepFrames;
   // What of the piece's samples read from a file always stays: the blocks
-  // that play while the worker reads on after a return to the start.
-  static constexpr long kHeadBlocks = (kLowWater + kBlockFrames - 1) / kBlockFrames;
+  // that play while the worker reads on after a return to the start, half a
+  // second of them.
+  static constexpr long kHeadBlocks = (kRate / 2 + kBlockFrames - 1) / kBlockFrames;
 
   // Sets the function that writes the music into each buffer of the device
   // (null: none); it returns once a buffer being written is done.

@@ -60,9 +60,10 @@ set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 # The executable goes in stripped; tools/package.sh puts its debugging
 # symbols in the reppora-dbgsym package beside it.
 set(CPACK_STRIP_FILES ON)
-# Loaded at run time, so dpkg-shlibdeps cannot see them: SDL_mixer and
-# FluidSynth (opened by the sound once it starts), the MIDI sound font, a
-# Japanese font and Qt's Japanese texts for its own dialogs.
+# Loaded at run time, so dpkg-shlibdeps cannot see them: SDL (opened by the
+# gamepad once the window is up), SDL_mixer and FluidSynth (opened by the
+# sound once it starts), the MIDI sound font, a Japanese font and Qt's
+# Japanese texts for its own dialogs.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "libsdl2-mixer-2.0-0, libfluidsynth3, timgm6mb-soundfont, fonts-motoya-l-maruberi | fonts-vlgothic, qt6-translations-l10n")
+    "libsdl2-2.0-0, libsdl2-mixer-2.0-0, libfluidsynth3, timgm6mb-soundfont, fonts-motoya-l-maruberi | fonts-vlgothic, qt6-translations-l10n")
 include(CPack)

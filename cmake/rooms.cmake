@@ -43,6 +43,12 @@ pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
 # not with the program: the sound uses only their headers.
 pkg_check_modules(SDL2_MIXER REQUIRED IMPORTED_TARGET SDL2_mixer)
 pkg_check_modules(FLUIDSYNTH REQUIRED IMPORTED_TARGET fluidsynth)
+# SDL's headers alone, for the gamepad, which looks SDL's functions up in its
+# library when it first starts (platform/sdl_gamepad_library).
+add_library(reppora_sdl_headers INTERFACE)
+target_include_directories(reppora_sdl_headers INTERFACE ${SDL2_INCLUDE_DIRS})
+target_compile_options(reppora_sdl_headers INTERFACE ${SDL2_CFLAGS_OTHER})
+target_link_libraries(reppora_sdl_headers INTERFACE ${CMAKE_DL_LIBS})
 add_library(reppora_sound_libraries INTERFACE)
 target_include_directories(reppora_sound_libraries INTERFACE ${SDL2_INCLUDE_DIRS} ${SDL2_MIXER_INCLUDE_DIRS}
                                                              ${FLUIDSYNTH_INCLUDE_DIRS})
@@ -50,7 +56,7 @@ target_link_libraries(reppora_sound_libraries INTERFACE ${CMAKE_DL_LIBS})
 
 # Bottom to top; tools/check_includes.sh holds the same arrows.
 reppora_room(core)
-reppora_room(platform BELOW core QT_BELOW Qt6::Svg Qt6::Network PkgConfig::XCB PkgConfig::SDL2)
+reppora_room(platform BELOW core QT_BELOW Qt6::Svg PkgConfig::XCB reppora_sdl_headers)
 reppora_room(field BELOW core)
 reppora_room(records BELOW platform core QT_BELOW reppora_platform_qt)
 reppora_room(sound BELOW core QT_BELOW reppora_sound_libraries)

@@ -11,6 +11,8 @@ struct Game;
 std::string numberText(int value);
 
 void drawHud(Game& g);
+// The title's prompt shows for this many ticks, then hides for as many.
+inline constexpr int kTitleBlinkTicks = 10;
 void drawTitleScreen(Game& g);
 void drawGameOverScreen(Game& g);
 void drawRankingScreen(Game& g);

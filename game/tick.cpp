@@ -17,8 +17,6 @@
 
 namespace {
 
-constexpr int16_t kTitleTicks = 100;
-constexpr int16_t kRankingTicks = 60;
 constexpr int16_t kGameOverTicks = 120;
 constexpr int16_t kCurtainStep = 6;
 

@@ -4,7 +4,13 @@
 
 #include "core/tick_input.h"
 
+#include <cstdint>
+
 struct Game;
+
+// The ticks the title and the ranking show for before the other comes.
+inline constexpr int16_t kTitleTicks = 100;
+inline constexpr int16_t kRankingTicks = 60;
 
 // The tick's clicks first, in their order, then the step of the mode with
 // the tick's keys held.

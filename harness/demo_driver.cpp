@@ -1,5 +1,6 @@
 #include "harness/demo_driver.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <utility>
 
@@ -30,6 +31,13 @@ bool DemoDriver::endMatchTick(const GameState& left, const GameState& right, con
   if (harness_.wantsDump(ticks_)) harness_.writeDump(dump());
   currentTick_ = ticks_ + 1;
   return over();
+}
+
+int DemoDriver::quietTicksAllowed(int quiet) const {
+  if (!harness_.playsDemo()) return quiet;
+  if (std::optional<long> next = harness_.nextEventTick()) quiet = static_cast<int>(std::min<long>(quiet, *next - currentTick_));
+  if (std::optional<int> firing = timer2_.ticksToFiring(kTickMs)) quiet = std::min(quiet, *firing - 1);
+  return std::max(quiet, 0);
 }
 
 bool DemoDriver::over() const { return harness_.finishedAfter(ticks_) || !harness_.failure().empty(); }

@@ -39,6 +39,10 @@ class DemoDriver {
   // the game on screen; what the window does after it counts for the next
   // tick. Returns over().
   bool endTick(const GameState& s, long draws);
+  // How many of the `quiet` ticks coming next may pass unseen under a demo:
+  // none of them may have one of its events due, nor count the time that
+  // Timer2 fires with.
+  int quietTicksAllowed(int quiet) const;
   // True once the demo has nothing more to do or the harness failed.
   bool over() const;
 

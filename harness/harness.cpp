@@ -90,6 +90,11 @@ std::vector<DemoEvent> Harness::eventsBefore(long tick) {
   return due;
 }
 
+std::optional<long> Harness::nextEventTick() const {
+  if (nextEvent_ >= script_.events.size()) return std::nullopt;
+  return script_.events[nextEvent_].tick;
+}
+
 // A timed demo without an end event stops after the tick of its last event;
 // a real-time demo without one goes on until the window is closed.
 bool Harness::finishedAfter(long tick) const {

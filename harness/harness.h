@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,8 @@ class Harness {
 
   // The events to apply before the tick runs, in file order.
   std::vector<DemoEvent> eventsBefore(long tick);
+  // The tick that the demo's next event comes before, if it has one left.
+  std::optional<long> nextEventTick() const;
   // True once the demo has nothing more to do after this tick.
   bool finishedAfter(long tick) const;
   // The tick after which a timedemo stops, or 0 when the demo never ends.

@@ -9,6 +9,11 @@ void Timer2::setTimer2Enabled(bool on) {
   if (clock_) clock_(on);
 }
 
+std::optional<int> Timer2::ticksToFiring(int ms) const {
+  if (!on_) return std::nullopt;
+  return (kPeriodMs - countedMs_ + ms - 1) / ms;
+}
+
 bool Timer2::countTick(int ms) {
   if (!on_) return false;
   countedMs_ += ms;

@@ -8,6 +8,7 @@
 // so that a demo sends its music commands on the same ticks every time.
 
 #include <functional>
+#include <optional>
 
 #include "core/host.h"
 
@@ -23,6 +24,9 @@ class Timer2 : public MusicTimer {
   // On the ticks' time, which a demo counts: one tick of `ms` has passed.
   // True when Timer2 fires with it.
   bool countTick(int ms);
+  // The ticks of `ms` still to be counted before the one it fires with,
+  // that one included; none while it is off.
+  std::optional<int> ticksToFiring(int ms) const;
 
  private:
   std::function<void(bool)> clock_;

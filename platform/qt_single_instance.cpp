@@ -10,22 +10,17 @@
 #include <unistd.h>
 
 #include <QFile>
-#include <QLocalServer>
-#include <QLocalSocket>
-#include <QTimer>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <chrono>
 #include <fstream>
-#include <memory>
 #include <sstream>
 #include <thread>
+#include <utility>
 
 namespace {
 
-constexpr char kRaise[] = "raise\n";
-constexpr char kRaised[] = "raised\n";
 constexpr auto kAnswerLimit = std::chrono::seconds(5);
 constexpr auto kRetryPause = std::chrono::milliseconds(50);
 
@@ -49,7 +44,8 @@ Asked askOnce(const std::string& channel, Clock::time_point deadline) {
   socklen_t size = sizeof peer;
   std::string heard;
   const bool mine = ::getsockopt(sock, SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0 && peer.uid == ::geteuid();
-  if (mine && ::send(sock, kRaise, sizeof kRaise - 1, MSG_NOSIGNAL) == static_cast<ssize_t>(sizeof kRaise - 1)) {
+  const auto request = static_cast<ssize_t>(sizeof kRaiseRequest - 1);
+  if (mine && ::send(sock, kRaiseRequest, sizeof kRaiseRequest - 1, MSG_NOSIGNAL) == request) {
     for (;;) {
       const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
       pollfd p {sock, POLLIN, 0};
@@ -58,11 +54,11 @@ Asked askOnce(const std::string& channel, Clock::time_point deadline) {
       const ssize_t got = ::recv(sock, buffer, sizeof buffer, 0);
       if (got <= 0) break;
       heard.append(buffer, static_cast<size_t>(got));
-      if (heard.find(kRaised) != std::string::npos) break;
+      if (heard.find(kRaiseAnswer) != std::string::npos) break;
     }
   }
   ::close(sock);
-  return heard.find(kRaised) != std::string::npos ? Asked::Answered : Asked::NoAnswer;
+  return heard.find(kRaiseAnswer) != std::string::npos ? Asked::Answered : Asked::NoAnswer;
 }
 
 // The first number of a "Name:" line of /proc/PID/status.
@@ -165,40 +161,6 @@ std::string SingleInstance::holder() const {
   return "";
 }
 
-// The lock is held, so a socket left at the name by a copy that was killed
-// is no one's and is replaced.
 void SingleInstance::listenForRaise(QObject* parent, std::function<void()> raise, RaiseConnections limits) const {
-  if (channel_.empty()) return;
-  auto* server = new QLocalServer(parent);
-  server->setSocketOptions(QLocalServer::UserAccessOption);
-  const QString name = QFile::decodeName(channel_.c_str());
-  QLocalServer::removeServer(name);
-  if (!server->listen(name)) {
-    delete server;
-    return;
-  }
-  auto open = std::make_shared<int>(0);
-  QObject::connect(server, &QLocalServer::newConnection, server, [server, raise, open, limits] {
-    while (QLocalSocket* socket = server->nextPendingConnection()) {
-      if (*open >= limits.most) {
-        socket->abort();
-        socket->deleteLater();
-        continue;
-      }
-      ++*open;
-      QObject::connect(socket, &QObject::destroyed, server, [open] { --*open; });
-      QTimer::singleShot(limits.idleMs, socket, [socket] {
-        socket->abort();
-        socket->deleteLater();
-      });
-      QObject::connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-      QObject::connect(socket, &QLocalSocket::readyRead, socket, [socket, raise] {
-        if (socket->readAll().contains(kRaise)) {
-          raise();
-          socket->write(kRaised, sizeof kRaised - 1);
-        }
-        socket->disconnectFromServer();
-      });
-    }
-  });
+  RaiseListener::listen(channel_, parent, std::move(raise), limits);
 }

@@ -15,15 +15,9 @@
 #include <functional>
 #include <string>
 
-class QObject;
+#include "platform/qt_raise_listener.h"
 
-// A later copy connects, writes one line and is done: a few connections at a
-// time are room enough, and one that says nothing is let go soon, so idle
-// connections hold neither the game's files nor its time.
-struct RaiseConnections {
-  int most = 4;
-  int idleMs = 2000;
-};
+class QObject;
 
 class SingleInstance {
  public:

@@ -1,6 +1,6 @@
 #include "platform/sdl_gamepad.h"
 
-#include <SDL.h>
+#include "platform/sdl_gamepad_library.h"
 
 #include <optional>
 #include <utility>
@@ -30,29 +30,32 @@ constexpr PadControl kRepeating[] = {PadControl::Left,         PadControl::Right
 
 }  // namespace
 
-SdlGamepad::SdlGamepad() = default;
+SdlGamepad::SdlGamepad(const char* library) : libraryFile_(library) {}
 
-// SDL's controller support starts with the first poll, so that a game that
-// never polls (a demo) never touches the devices.
+// SDL's library is loaded and its controller support started by the first
+// poll, so that a game that never polls (a demo) never touches the devices.
 void SdlGamepad::start() {
   started_ = true;
+  if (std::optional<GamepadLibrary> loaded = loadGamepadLibrary(libraryFile_))
+    sdl_ = std::make_unique<const GamepadLibrary>(*loaded);
+  if (!sdl_) return;
   // SDL would otherwise turn Ctrl+C into a quit event that nobody reads.
-  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-  ready_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+  sdl_->SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  ready_ = sdl_->SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
   if (!ready_) return;
-  for (int i = 0; i < SDL_NumJoysticks(); ++i) open(i);
+  for (int i = 0; i < sdl_->SDL_NumJoysticks(); ++i) open(i);
 }
 
 SdlGamepad::~SdlGamepad() {
   if (!ready_) return;
-  for (auto& entry : pads_) SDL_GameControllerClose(entry.second);
-  SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+  for (auto& entry : pads_) sdl_->SDL_GameControllerClose(entry.second);
+  sdl_->SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
 }
 
 void SdlGamepad::poll() {
   if (!started_) start();
   if (!ready_) return;
-  SDL_GameControllerUpdate();
+  sdl_->SDL_GameControllerUpdate();
   takeDeviceEvents();
   const std::array<Held, 2> now = {read(Player::One), read(Player::Two)};
   const Held all = now[0] | now[1];
@@ -97,9 +100,9 @@ SdlGamepad::Actions SdlGamepad::actionsOf(Held held, Player player) const {
 // device changes, the controllers' own button events) is dropped, since the
 // buttons are read as states.
 void SdlGamepad::takeDeviceEvents() {
-  SDL_PumpEvents();
+  sdl_->SDL_PumpEvents();
   SDL_Event e;
-  while (SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) {
+  while (sdl_->SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) {
     if (e.type == SDL_CONTROLLERDEVICEADDED) open(e.cdevice.which);
     if (e.type == SDL_CONTROLLERDEVICEREMOVED) close(e.cdevice.which);
   }
@@ -108,17 +111,17 @@ void SdlGamepad::takeDeviceEvents() {
 // A device already open arrives again as an added event at start; it is
 // opened once. Joysticks that the database does not know are left alone.
 void SdlGamepad::open(int deviceIndex) {
-  if (!SDL_IsGameController(deviceIndex)) return;
-  SDL_JoystickID id = SDL_JoystickGetDeviceInstanceID(deviceIndex);
+  if (!sdl_->SDL_IsGameController(deviceIndex)) return;
+  SDL_JoystickID id = sdl_->SDL_JoystickGetDeviceInstanceID(deviceIndex);
   if (pads_.count(id)) return;
-  SDL_GameController* pad = SDL_GameControllerOpen(deviceIndex);
+  SDL_GameController* pad = sdl_->SDL_GameControllerOpen(deviceIndex);
   if (pad) pads_[id] = pad;
 }
 
 void SdlGamepad::close(int instanceId) {
   auto it = pads_.find(instanceId);
   if (it == pads_.end()) return;
-  SDL_GameControllerClose(it->second);
+  sdl_->SDL_GameControllerClose(it->second);
   pads_.erase(it);
 }
 
@@ -133,8 +136,9 @@ SdlGamepad::Held SdlGamepad::read(Player player) const {
     const Player owner = secondIsTwo_ && order++ == 1 ? Player::Two : Player::One;
     if (owner != player) continue;
     SDL_GameController* p = entry.second;
-    auto button = [p](SDL_GameControllerButton b) { return SDL_GameControllerGetButton(p, b) != 0; };
-    auto axis = [p](SDL_GameControllerAxis a) { return SDL_GameControllerGetAxis(p, a); };
+    const GamepadLibrary& sdl = *sdl_;
+    auto button = [&sdl, p](SDL_GameControllerButton b) { return sdl.SDL_GameControllerGetButton(p, b) != 0; };
+    auto axis = [&sdl, p](SDL_GameControllerAxis a) { return sdl.SDL_GameControllerGetAxis(p, a); };
     Sint16 x = axis(SDL_CONTROLLER_AXIS_LEFTX);
     Sint16 y = axis(SDL_CONTROLLER_AXIS_LEFTY);
     Held one;

@@ -7,21 +7,28 @@
 // reports only changes, so a held direction is one press and one release to
 // the game, and besides repeats for the menus, as a held key repeats.
 // All controllers are player one's, unless the second one opened is given
-// to player two, with player two's controls.
+// to player two, with player two's controls. SDL's library is loaded by the
+// first poll; without it, or without a controller subsystem, there is no pad
+// and nothing is said.
 
 #include <array>
 #include <bitset>
 #include <functional>
 #include <map>
+#include <memory>
 
 #include "core/tick_input.h"
 #include "platform/controls.h"
 
 struct _SDL_GameController;
+struct GamepadLibrary;
 
 class SdlGamepad {
  public:
-  SdlGamepad();
+  // The library of the SDL version whose headers the game is built with.
+  static constexpr const char* kSdlLibrary = "libSDL2-2.0.so.0";
+  // `library` is the file of SDL's library to load.
+  explicit SdlGamepad(const char* library = kSdlLibrary);
   ~SdlGamepad();
   SdlGamepad(const SdlGamepad&) = delete;
   SdlGamepad& operator=(const SdlGamepad&) = delete;
@@ -60,7 +67,9 @@ class SdlGamepad {
   Actions actionsOf(Held held, Player player) const;
   void report(Player player, const Actions& now, const Actions& before);
 
+  const char* libraryFile_;
   bool started_ = false;
+  std::unique_ptr<const GamepadLibrary> sdl_;  // null until started, and when SDL is not there
   bool ready_ = false;
   std::map<int, _SDL_GameController*> pads_;  // by joystick instance id
   std::array<Controls, 2> controls_ = {defaultControls(Player::One), defaultControls(Player::Two)};

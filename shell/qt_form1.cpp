@@ -9,6 +9,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QScreen>
+#include <QWindow>
 #include <cstdio>
 #include <cstdlib>
 
@@ -21,6 +22,7 @@
 #include "replays/replay_store.h"
 #include "duel/second_well_host.h"
 #include "duel/sitting.h"
+#include "game/quiet_ticks.h"
 #include "shell/match_dump.h"
 #include "menus/qt_controls_menu.h"
 #include "menus/qt_view_menu.h"
@@ -51,11 +53,11 @@ Form1::Form1(Harness& harness, QString programDir, QString dataDir)
   keyFeed_.onChange = [this](Key key, bool down) { demo_.recordKey(key, down); };
   secondFeed_.setControls(defaultControls(Player::Two));
   secondFeed_.onChange = [this](Key key, bool down) { demo_.recordKey(key, down, Player::Two); };
-  timer1_.setTimerType(Qt::PreciseTimer);
-  timer1_.setInterval(DemoDriver::kTickMs);
-  connect(&timer1_, &QTimer::timeout, this, &Form1::tick);
   timer2Clock_.setInterval(Timer2::kPeriodMs);
-  connect(&timer2Clock_, &QTimer::timeout, this, [this] { restartMusicTick(activeGame()); });
+  connect(&timer2Clock_, &QTimer::timeout, this, [this] {
+    timer1_.catchUp();
+    restartMusicTick(activeGame());
+  });
   if (!harness_.playsDemo()) timer2_.useClock([this](bool on) { on ? timer2Clock_.start() : timer2Clock_.stop(); });
 }
 
@@ -147,7 +149,7 @@ void Form1::reportSettingsFault(const std::string& why) {
 // While the game ticks, a box of its own event loop would run ticks inside
 // the handler that shows it; a non-modal box lets the game go on instead.
 void Form1::showWhileTicking(const QString& text) {
-  if (harness_.playsDemo() || !timer1_.isActive()) {
+  if (harness_.playsDemo() || !timer1_.running()) {
     showMessage(text);
     return;
   }
@@ -265,7 +267,7 @@ void Form1::fatal(std::string_view message) {
 // and clicks, the harness's checks, and the end of the run once it is over.
 void Form1::tick() {
   if (demo_.ending()) return;
-  if (!harness_.playsDemo()) gamepad_.poll();
+  if (!harness_.playsDemo() && windowUp()) gamepad_.poll();
   for (const DemoEvent& e : demo_.beginTick(activeGame())) {
     apply(e);
     if (demo_.ending()) return;
@@ -274,15 +276,33 @@ void Form1::tick() {
   // sound, rather than inside the first music command.
   if (demo_.currentTick() == 1) sound_.audio().ready();
   bool over = false;
+  liveScreenTicked_ = false;
   if (sitting_ || startChosenMatch()) {
     over = matchTick();
   } else {
+    liveScreenTicked_ = !replays_->watching() && (game_->s.mode == kTitle || game_->s.mode == kRanking);
     replays_->tick(keyFeed_.held(), date_.date);
     over = demo_.endTick(activeGame().s, replays_->activeDraws());
   }
   if (replays_->watchedToEnd()) endReplay(ReplayEnd::PlayedOut);
   if (harness_.timed()) QCoreApplication::processEvents();
   if (over) endRun();
+}
+
+// After a tick of the live game's title or ranking screen, the ticks that
+// will show nothing new may pass unseen, as far as a demo lets them; a
+// gamepad's buttons are read only by the ticks, so not while one is there.
+int Form1::quietAhead() {
+  if (!liveScreenTicked_ || sitting_ || replays_->watching() || demo_.ending()) return 0;
+  if (!harness_.playsDemo() && gamepad_.connected() > 0) return 0;
+  return demo_.quietTicksAllowed(quietTicksAhead(game_->s, keyFeed_.held()));
+}
+
+// The gamepad, and SDL's library with it, starts once the window has been on
+// the screen, so that the first window never waits for them.
+bool Form1::windowUp() {
+  windowUp_ = windowUp_ || (windowHandle() && windowHandle()->isExposed());
+  return windowUp_;
 }
 
 void Form1::apply(const DemoEvent& e) {

@@ -33,6 +33,7 @@
 #include "records/window_snapshot.h"
 #include "replays/match_replay_file.h"
 #include "replays/session_replays.h"
+#include "shell/qt_tick_clock.h"
 #include "shell/sdl_game_sound.h"
 
 class QAction;
@@ -87,6 +88,7 @@ class Form1 : public QMainWindow, public MenuMarks, public Screen, public FatalB
   void buildRecordMenu();
   void buildMenuKeys();
   void connectGamepad();
+  bool windowUp();
   bool playing() const;
   void pauseForHelp();
   void saveEntryReplay(int rank);
@@ -100,6 +102,7 @@ class Form1 : public QMainWindow, public MenuMarks, public Screen, public FatalB
   void showWhileTicking(const QString& text);
   std::string dataPath() const;
   void tick();
+  int quietAhead();
   void apply(const DemoEvent& event);
   void clickMenu(MenuClick click);
   WindowView windowView() const;
@@ -148,6 +151,7 @@ class Form1 : public QMainWindow, public MenuMarks, public Screen, public FatalB
   LcgRandom random_;
   QtKeyFeed keyFeed_;
   SdlGamepad gamepad_;
+  bool windowUp_ = false;  // the window has been on the screen
   // Player two's keys, taken only for a match of two players.
   QtKeyFeed secondFeed_;
   std::vector<GameClick> matchClicks_;  // for the match's next tick
@@ -181,6 +185,7 @@ class Form1 : public QMainWindow, public MenuMarks, public Screen, public FatalB
   std::optional<std::pair<std::string, bool>> pauseShown_;  // the caption and visibility set last
   RecordMenu* recordMenu_ = nullptr;
   ReplayMark* replayMark_ = nullptr;
-  QTimer timer1_;
+  QtTickClock timer1_{[this] { tick(); }, [this] { return quietAhead(); }};
+  bool liveScreenTicked_ = false;  // the tick run last was the live game's title or ranking
   QTimer timer2Clock_;  // Timer2's time when no demo counts it
 };

@@ -1,7 +1,8 @@
 // SDL_mixer and the synthesiser are not loaded with the program, which would
 // make its first window wait for them, nor by the game's sound: the effects
-// and the game's piece, played from its samples file, need neither. The
-// dynamic loader says which libraries the game loads, and how.
+// and the game's piece, played from its samples file, need neither. No
+// network library is loaded at all. The dynamic loader says which libraries
+// the game loads, and how.
 #include <gtest/gtest.h>
 
 #include <signal.h>
@@ -73,6 +74,18 @@ TEST(SoundLibraries, AreLoadedNeitherWithTheProgramNorForTheGamesSound) {
       << "the game never played any sound; it " << processState(playing.pid);
   ASSERT_TRUE(playing.mentioned("libSDL2-2.0.so.0")) << "the loader reports: " << tailOf(playing.report);
   for (const char* library : libraries) EXPECT_FALSE(playing.mentioned(library)) << library;
+}
+
+// The one-copy channel is a plain local socket: neither Qt's network
+// library nor the Kerberos and proxy libraries that it brings are loaded,
+// before the window or after.
+TEST(StartLibraries, NoNetworkLibraryIsLoaded) {
+  LoaderRun run(shippedDataFile());
+  ASSERT_TRUE(waitUntil([&] { return fileSize(run.audio) >= 65536; }, gameRunLimit()))
+      << "the game never played any sound; it " << processState(run.pid);
+  ASSERT_TRUE(run.loaded("libQt6Widgets.so.6", "needed by")) << "the loader reports: " << tailOf(run.report);
+  for (const char* library : {"libQt6Network.so.6", "libkrb5.so.3", "libgssapi_krb5.so.2", "libproxy.so.1"})
+    EXPECT_FALSE(run.mentioned(library)) << library;
 }
 
 }  // namespace

@@ -270,4 +270,26 @@ TEST_F(Gamepad, AHeldDirectionRepeatsForTheMenus) {
   EXPECT_TRUE(repeated.empty()) << "let go, the delay starts again";
 }
 
+// Without SDL's library, or with a library in its place that is not SDL's,
+// there is no pad and nothing is said: a plugged controller held down is
+// never reported. SDL's library named as the game names it has the pad.
+TEST_F(Gamepad, WithoutSdlsLibraryThereIsNoPad) {
+  pad_[0].button(SDL_CONTROLLER_BUTTON_A, true);
+  pad_[0].button(SDL_CONTROLLER_BUTTON_START, true);
+  pad_[0].axis(SDL_CONTROLLER_AXIS_LEFTX, -30000);
+  for (const char* library : {"libreppora-no-such-library.so.0", "libm.so.6"}) {
+    SdlGamepad absent(library);
+    int reports = 0;
+    absent.onKey = [&reports](Player, Key, bool) { ++reports; };
+    absent.onPause = [&reports] { ++reports; };
+    absent.onPressed = [&reports](PadControl) { ++reports; };
+    absent.onRepeated = [&reports](PadControl) { ++reports; };
+    for (int i = 0; i < SdlGamepad::kRepeatDelay + 2; ++i) absent.poll();
+    EXPECT_EQ(absent.connected(), 0) << library;
+    EXPECT_EQ(reports, 0) << library;
+  }
+  EXPECT_EQ(poll(), (std::vector<Change>{{Key::Left, true}, {Key::Space, true}}));
+  EXPECT_EQ(gamepad().connected(), 1);
+}
+
 }  // namespace

@@ -243,6 +243,26 @@ TEST(SingleInstance, ASocketLeftByAKilledCopyIsReplaced) {
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the raise was not answered";
 }
 
+// The running copy's socket is for its user alone, whatever the mask of new
+// files, and goes when the listener does.
+TEST(SingleInstance, TheSocketIsTheUsersAloneAndGoesWithTheListener) {
+  QTemporaryDir dir;
+  PrivateRuntime runtime;
+  SingleInstance first;
+  ASSERT_TRUE(first.acquire(dir.path()));
+  const mode_t mask = ::umask(0);
+  auto owner = std::make_unique<QObject>();
+  first.listenForRaise(owner.get(), [] {});
+  ::umask(mask);
+  struct stat st {};
+  ASSERT_EQ(::lstat(first.channel().c_str(), &st), 0);
+  EXPECT_TRUE(S_ISSOCK(st.st_mode));
+  EXPECT_EQ(st.st_mode & 077, 0u) << std::oct << (st.st_mode & 0777);
+  owner.reset();
+  EXPECT_NE(::lstat(first.channel().c_str(), &st), 0) << "the socket stays behind";
+  EXPECT_LT(connectTo(first.channel()), 0);
+}
+
 // A socket's name holds 107 bytes: a runtime folder so deep that the name
 // would not fit gives no channel; one byte less and it fits.
 TEST(SingleInstance, ARuntimeFolderTooLongForASocketNameGivesNoChannel) {

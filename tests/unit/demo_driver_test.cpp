@@ -143,6 +143,32 @@ TEST_F(DemoDriverTest, Timer2IsCountedInTheTicksTime) {
   EXPECT_EQ(host.music.front(), "SEEK BGM to start");
 }
 
+// The ticks a window may let pass unseen under a demo end before the tick
+// of the demo's next event and before the tick Timer2 fires on: each of them
+// applies nothing and sounds nothing, and the tick after them does.
+TEST_F(DemoDriverTest, QuietTicksEndBeforeTheNextEventAndTheTickTimer2FiresOn) {
+  auto harness = harnessFor("3 down left\n40 menu bgm\n1500 end\n");
+  DemoDriver driver(*harness, timer2, [] { return WindowView{}; });
+  game.s.mode = kPlay;
+  timer2.setTimer2Enabled(true);
+  std::vector<long> woken;
+  for (bool over = false; !over;) {
+    const int quiet = driver.quietTicksAllowed(100000);
+    for (int i = 0; i < quiet; ++i) {
+      const size_t events = applied.size();
+      const size_t music = host.music.size();
+      ASSERT_FALSE(tick(driver));
+      ASSERT_EQ(applied.size(), events) << "tick " << driver.ticks();
+      ASSERT_EQ(host.music.size(), music) << "tick " << driver.ticks();
+    }
+    woken.push_back(driver.currentTick());
+    over = tick(driver);
+  }
+  EXPECT_EQ(woken, (std::vector<long>{3, 40, 1063, 1500}));
+  EXPECT_FALSE(host.music.empty());
+  EXPECT_EQ(applied.size(), 3U);
+}
+
 // The keys are written as the next tick finds them: an auto-repeat's release
 // and press between two ticks is nothing the game saw. A tap shorter than a
 // tick is still written, and another event between key changes keeps its

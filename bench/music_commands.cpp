@@ -6,11 +6,10 @@
 // waits for the output to open ("wake"). Prints one line per command and
 // one for the wake: the longest and the median time in milliseconds.
 
-#include <cstdlib>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <string>
 #include <thread>

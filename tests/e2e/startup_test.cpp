@@ -153,13 +153,27 @@ Shell shell(const std::string& dir, const std::string& command) {
   return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, readLines(dir + "/err.txt")};
 }
 
+// An X server listens on its socket file and, on Linux, on an abstract
+// socket of the same name, which a root of another file system (a chroot)
+// still reaches though it does not see the file.
+bool displayInUse(int number) {
+  const std::string socket = "/tmp/.X11-unix/X" + std::to_string(number);
+  if (std::filesystem::exists(socket)) return true;
+  std::ifstream sockets("/proc/net/unix");
+  for (std::string line; std::getline(sockets, line);) {
+    if (line.size() > socket.size() + 1 && line.compare(line.size() - socket.size() - 1, std::string::npos, "@" + socket) == 0)
+      return true;
+  }
+  return false;
+}
+
 // Without an X display the game says so in one line and ends with 1, for a
 // display that is not set and for one that cannot be opened.
 TEST(Startup, WithoutADisplayOneLineSaysSo) {
   TestFolder folder("reppora-nodisplay");
   const std::string& dir = folder.path();
   int unused = 90;
-  while (std::filesystem::exists("/tmp/.X11-unix/X" + std::to_string(unused))) ++unused;
+  while (displayInUse(unused)) ++unused;
   const struct {
     std::string env;
     std::string says;

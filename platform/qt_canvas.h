@@ -161,7 +161,11 @@ class QtCanvas : public Canvas {
   QRect blitBox(int x, int y, int w, int h, PictureId source, int srcX, int srcY) const;
 
   LaidText& laidOut(std::string_view text) { return laidOut(fontName_, fontPoints_, textColour_, text); }
-  LaidText& laidOut(std::string_view font, double points, Colour colour, std::string_view text);
+  LaidText& laidOut(std::string_view font, double points, Colour colour, std::string_view text,
+                    QtTextCache::Place* place = nullptr);
+  // The laid text of the nth print of a list, found without its key when
+  // the nth print of the list before was the same text.
+  LaidText& recall(size_t nth, std::string_view font, double points, Colour colour, std::string_view text);
   // Notes that pixels in `box` may have changed.
   void mark(QRect box);
   void draw(LaidText& laid);
@@ -190,6 +194,17 @@ class QtCanvas : public Canvas {
   std::unique_ptr<QPainter> painter_;
   QtTextCache laid_;
   std::string key_;  // reused for every look-up
+  // What the prints of the list listed last were found to be, in order.
+  struct Recalled {
+    std::string font;
+    int pixels = 0;
+    Colour colour = 0;
+    std::string text;
+    LaidText* laid = nullptr;  // good while the cache's last serial is `serial`
+    QtTextCache::Place place;
+    uint64_t serial = 0;
+  };
+  std::vector<Recalled> recalled_;
   std::array<QImage, kPictureCount> pictures_;
   std::array<QSize, kPictureCount> pictureSizes_{};  // found once: QImage's are calls into Qt
   std::vector<Call> pending_;  // recorded, not yet carried out

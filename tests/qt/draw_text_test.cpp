@@ -289,8 +289,8 @@ TEST(TextCache, EachPrintShowsItsOwnTextWhateverTheFrameBeforePrintedThere) {
   for (int score = 0; score < 3000; ++score) {
     canvas.setPrintPosition(0, 0);
     canvas.print(std::to_string(score * 7919), true);
+    canvas.pixel(0, 0);
   }
-  canvas.frame();
   EXPECT_EQ(frameOf(canvas, Print{}), first) << "after the cache let go of texts";
 }
 

@@ -78,17 +78,16 @@ void QtCanvas::resize(int width, int height) {
   changedParts_.clear();
 }
 
-std::vector<QRect> QtCanvas::takeChanged() const {
+const std::vector<QRect>& QtCanvas::takeChanged() const {
   flush();
-  std::vector<QRect> changed;
-  changed.reserve(changedParts_.size() + 1);
+  taken_.clear();
   for (const QRect& part : changedParts_) {
     const QRect inside = part & frameRect();
-    if (!inside.isEmpty()) changed.push_back(inside);
+    if (!inside.isEmpty()) taken_.push_back(inside);
   }
   changedParts_.clear();
-  if (!changed_.isEmpty()) changed.push_back(std::exchange(changed_, QRect()));
-  return changed;
+  if (!changed_.isEmpty()) taken_.push_back(std::exchange(changed_, QRect()));
+  return taken_;
 }
 
 // Reading the frame completes the drawing asked for, which changes nothing

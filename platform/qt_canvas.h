@@ -83,8 +83,8 @@ class QtCanvas : public Canvas {
   }
   // The parts of the frame region that may have changed since the last call
   // (all of it after a resize), for the one view that shows this canvas;
-  // they may overlap.
-  std::vector<QRect> takeChanged() const;
+  // they may overlap. Good until the next call.
+  const std::vector<QRect>& takeChanged() const;
   // The colour of one canvas pixel as &HBBGGRR; white beyond the frame
   // region, where nothing is kept.
   Colour pixel(int x, int y) const;
@@ -191,6 +191,7 @@ class QtCanvas : public Canvas {
   QRect painted_;          // of the frame region, what may not be white
   mutable QRect changed_;         // of the frame region, what may have changed
   mutable std::vector<QRect> changedParts_;  // and these parts of it
+  mutable std::vector<QRect> taken_;  // takeChanged's, kept to reuse its memory
   std::unique_ptr<QPainter> painter_;
   QtTextCache laid_;
   std::string key_;  // reused for every look-up

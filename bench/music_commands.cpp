@@ -6,11 +6,10 @@
 // waits for the output to open ("wake"). Prints one line per command and
 // one for the wake: the longest and the median time in milliseconds.
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <string>
 #include <thread>
@@ -24,7 +23,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   const int cycles = argc > 2 ? std::stoi(argv[2]) : 20;
-  SDL_setenv("SDL_AUDIODRIVER", "dummy", 0);
+  setenv("SDL_AUDIODRIVER", "dummy", 0);
   SdlAudio audio(argv[1]);
   std::map<std::string, std::vector<double>> times;
   auto timed = [&](const char* command) {

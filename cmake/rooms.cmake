@@ -38,9 +38,9 @@ find_package(PkgConfig REQUIRED)
 # Asked before Qt starts whether the X display can be opened.
 pkg_check_modules(XCB REQUIRED IMPORTED_TARGET xcb)
 pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
-# SDL_mixer and the synthesiser that the music engine drives are loaded by
-# the sound's threads when it first sounds (sound/sdl_libraries), not with
-# the program: the game uses only their headers.
+# SDL, SDL_mixer and the synthesiser that the music engine drives are loaded
+# by the sound's threads when they are first needed (sound/sdl_libraries),
+# not with the program: the sound uses only their headers.
 pkg_check_modules(SDL2_MIXER REQUIRED IMPORTED_TARGET SDL2_mixer)
 pkg_check_modules(FLUIDSYNTH REQUIRED IMPORTED_TARGET fluidsynth)
 # SDL's headers alone, for the gamepad, which looks SDL's functions up in its
@@ -50,8 +50,9 @@ target_include_directories(reppora_sdl_headers INTERFACE ${SDL2_INCLUDE_DIRS})
 target_compile_options(reppora_sdl_headers INTERFACE ${SDL2_CFLAGS_OTHER})
 target_link_libraries(reppora_sdl_headers INTERFACE ${CMAKE_DL_LIBS})
 add_library(reppora_sound_libraries INTERFACE)
-target_include_directories(reppora_sound_libraries INTERFACE ${SDL2_MIXER_INCLUDE_DIRS} ${FLUIDSYNTH_INCLUDE_DIRS})
-target_link_libraries(reppora_sound_libraries INTERFACE PkgConfig::SDL2 ${CMAKE_DL_LIBS})
+target_include_directories(reppora_sound_libraries INTERFACE ${SDL2_INCLUDE_DIRS} ${SDL2_MIXER_INCLUDE_DIRS}
+                                                             ${FLUIDSYNTH_INCLUDE_DIRS})
+target_link_libraries(reppora_sound_libraries INTERFACE ${CMAKE_DL_LIBS})
 
 # Bottom to top; tools/check_includes.sh holds the same arrows.
 reppora_room(core)

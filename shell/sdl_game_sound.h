@@ -1,5 +1,5 @@
 #pragma once
-// The game's sound: its music commands and effects played on SDL_mixer and
+// The game's sound: its music commands and effects played on SDL's device and
 // written to the harness's sound log under the tick that made them.
 
 #include <string>

@@ -1,14 +1,12 @@
 #include "sound/sdl_audio.h"
 
-#include <SDL.h>
-#include <SDL_mixer.h>
-
 #include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <sstream>
 
 #include "sound/sdl_audio_midi.h"
+#include "sound/sdl_effect.h"
 #include "sound/sdl_libraries.h"
 
 namespace {
@@ -33,9 +31,8 @@ std::string upper(std::string_view text) {
   return out;
 }
 
-// Called only once the device has opened, or a piece or an effect has
-// loaded, when the libraries are there.
-const SoundLibraries& mixer() { return *soundLibraries(); }
+// Called only once the device is SDL_mixer's, when SDL_mixer is there.
+const MixerLibrary& mixer() { return *mixerLibrary(); }
 
 std::vector<char> readFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -46,8 +43,9 @@ std::vector<char> readFile(const std::string& path) {
 
 SdlAudio::SdlAudio(std::string programDir)
     : programDir_(std::move(programDir)),
-      midi_(std::make_unique<SdlMidi>(kSoundFont, pathOf(kMusicFont), pathOf(kMusicSamples))),
-      output_(SdlMidi::kRate, SdlMidi::kChannels, kBufferFrames) {}
+      output_(SdlMidi::kRate, SdlMidi::kChannels, kBufferFrames),
+      midi_(std::make_unique<SdlMidi>([this](SdlMidi::Stream hook, void* data) { output_.mix().hookMusic(hook, data); },
+                                      kSoundFont, pathOf(kMusicFont), pathOf(kMusicSamples))) {}
 
 // The output's thread is stopped first, so that no action runs while the
 // rest goes.
@@ -55,7 +53,6 @@ SdlAudio::~SdlAudio() {
   output_.shutDown();
   midi_.reset();
   if (music_) mixer().Mix_FreeMusic(music_);
-  for (auto& entry : effects_) mixer().Mix_FreeChunk(entry.second);
 }
 
 // Each command is parsed at once and carried out as an action of the output,
@@ -79,13 +76,14 @@ void SdlAudio::command(std::string_view text) {
   if (verb == "STOP") return output_.run([this, alias] { if (alias == alias_) stop(); }, false);
 }
 
-// A chunk started on a given channel halts the one playing there.
+// An effect started on the one channel halts the one playing there.
 void SdlAudio::playWav(std::string_view file) {
   output_.run([this, name = std::string(file)] {
-    Mix_Chunk* chunk = effect(name);
-    if (!chunk) return;
+    SdlEffect* sound = effect(name);
+    if (!sound) return;
     applyVolumes();
-    mixer().Mix_PlayChannel(kEffectChannel, chunk, 0);
+    if (!output_.usesMixer()) return output_.mix().play(*sound);
+    mixer().Mix_PlayChannel(kEffectChannel, sound->chunk(), 0);
   }, true);
 }
 
@@ -107,13 +105,16 @@ void SdlAudio::setEffectsVolume(int percent) {
   output_.run([this] { applyVolumes(); }, false);
 }
 
-// SDL_mixer's own volumes, for the effects' channel and for music it plays
-// itself; the MIDI music scales its rendered samples instead. The mixer forgets
-// them when the output closes, so they are set again on every sound too.
+// The mixer's volumes, for the effects' channel and for music SDL_mixer plays
+// itself; the MIDI music scales its rendered samples instead. SDL_mixer
+// forgets them when the output closes, so they are set again on every sound
+// too.
 void SdlAudio::applyVolumes() {
   if (!output_.isOpen()) return;
-  mixer().Mix_Volume(kEffectChannel, effectsVolume_ * MIX_MAX_VOLUME / 100);
-  mixer().Mix_VolumeMusic(musicVolume_ * MIX_MAX_VOLUME / 100);
+  const int effects = effectsVolume_ * SdlMix::kMaxVolume / 100;
+  if (!output_.usesMixer()) return output_.mix().setEffectsVolume(effects);
+  mixer().Mix_Volume(kEffectChannel, effects);
+  mixer().Mix_VolumeMusic(musicVolume_ * SdlMix::kMaxVolume / 100);
 }
 
 std::string SdlAudio::pathOf(std::string_view file) const { return programDir_ + "/" + std::string(file); }
@@ -135,9 +136,11 @@ void SdlAudio::open(std::string_view file, const std::string& alias) {
   paused_ = false;
 }
 
+// SDL_mixer's decoders play only on its own device.
 bool SdlAudio::loadMusic() {
-  if (musicFile_.empty()) return false;
-  music_ = mixer().Mix_LoadMUS_RW(SDL_RWFromConstMem(musicFile_.data(), static_cast<int>(musicFile_.size())), 1);
+  if (musicFile_.empty() || !output_.useMixer()) return false;
+  SDL_RWops* bytes = sdlLibrary()->SDL_RWFromConstMem(musicFile_.data(), static_cast<int>(musicFile_.size()));
+  music_ = mixer().Mix_LoadMUS_RW(bytes, 1);
   return music_ != nullptr;
 }
 
@@ -180,9 +183,9 @@ void SdlAudio::stop() {
   paused_ = true;
 }
 
-Mix_Chunk* SdlAudio::effect(std::string_view file) {
-  if (auto found = effects_.find(file); found != effects_.end()) return found->second;
-  Mix_Chunk* chunk = mixer().Mix_LoadWAV(pathOf(file).c_str());
-  if (chunk) effects_.emplace(std::string(file), chunk);
-  return chunk;
+SdlEffect* SdlAudio::effect(std::string_view file) {
+  if (auto found = effects_.find(file); found != effects_.end()) return found->second.get();
+  std::unique_ptr<SdlEffect> loaded = SdlEffect::load(pathOf(file), SdlMidi::kRate, SdlMidi::kChannels);
+  if (!loaded) return nullptr;
+  return effects_.emplace(std::string(file), std::move(loaded)).first->second.get();
 }

@@ -1,5 +1,5 @@
 #pragma once
-// Music and sound effects on SDL_mixer.
+// Music and sound effects on SDL's audio device.
 //
 // command() interprets the multimedia command strings the game sends for its
 // music: "OPEN <file> alias <name>", "SEEK <name> to start", "play <name>"
@@ -12,8 +12,9 @@
 // effect cuts off the one still playing.
 //
 // A MIDI piece is rendered once, off the caller's thread, and played from
-// the samples kept (see SdlMidi); any other music file plays through
-// SDL_mixer's own decoders. Files are named relative to the program's
+// the samples kept (see SdlMidi), on a device mixed by the sound's own
+// mixer (see SdlMix); any other music file plays through SDL_mixer's own
+// decoders, which then mix the device from that piece on. Files are named relative to the program's
 // directory. The audio device is open only while something sounds (see
 // SdlOutput). Every call is carried out, in order, on the output's thread and
 // returns at once: it waits neither for the device nor for the audio
@@ -26,16 +27,16 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "sound/sdl_output.h"
 
-// SDL_mixer's types; declared here so that users of this header need no SDL
-// include path.
-struct Mix_Chunk;
+// Declared here so that users of this header need no SDL include path.
 struct _Mix_Music;
+class SdlEffect;
 class SdlMidi;
 
 class SdlAudio {
@@ -56,6 +57,8 @@ class SdlAudio {
   // Every call so far has been carried out: the ones that needed the device
   // once it had opened.
   bool caughtUp() { return output_.caughtUp(); }
+  // The format the open device plays in, or none while it is closed.
+  std::optional<SdlOutput::Format> outputFormat() const { return output_.format(); }
   // Loudness in per cent of the full one, 0 to 100, heard at once; set
   // once per change, they cost nothing while sounds play.
   void setMusicVolume(int percent);
@@ -69,9 +72,10 @@ class SdlAudio {
   void play();
   void stop();
   void applyVolumes();
-  Mix_Chunk* effect(std::string_view file);
+  SdlEffect* effect(std::string_view file);
 
   std::string programDir_;
+  SdlOutput output_;
   std::string alias_;            // upper case; empty while no music is open
   std::unique_ptr<SdlMidi> midi_;
   bool midiOpen_ = false;        // the open piece plays on midi_
@@ -79,8 +83,7 @@ class SdlAudio {
   _Mix_Music* music_ = nullptr;
   bool started_ = false;  // played since the last seek to start
   bool paused_ = false;   // stopped in mid-piece; play resumes
-  std::map<std::string, Mix_Chunk*, std::less<>> effects_;
-  SdlOutput output_;
+  std::map<std::string, std::unique_ptr<SdlEffect>, std::less<>> effects_;
   // Read by actions on the output's thread.
   std::atomic<int> musicVolume_{100};
   std::atomic<int> effectsVolume_{100};

@@ -6,10 +6,10 @@
 #include <system_error>
 #include <utility>
 
-#include "sound/sdl_libraries.h"
 
-SdlMidi::SdlMidi(std::string wholeFont, std::string musicFont, std::string musicSamples)
-    : wholeFont_(std::move(wholeFont)),
+SdlMidi::SdlMidi(MusicHook hook, std::string wholeFont, std::string musicFont, std::string musicSamples)
+    : hook_(std::move(hook)),
+      wholeFont_(std::move(wholeFont)),
       musicFont_(std::move(musicFont)),
       musicSamples_(std::move(musicSamples)),
       worker_([this] { keepAhead(); }) {}
@@ -22,7 +22,7 @@ SdlMidi::~SdlMidi() {
   work_.notify_one();
   worker_.join();
   // Unhooking waits for a callback that is running to finish.
-  if (hooked_) soundLibraries()->Mix_HookMusic(nullptr, nullptr);
+  if (hooked_) hook_(nullptr, nullptr);
 }
 
 bool SdlMidi::isMidi(const std::vector<char>& bytes) {
@@ -60,7 +60,7 @@ bool SdlMidi::open(const std::vector<char>& bytes) {
     hooked_ = true;
     hold.unlock();
     work_.notify_one();
-    soundLibraries()->Mix_HookMusic(&SdlMidi::mix, this);
+    hook_(&SdlMidi::mix, this);
     return true;
   }
   if (!render) render = loadPreferred();
@@ -77,7 +77,7 @@ bool SdlMidi::open(const std::vector<char>& bytes) {
   hooked_ = true;
   hold.unlock();
   work_.notify_one();
-  soundLibraries()->Mix_HookMusic(&SdlMidi::mix, this);
+  hook_(&SdlMidi::mix, this);
   return true;
 }
 
@@ -200,13 +200,14 @@ std::unique_ptr<MidiRender> SdlMidi::loadPreferred() const {
   return render ? std::move(render) : MidiRender::load(wholeFont_);
 }
 
-// Up to kAhead past the play position, or until the worker is wanted for
-// something else. Past what the file serves, a synthesiser freed earlier is
-// replaced by a new one brought to the end of what is kept, only once that
-// end is near; without one the piece ends there.
+// Up to kFileAhead past the play position within the file and kAhead past
+// it, or until the worker is wanted for something else. Past what the file
+// serves, a synthesiser freed earlier is replaced by a new one brought to
+// the end of what is kept, only once that end is near; without one the
+// piece ends there.
 void SdlMidi::renderBlocks(std::unique_lock<std::mutex>& hold) {
   if (fromFile_) dropPlayed();
-  while (!quit_ && !freeWanted_ && rendered_ - position_ < kAhead) {
+  while (!quit_ && !freeWanted_ && rendered_ - position_ < (rendered_ < fileFrames_ ? kFileAhead : kAhead)) {
     if (rendered_ >= fileFrames_ && !render_ && (!needsMore() || !startRender(hold))) return;
     if (!addBlock(hold)) return;
   }

@@ -1,7 +1,8 @@
 #pragma once
 // The MIDI music engine: the open piece rendered once to 16-bit samples, a
-// little ahead of where it plays, and played from them into SDL_mixer's
-// music stream through Mix_HookMusic.
+// little ahead of where it plays, and played from them into the audio
+// device's music stream through a hook (SdlMix::hookMusic, or SDL_mixer's
+// Mix_HookMusic).
 //
 // The game's piece is played from the samples rendered from it at build time
 // (see music_samples) as far as they reach, read a block at a time a little
@@ -30,6 +31,7 @@
 
 #include <condition_variable>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -46,17 +48,26 @@ class SdlMidi {
   static constexpr int kChannels = MidiRender::kChannels;
   // How far ahead of the play position the piece is rendered: a new block
   // is started once less than kLowWater is left, and blocks are added until
-  // kAhead is.
+  // kAhead is. Blocks read from a file take next to no time, and are read
+  // only until kFileAhead is; the low water still leaves a synthesiser that
+  // takes over at the file's end its time to be made.
   static constexpr long kLowWater = 2L * kRate;
   static constexpr long kAhead = 4L * kRate;
+  static constexpr long kFileAhead = kLowWater + kRate / 2;
   static constexpr long kBlockFrames = 4L * MidiRender::kStepFrames;
   // What of the piece's samples read from a file always stays: the blocks
-  // that play while the worker reads on after a return to the start.
-  static constexpr long kHeadBlocks = (kLowWater + kBlockFrames - 1) / kBlockFrames;
+  // that play while the worker reads on after a return to the start, half a
+  // second of them.
+  static constexpr long kHeadBlocks = (kRate / 2 + kBlockFrames - 1) / kBlockFrames;
 
-  // The whole General MIDI font, the font of the game's music, and the
-  // game's music rendered from that font.
-  SdlMidi(std::string wholeFont, std::string musicFont, std::string musicSamples);
+  // Sets the function that writes the music into each buffer of the device
+  // (null: none); it returns once a buffer being written is done.
+  using Stream = void (*)(void* data, unsigned char* stream, int bytes);
+  using MusicHook = std::function<void(Stream, void*)>;
+
+  // The device's music hook, the whole General MIDI font, the font of the
+  // game's music, and the game's music rendered from that font.
+  SdlMidi(MusicHook hook, std::string wholeFont, std::string musicFont, std::string musicSamples);
   ~SdlMidi();
   SdlMidi(const SdlMidi&) = delete;
   SdlMidi& operator=(const SdlMidi&) = delete;
@@ -100,6 +111,7 @@ class SdlMidi {
 
   std::unique_ptr<MidiRender> loadPreferred() const;
 
+  const MusicHook hook_;
   const std::string wholeFont_;
   const std::string musicFont_;
   const std::string musicSamples_;

@@ -4,8 +4,8 @@
 
 namespace {
 
-// The libraries of the SDL_mixer and FluidSynth versions whose headers the
-// game is built with.
+// The libraries of the versions whose headers the game is built with.
+constexpr const char* kSdl = "libSDL2-2.0.so.0";
 constexpr const char* kMixer = "libSDL2_mixer-2.0.so.0";
 constexpr const char* kFluidSynth = "libfluidsynth.so.3";
 
@@ -15,18 +15,31 @@ bool found(void* library, const char* name, Function& out) {
   return out != nullptr;
 }
 
-bool findMixer(void* m, SoundLibraries& t) {
+bool findSdl(void* s, SdlLibrary& t) {
+  return found(s, "SDL_SetHint", t.SDL_SetHint) && found(s, "SDL_InitSubSystem", t.SDL_InitSubSystem) &&
+         found(s, "SDL_QuitSubSystem", t.SDL_QuitSubSystem) && found(s, "SDL_TLSCleanup", t.SDL_TLSCleanup) &&
+         found(s, "SDL_OpenAudioDevice", t.SDL_OpenAudioDevice) &&
+         found(s, "SDL_CloseAudioDevice", t.SDL_CloseAudioDevice) &&
+         found(s, "SDL_PauseAudioDevice", t.SDL_PauseAudioDevice) &&
+         found(s, "SDL_LockAudioDevice", t.SDL_LockAudioDevice) &&
+         found(s, "SDL_UnlockAudioDevice", t.SDL_UnlockAudioDevice) &&
+         found(s, "SDL_MixAudioFormat", t.SDL_MixAudioFormat) && found(s, "SDL_RWFromFile", t.SDL_RWFromFile) &&
+         found(s, "SDL_RWFromConstMem", t.SDL_RWFromConstMem) && found(s, "SDL_LoadWAV_RW", t.SDL_LoadWAV_RW) &&
+         found(s, "SDL_FreeWAV", t.SDL_FreeWAV) && found(s, "SDL_BuildAudioCVT", t.SDL_BuildAudioCVT) &&
+         found(s, "SDL_ConvertAudio", t.SDL_ConvertAudio);
+}
+
+bool findMixer(void* m, MixerLibrary& t) {
   return found(m, "Mix_OpenAudioDevice", t.Mix_OpenAudioDevice) && found(m, "Mix_CloseAudio", t.Mix_CloseAudio) &&
-         found(m, "Mix_AllocateChannels", t.Mix_AllocateChannels) && found(m, "Mix_SetPostMix", t.Mix_SetPostMix) &&
-         found(m, "Mix_HookMusic", t.Mix_HookMusic) && found(m, "Mix_LoadWAV", t.Mix_LoadWAV) &&
-         found(m, "Mix_FreeChunk", t.Mix_FreeChunk) && found(m, "Mix_PlayChannel", t.Mix_PlayChannel) &&
+         found(m, "Mix_QuerySpec", t.Mix_QuerySpec) && found(m, "Mix_AllocateChannels", t.Mix_AllocateChannels) && found(m, "Mix_SetPostMix", t.Mix_SetPostMix) &&
+         found(m, "Mix_HookMusic", t.Mix_HookMusic) && found(m, "Mix_PlayChannel", t.Mix_PlayChannel) &&
          found(m, "Mix_Volume", t.Mix_Volume) && found(m, "Mix_LoadMUS_RW", t.Mix_LoadMUS_RW) &&
          found(m, "Mix_FreeMusic", t.Mix_FreeMusic) && found(m, "Mix_PlayMusic", t.Mix_PlayMusic) &&
          found(m, "Mix_PauseMusic", t.Mix_PauseMusic) && found(m, "Mix_ResumeMusic", t.Mix_ResumeMusic) &&
          found(m, "Mix_VolumeMusic", t.Mix_VolumeMusic);
 }
 
-bool findFluidSynth(void* f, SoundLibraries& t) {
+bool findFluidSynth(void* f, FluidSynthLibrary& t) {
   return found(f, "new_fluid_settings", t.new_fluid_settings) &&
          found(f, "delete_fluid_settings", t.delete_fluid_settings) &&
          found(f, "fluid_settings_setnum", t.fluid_settings_setnum) &&
@@ -46,20 +59,41 @@ bool findFluidSynth(void* f, SoundLibraries& t) {
 }
 
 // A handle's look-up also searches the libraries it brought.
-const SoundLibraries* load() {
-  static SoundLibraries table;
+const SdlLibrary* loadSdl() {
+  static SdlLibrary table;
+  void* sdl = dlopen(kSdl, RTLD_NOW | RTLD_LOCAL);
+  if (!sdl || !findSdl(sdl, table)) return nullptr;
+  found(sdl, "snd_lib_error_set_handler", table.snd_lib_error_set_handler);
+  return &table;
+}
+
+const MixerLibrary* loadMixer() {
+  static MixerLibrary table;
   void* mixer = dlopen(kMixer, RTLD_NOW | RTLD_LOCAL);
+  return mixer && findMixer(mixer, table) ? &table : nullptr;
+}
+
+const FluidSynthLibrary* loadFluidSynth() {
+  static FluidSynthLibrary table;
   void* fluid = dlopen(kFluidSynth, RTLD_NOW | RTLD_LOCAL);
-  if (!mixer || !fluid || !findMixer(mixer, table) || !findFluidSynth(fluid, table)) return nullptr;
+  if (!fluid || !findFluidSynth(fluid, table)) return nullptr;
   found(fluid, "omp_set_num_threads", table.omp_set_num_threads);
-  found(mixer, "snd_lib_error_set_handler", table.snd_lib_error_set_handler) ||
-      found(fluid, "snd_lib_error_set_handler", table.snd_lib_error_set_handler);
   return &table;
 }
 
 }  // namespace
 
-const SoundLibraries* soundLibraries() {
-  static const SoundLibraries* const loaded = load();
+const SdlLibrary* sdlLibrary() {
+  static const SdlLibrary* const loaded = loadSdl();
+  return loaded;
+}
+
+const MixerLibrary* mixerLibrary() {
+  static const MixerLibrary* const loaded = loadMixer();
+  return loaded;
+}
+
+const FluidSynthLibrary* fluidSynthLibrary() {
+  static const FluidSynthLibrary* const loaded = loadFluidSynth();
   return loaded;
 }

@@ -13,7 +13,7 @@ namespace {
 // OpenMP teams as large as the machine, whose idle threads then spin for a
 // while. Each thread that calls it asks for teams of one instead, so no other
 // thread is started; the setting belongs to the calling thread.
-void oneOpenMpThread(const SoundLibraries& fluid) {
+void oneOpenMpThread(const FluidSynthLibrary& fluid) {
   thread_local bool done = false;
   if (done) return;
   done = true;
@@ -22,7 +22,7 @@ void oneOpenMpThread(const SoundLibraries& fluid) {
 
 // Called only once a synthesiser has been made, when the libraries are
 // there.
-const SoundLibraries& fluid() { return *soundLibraries(); }
+const FluidSynthLibrary& fluid() { return *fluidSynthLibrary(); }
 
 }  // namespace
 
@@ -38,7 +38,7 @@ fluid_settings_t* MidiRender::newSettings() {
 // channel that it has no instrument; the game reports nothing of its music.
 std::unique_ptr<MidiRender> MidiRender::load(const std::string& soundFont) {
   std::error_code error;
-  if (!std::filesystem::exists(soundFont, error) || !soundLibraries()) return nullptr;
+  if (!std::filesystem::exists(soundFont, error) || !fluidSynthLibrary()) return nullptr;
   oneOpenMpThread(fluid());
   fluid().fluid_set_log_function(FLUID_WARN, nullptr, nullptr);
   std::unique_ptr<MidiRender> render(new MidiRender);

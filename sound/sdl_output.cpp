@@ -1,8 +1,5 @@
 #include "sound/sdl_output.h"
 
-#include <SDL.h>
-#include <SDL_mixer.h>
-
 #include <algorithm>
 #include <chrono>
 #include <utility>
@@ -16,25 +13,29 @@ extern "C" void ignoreAlsaError(const char*, int, const char*, int, const char*,
 // On a machine without a sound card the ALSA library prints its failures to
 // stderr while SDL probes the drivers; its error handler is replaced by one
 // that says nothing, if the library is loaded at all.
-void silenceAlsa(const SoundLibraries& sound) {
-  if (sound.snd_lib_error_set_handler) sound.snd_lib_error_set_handler(ignoreAlsaError);
+void silenceAlsa(const SdlLibrary& sdl) {
+  if (sdl.snd_lib_error_set_handler) sdl.snd_lib_error_set_handler(ignoreAlsaError);
 }
 
-// The sound's libraries are loaded here, on the output's thread.
+// SDL is loaded here, on the output's thread.
 bool startAudio() {
-  const SoundLibraries* sound = soundLibraries();
-  if (!sound) return false;
-  silenceAlsa(*sound);
+  const SdlLibrary* sdl = sdlLibrary();
+  if (!sdl) return false;
+  silenceAlsa(*sdl);
   // SDL would otherwise turn SIGTERM and Ctrl+C into a quit event that nobody
   // reads, and the game could no longer be ended by a signal.
-  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-  return SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+  sdl->SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  return sdl->SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
 }
 
 }  // namespace
 
 SdlOutput::SdlOutput(int rate, int channels, int bufferFrames)
-    : rate_(rate), channels_(channels), bufferFrames_(bufferFrames), thread_([this] { keep(); }) {}
+    : rate_(rate),
+      channels_(channels),
+      bufferFrames_(bufferFrames),
+      mix_(rate, channels, bufferFrames),
+      thread_([this] { keep(); }) {}
 
 SdlOutput::~SdlOutput() { shutDown(); }
 
@@ -48,7 +49,7 @@ void SdlOutput::shutDown() {
   wake_.notify_one();
   thread_.join();
   if (state_ == State::Open) closeDevice();
-  if (audioStarted_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  if (audioStarted_) sdlLibrary()->SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 void SdlOutput::prepare() {
@@ -86,7 +87,7 @@ void SdlOutput::keep() {
     }
     if (prepareWanted_ && !audioStarted_) {
       hold.unlock();
-      audioStarted_ = startAudio();
+      startAudioIfNeeded();
       hold.lock();
       prepareWanted_ = false;
       continue;
@@ -99,7 +100,7 @@ void SdlOutput::keep() {
   }
   // SDL keeps its error text for each thread that calls it; a thread not
   // its own has to let it go.
-  SDL_TLSCleanup();
+  if (audioTried_ && sdlLibrary()) sdlLibrary()->SDL_TLSCleanup();
 }
 
 // The lock is let go while the device opens and while the action runs; the
@@ -140,9 +141,10 @@ void SdlOutput::closeAfterSilence(std::unique_lock<std::mutex>& hold) {
 }
 
 bool SdlOutput::openDevice() {
-  if (!audioStarted_) audioStarted_ = startAudio();
+  startAudioIfNeeded();
   if (!audioStarted_) return false;
-  const SoundLibraries& mixer = *soundLibraries();
+  if (!usesMixer_) return mix_.open(&SdlOutput::listen, this);
+  const MixerLibrary& mixer = *mixerLibrary();
   if (mixer.Mix_OpenAudioDevice(rate_, AUDIO_S16SYS, channels_, bufferFrames_, nullptr, 0) != 0) return false;
   // One mixing channel: each effect cuts off the one before.
   mixer.Mix_AllocateChannels(1);
@@ -150,7 +152,36 @@ bool SdlOutput::openDevice() {
   return true;
 }
 
-void SdlOutput::closeDevice() { soundLibraries()->Mix_CloseAudio(); }
+void SdlOutput::startAudioIfNeeded() {
+  if (audioStarted_) return;
+  audioTried_ = true;
+  audioStarted_ = startAudio();
+}
+
+void SdlOutput::closeDevice() { usesMixer_ ? mixerLibrary()->Mix_CloseAudio() : mix_.close(); }
+
+bool SdlOutput::useMixer() {
+  if (usesMixer_) return true;
+  if (!mixerLibrary()) return false;
+  const bool wasOpen = open_;
+  if (wasOpen) mix_.close();
+  usesMixer_ = true;
+  if (!wasOpen || openDevice()) return true;
+  std::lock_guard<std::mutex> hold(lock_);
+  state_ = State::Failed;
+  open_ = false;
+  return false;
+}
+
+// Read while the device is open, when the output's thread has set what is
+// read.
+std::optional<SdlOutput::Format> SdlOutput::format() const {
+  if (!open_) return std::nullopt;
+  Format f{};
+  const bool known = usesMixer_ ? mixerLibrary()->Mix_QuerySpec(&f.rate, &f.format, &f.channels) != 0
+                                : mix_.opened(f.rate, f.format, f.channels);
+  return known ? std::optional<Format>(f) : std::nullopt;
+}
 
 // After each buffer is mixed, on SDL's audio thread: how many frames in a
 // row have held no sound at all.

@@ -14,13 +14,19 @@
 // needs the device has it opened first if it is closed. When there is no
 // device, the actions that need one are dropped and the others run as
 // before.
+//
+// The device is mixed by the sound's own mixer (SdlMix); from the first
+// piece that only SDL_mixer's decoders play, it is SDL_mixer's instead.
 
 #include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <thread>
+
+#include "sound/sdl_mix.h"
 
 class SdlOutput {
  public:
@@ -39,6 +45,21 @@ class SdlOutput {
   void keepOpen();
   // The device is open now.
   bool isOpen() const { return open_.load(); }
+  // The format the open device plays, or none while it is closed.
+  struct Format {
+    int rate;
+    uint16_t format;
+    int channels;
+  };
+  std::optional<Format> format() const;
+  // The mixer of the device while it is not SDL_mixer's.
+  SdlMix& mix() { return mix_; }
+  // From now on the device is SDL_mixer's, for music that its decoders play;
+  // a device that is open is opened again as SDL_mixer's, which ends the
+  // effect playing. False when SDL_mixer is missing or its device cannot be
+  // opened. Only from inside an action.
+  bool useMixer();
+  bool usesMixer() const { return usesMixer_.load(); }
   // Every action given so far has run or been dropped.
   bool caughtUp();
   // Waits for the output's thread and closes the device; actions still
@@ -57,6 +78,7 @@ class SdlOutput {
   enum class State { Closed, Open, Failed };
 
   void keep();
+  void startAudioIfNeeded();
   bool openDevice();
   void closeDevice();
   void runWaiting(std::unique_lock<std::mutex>& hold);
@@ -74,8 +96,11 @@ class SdlOutput {
   bool prepareWanted_ = false;
   std::atomic<bool> held_{false};  // set from inside actions
   bool quit_ = false;
-  bool audioStarted_ = false;  // SDL's audio subsystem, on the output's thread
+  bool audioTried_ = false;    // SDL's audio subsystem started, or tried, on the output's thread
+  bool audioStarted_ = false;
   std::atomic<bool> open_{false};
   std::atomic<long> silentFrames_{0};  // written in a row with no sound in them
+  SdlMix mix_;
+  std::atomic<bool> usesMixer_{false};  // set on the output's thread
   std::thread thread_;
 };

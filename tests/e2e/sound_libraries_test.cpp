@@ -1,7 +1,8 @@
-// The sound's libraries (SDL_mixer and the synthesiser) are not loaded with
-// the program, which would make its first window wait for them, but by the
-// sound once it starts; no network library is loaded at all. The dynamic
-// loader says which it loads, and how.
+// SDL_mixer and the synthesiser are not loaded with the program, which would
+// make its first window wait for them, nor by the game's sound: the effects
+// and the game's piece, played from its samples file, need neither. No
+// network library is loaded at all. The dynamic loader says which libraries
+// the game loads, and how.
 #include <gtest/gtest.h>
 
 #include <signal.h>
@@ -59,7 +60,7 @@ struct LoaderRun {
 // The loader names a library the program needs "needed by" the program, one
 // it opens itself "dynamically loaded by" it, and one that a library needs
 // "needed by" that library.
-TEST(SoundLibraries, AreNotLoadedBeforeTheGameRunsAndAreLoadedWhenItSounds) {
+TEST(SoundLibraries, AreLoadedNeitherWithTheProgramNorForTheGamesSound) {
   const char* const libraries[] = {"libSDL2_mixer-2.0.so.0", "libfluidsynth.so.3"};
   {
     LoaderRun ended(std::nullopt);  // no data file: the game ends before its first tick
@@ -71,8 +72,8 @@ TEST(SoundLibraries, AreNotLoadedBeforeTheGameRunsAndAreLoadedWhenItSounds) {
   LoaderRun playing(shippedDataFile());
   ASSERT_TRUE(waitUntil([&] { return fileSize(playing.audio) >= 65536; }, gameRunLimit()))
       << "the game never played any sound; it " << processState(playing.pid);
-  for (const char* library : libraries) EXPECT_FALSE(playing.loaded(library, "needed by")) << library;
-  EXPECT_TRUE(playing.loaded(libraries[0], "dynamically loaded")) << "loaded by the sound";
+  ASSERT_TRUE(playing.mentioned("libSDL2-2.0.so.0")) << "the loader reports: " << tailOf(playing.report);
+  for (const char* library : libraries) EXPECT_FALSE(playing.mentioned(library)) << library;
 }
 
 // The one-copy channel is a plain local socket: neither Qt's network

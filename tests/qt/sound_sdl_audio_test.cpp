@@ -22,6 +22,7 @@
 #include <functional>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -152,11 +153,10 @@ void settle(SdlAudio& a) {
 // sound, however slowly the machine runs it.
 void wait(SdlAudio& a, std::chrono::milliseconds time) {
   settle(a);
-  int rate = 0, channels = 0;
-  Uint16 format = 0;
-  ASSERT_NE(Mix_QuerySpec(&rate, &format, &channels), 0) << "the device is open";
-  const DiskOutput out(std::getenv("SDL_DISKAUDIOFILE"), channels);
-  const long until = out.frames() + static_cast<long>(time.count()) * rate / 1000;
+  const std::optional<SdlOutput::Format> format = a.outputFormat();
+  ASSERT_TRUE(format) << "the device is open";
+  const DiskOutput out(std::getenv("SDL_DISKAUDIOFILE"), format->channels);
+  const long until = out.frames() + static_cast<long>(time.count()) * format->rate / 1000;
   await([&] { return out.frames() >= until; }, "the device wrote the sound asked for");
 }
 
@@ -229,12 +229,11 @@ class SdlAudioTest : public testing::Test {
   // Waits for the device to open, and checks its format.
   void expectOpen(SdlAudio& a) const {
     await([&] { return a.caughtUp(); }, "the calls made were carried out");
-    int rate = 0, channels = 0;
-    Uint16 format = 0;
-    ASSERT_NE(Mix_QuerySpec(&rate, &format, &channels), 0) << "the audio device is open";
-    EXPECT_EQ(format, AUDIO_S16SYS);
-    EXPECT_EQ(channels, SdlMidi::kChannels);
-    EXPECT_EQ(rate, SdlMidi::kRate);
+    const std::optional<SdlOutput::Format> format = a.outputFormat();
+    ASSERT_TRUE(format) << "the audio device is open";
+    EXPECT_EQ(format->format, AUDIO_S16SYS);
+    EXPECT_EQ(format->channels, SdlMidi::kChannels);
+    EXPECT_EQ(format->rate, SdlMidi::kRate);
   }
 
   // Waits until the device has written `frames` frames since it opened.
@@ -381,9 +380,9 @@ TEST_F(SdlAudioTest, WithoutAnAudioDeviceEverythingIsIgnored) {
   a.playWav("ramp.wav");
   a.command("stop BGM");
 
-  int rate = 0, channels = 0;
-  Uint16 format = 0;
-  EXPECT_EQ(Mix_QuerySpec(&rate, &format, &channels), 0);
+  await([&] { return a.caughtUp(); }, "the calls made were carried out");
+  EXPECT_FALSE(a.outputFormat());
+  EXPECT_FALSE(a.outputOpen());
 }
 
 TEST_F(SdlAudioTest, ANewEffectCutsOffTheOnePlaying) {
@@ -600,6 +599,38 @@ TEST_F(SdlAudioTest, TheEffectsVolumeScalesTheEffect) {
     EXPECT_TRUE(std::all_of(s.begin(), s.end(), [level](int v) { return std::abs(v) == level; }))
         << "segment " << i << " plays at +-" << level;
   }
+}
+
+// A piece that only SDL_mixer's decoders play moves the output onto
+// SDL_mixer's device: the effects then sound there, over the piece, at their
+// volume, the piece at its own.
+TEST_F(SdlAudioTest, EffectsSoundOverMusicThatSdlMixerPlays) {
+  writeSquareWav(dir_ / "tone.wav", 1323, [](int) { return 8000; });  // 3 s
+  writeSquareWav(dir_ / "beep.wav", 88, [](int) { return 3000; });   // 0.2 s
+  SdlAudio& a = audio(dir_);
+  a.playWav("beep.wav");
+  settle(a);
+  a.command("OPEN tone.wav alias BGM");
+  a.setMusicVolume(0);
+  a.setEffectsVolume(50);
+  a.command("SEEK BGM to start");
+  a.command("play BGM");
+  DiskOutput out = output();
+  const long from = mark(a, out);
+  a.playWav("beep.wav");
+  mark(a, out, kRate / 2);
+  const long to = out.frames();
+  a.setMusicVolume(100);
+  const long loud = mark(a, out, 8192) + 8192;
+  mark(a, out, kRate / 5);
+
+  const std::vector<int> effect = heard(out, from, to);
+  ASSERT_GT(effect.size(), 0.15 * kRate) << "the effect sounds on SDL_mixer's device";
+  EXPECT_TRUE(std::all_of(effect.begin(), effect.end(), [](int v) { return std::abs(v) == 1500; }))
+      << "the effect at 50 %, the piece at 0 %";
+  const std::vector<int> piece = out.samples(loud, out.frames());
+  ASSERT_GT(piece.size(), 4000u);
+  EXPECT_TRUE(std::all_of(piece.begin(), piece.end(), [](int v) { return std::abs(v) == 8000; })) << "the piece sounds";
 }
 
 // Music that SDL_mixer plays itself: the volume changes while it plays.

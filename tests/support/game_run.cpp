@@ -41,7 +41,8 @@ void makeProgramDir(const std::string& dir, const std::optional<std::string>& da
   for (const auto& entry : fs::directory_iterator(gameDir())) {
     const std::string name = entry.path().filename().string();
     const std::string ext = entry.path().extension().string();
-    if (name == "assets" || name == "translations" || ext == ".wav" || ext == ".mid" || ext == ".sf2")
+    if (name == "assets" || name == "translations" || ext == ".wav" || ext == ".mid" || ext == ".sf2" ||
+        ext == ".pcm")
       fs::create_symlink(entry.path(), dir + "/" + name);
   }
   if (dataFile) std::ofstream(dir + "/ポルタン.dat", std::ios::binary) << *dataFile;

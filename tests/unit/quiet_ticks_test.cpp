@@ -70,7 +70,9 @@ TEST_F(QuietTicks, EachTickPredictedQuietShowsWhatTheTickBeforeItShowedAndTheNex
     }
     const std::string next = tick();
     ++t;
-    if (quiet > 0) EXPECT_NE(next, last) << "the tick after " << quiet << " quiet ones, tick " << t;
+    if (quiet > 0) {
+      EXPECT_NE(next, last) << "the tick after " << quiet << " quiet ones, tick " << t;
+    }
     last = next;
   }
   // Woken for the prompt's eleven blinks and the ranking's first tick.

@@ -5,11 +5,12 @@
 // Only the frame region, (0, 0) to (300, 240) for the game alone and wider for
 // a versus match, is ever shown, so only that region has pixels: the canvas keeps its full size, and whatever is drawn
 // beyond the region is clipped away, as at the canvas's own edge. clear()
-// whitens only what was painted. Texts are laid out once for each font, size, colour and
-// string (within a bound in bytes, see QtTextCache) and drawn from that
-// layout ever after, by one painter that stays
-// open on the surface. Each text also keeps the pixels of its last drawing,
-// the ground under it before and the result after: drawn again on the same
+// whitens only what was painted. Texts are laid out once for each font, size,
+// colour and string (within a bound in bytes, see QtTextCache) and drawn from
+// that layout ever after, by one painter that stays open on the surface; a
+// print the same as the one at its place in the frame before is found
+// without building its key. Each text also keeps the pixels of its last
+// drawing, the ground under it before and the result after: drawn again on the same
 // ground, the result is copied in, pixel for pixel what drawing gives.
 //
 // The drawing calls are recorded and carried out when the frame is read

@@ -68,6 +68,9 @@ TEST(SoundLibraries, AreLoadedNeitherWithTheProgramNorForTheGamesSound) {
     ASSERT_TRUE(waitForExit(ended.pid, gameRunLimit(), status)) << processState(ended.pid);
     ASSERT_TRUE(ended.loaded("libQt6Core.so.6", "needed by")) << "the loader reports: " << tailOf(ended.report);
     for (const char* library : libraries) EXPECT_FALSE(ended.mentioned(library)) << library;
+    // SDL itself comes with the first sound or the first look for a gamepad,
+    // both after the window is up.
+    EXPECT_FALSE(ended.mentioned("libSDL2-2.0.so.0")) << "the loader reports: " << tailOf(ended.report);
   }
   LoaderRun playing(shippedDataFile());
   ASSERT_TRUE(waitUntil([&] { return fileSize(playing.audio) >= 65536; }, gameRunLimit()))

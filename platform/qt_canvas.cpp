@@ -78,17 +78,16 @@ void QtCanvas::resize(int width, int height) {
   changedParts_.clear();
 }
 
-std::vector<QRect> QtCanvas::takeChanged() const {
+const std::vector<QRect>& QtCanvas::takeChanged() const {
   flush();
-  std::vector<QRect> changed;
-  changed.reserve(changedParts_.size() + 1);
+  taken_.clear();
   for (const QRect& part : changedParts_) {
     const QRect inside = part & frameRect();
-    if (!inside.isEmpty()) changed.push_back(inside);
+    if (!inside.isEmpty()) taken_.push_back(inside);
   }
   changedParts_.clear();
-  if (!changed_.isEmpty()) changed.push_back(std::exchange(changed_, QRect()));
-  return changed;
+  if (!changed_.isEmpty()) taken_.push_back(std::exchange(changed_, QRect()));
+  return taken_;
 }
 
 // Reading the frame completes the drawing asked for, which changes nothing
@@ -145,6 +144,7 @@ QtCanvas::FrameKind QtCanvas::listOps(const std::vector<Call>& calls, std::vecto
   // Painted by a fill or a plain copy of the list. A call that does not lie
   // wholly on one of them is taken whole, so that a text drawn again on the
   // same ground is copied in whole.
+  size_t prints = 0;
   std::vector<QRect>& grounds = grounds_;
   grounds.clear();
   unground_.clear();
@@ -196,7 +196,7 @@ QtCanvas::FrameKind QtCanvas::listOps(const std::vector<Call>& calls, std::vecto
         state.at = {a[0], a[1]};
         break;
       case Call::Kind::Print: {
-        LaidText& laid = laidOut(state.fontName, state.fontPoints, state.textColour, c.text);
+        LaidText& laid = recall(prints++, state.fontName, state.fontPoints, state.textColour, c.text);
         ops.push_back({laid.ink.translated(state.at) & area, i, state.at, laid.serial, &laid});
         if (!fromClear) lies(ops.back().box);
         state.at = a[0] != 0 ? QPoint(0, state.at.y() + laid.lineHeight) : state.at + QPoint(laid.advance, 0);
@@ -477,12 +477,36 @@ void QtCanvas::copyBox(QRect box, std::vector<QRgb>& out) const {
 }
 
 
+// A frame's texts are mostly those of the frame before in the same order:
+// comparing a print with the one at its place then costs less than building
+// and hashing its key. The cache is told of the use all the same, so that
+// it lets go of the same texts.
+LaidText& QtCanvas::recall(size_t nth, std::string_view font, double points, Colour colour, std::string_view text) {
+  if (nth >= recalled_.size()) recalled_.resize(nth + 1);
+  Recalled& r = recalled_[nth];
+  const int pixels = pixelSize(points);
+  if (r.laid && r.serial == laid_.lastSerial() && r.pixels == pixels && r.colour == colour && r.font == font &&
+      r.text == text) {
+    laid_.use(r.place);
+    return *r.laid;
+  }
+  LaidText& laid = laidOut(font, points, colour, text, &r.place);
+  r.font.assign(font);
+  r.pixels = pixels;
+  r.colour = colour;
+  r.text.assign(text);
+  r.laid = &laid;
+  r.serial = laid_.lastSerial();
+  return laid;
+}
+
 // Keyed by font, size, colour and string.
-LaidText& QtCanvas::laidOut(std::string_view font, double points, Colour colour, std::string_view text) {
+LaidText& QtCanvas::laidOut(std::string_view font, double points, Colour colour, std::string_view text,
+                            QtTextCache::Place* place) {
   int pixels = pixelSize(points);
   key_.assign(font).append(1, '\0').append(std::to_string(pixels)).append(1, '\0');
   key_.append(std::to_string(colour)).append(1, '\0').append(text);
-  if (LaidText* found = laid_.find(key_)) return *found;
+  if (LaidText* found = laid_.find(key_, place)) return *found;
   LaidText laid;
   laid.font = QFont(fromUtf8(font));
   laid.font.setPixelSize(pixels);
@@ -500,7 +524,9 @@ LaidText& QtCanvas::laidOut(std::string_view font, double points, Colour colour,
   QRect ink = metrics.boundingRect(line).translated(0, metrics.ascent());
   ink |= QRect(0, 0, laid.advance, laid.lineHeight);
   laid.ink = ink.adjusted(-kEdge, -kEdge, kEdge, kEdge);
-  return laid_.add(key_, std::move(laid));
+  LaidText& added = laid_.add(key_, std::move(laid));
+  if (place) laid_.find(key_, place);
+  return added;
 }
 
 // The painter stays open on the surface; the raster copies write to the same

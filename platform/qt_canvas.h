@@ -5,11 +5,12 @@
 // Only the frame region, (0, 0) to (300, 240) for the game alone and wider for
 // a versus match, is ever shown, so only that region has pixels: the canvas keeps its full size, and whatever is drawn
 // beyond the region is clipped away, as at the canvas's own edge. clear()
-// whitens only what was painted. Texts are laid out once for each font, size, colour and
-// string (within a bound in bytes, see QtTextCache) and drawn from that
-// layout ever after, by one painter that stays
-// open on the surface. Each text also keeps the pixels of its last drawing,
-// the ground under it before and the result after: drawn again on the same
+// whitens only what was painted. Texts are laid out once for each font, size,
+// colour and string (within a bound in bytes, see QtTextCache) and drawn from
+// that layout ever after, by one painter that stays open on the surface; a
+// print the same as the one at its place in the frame before is found
+// without building its key. Each text also keeps the pixels of its last
+// drawing, the ground under it before and the result after: drawn again on the same
 // ground, the result is copied in, pixel for pixel what drawing gives.
 //
 // The drawing calls are recorded and carried out when the frame is read
@@ -83,8 +84,8 @@ class QtCanvas : public Canvas {
   }
   // The parts of the frame region that may have changed since the last call
   // (all of it after a resize), for the one view that shows this canvas;
-  // they may overlap.
-  std::vector<QRect> takeChanged() const;
+  // they may overlap. Good until the next call.
+  const std::vector<QRect>& takeChanged() const;
   // The colour of one canvas pixel as &HBBGGRR; white beyond the frame
   // region, where nothing is kept.
   Colour pixel(int x, int y) const;
@@ -161,7 +162,11 @@ class QtCanvas : public Canvas {
   QRect blitBox(int x, int y, int w, int h, PictureId source, int srcX, int srcY) const;
 
   LaidText& laidOut(std::string_view text) { return laidOut(fontName_, fontPoints_, textColour_, text); }
-  LaidText& laidOut(std::string_view font, double points, Colour colour, std::string_view text);
+  LaidText& laidOut(std::string_view font, double points, Colour colour, std::string_view text,
+                    QtTextCache::Place* place = nullptr);
+  // The laid text of the nth print of a list, found without its key when
+  // the nth print of the list before was the same text.
+  LaidText& recall(size_t nth, std::string_view font, double points, Colour colour, std::string_view text);
   // Notes that pixels in `box` may have changed.
   void mark(QRect box);
   void draw(LaidText& laid);
@@ -187,9 +192,21 @@ class QtCanvas : public Canvas {
   QRect painted_;          // of the frame region, what may not be white
   mutable QRect changed_;         // of the frame region, what may have changed
   mutable std::vector<QRect> changedParts_;  // and these parts of it
+  mutable std::vector<QRect> taken_;  // takeChanged's, kept to reuse its memory
   std::unique_ptr<QPainter> painter_;
   QtTextCache laid_;
   std::string key_;  // reused for every look-up
+  // What the prints of the list listed last were found to be, in order.
+  struct Recalled {
+    std::string font;
+    int pixels = 0;
+    Colour colour = 0;
+    std::string text;
+    LaidText* laid = nullptr;  // good while the cache's last serial is `serial`
+    QtTextCache::Place place;
+    uint64_t serial = 0;
+  };
+  std::vector<Recalled> recalled_;
   std::array<QImage, kPictureCount> pictures_;
   std::array<QSize, kPictureCount> pictureSizes_{};  // found once: QImage's are calls into Qt
   std::vector<Call> pending_;  // recorded, not yet carried out

@@ -106,8 +106,11 @@ void QtFrameView::present() {
   const std::vector<QRect>& changed = takeFrame();
   if (changed.empty()) return;
   scaled_ = false;
+  const QSize device = devicePixelSize();
+  const FrameRect placed = fitFrame(device.width(), device.height(), fit_, canvas_.frameSize());
+  const qreal ratio = devicePixelRatioF();
   QRegion area;
-  for (const QRect& part : changed) area += shownArea(part);
+  for (const QRect& part : changed) area += shownArea(part, placed, ratio);
   if (presentInStore(area)) return;
   update(area);
 }
@@ -147,10 +150,7 @@ bool QtFrameView::coveredByChild() const {
 
 // The widget's area that shows the given frame pixels, a pixel wider on every
 // side so that rounding never leaves one out.
-QRect QtFrameView::shownArea(QRect source) const {
-  QSize device = devicePixelSize();
-  FrameRect r = fitFrame(device.width(), device.height(), fit_, canvas_.frameSize());
-  qreal ratio = devicePixelRatioF();
+QRect QtFrameView::shownArea(QRect source, const FrameRect& r, qreal ratio) const {
   auto across = [](int at, int frame, int size) { return static_cast<int>(static_cast<long long>(at) * size / frame); };
   const FrameSize frame = canvas_.frameSize();
   int left = r.x + across(source.left(), frame.w, r.w) - 1;

@@ -80,7 +80,9 @@ class QtFrameView : public QWidget {
   const std::vector<QRect>& takeFrame();
   void takePart(const QImage& surface, QRect part);
   void followFrameSize();
-  QRect shownArea(QRect source) const;
+  // The widget's area that shows the given frame pixels, for a frame shown
+  // at `placed` in device pixels.
+  QRect shownArea(QRect source, const FrameRect& placed, qreal ratio) const;
 
   const QtCanvas& canvas_;
   QImage frame_;  // the frame on the screen, of the canvas's frame size

@@ -16,10 +16,11 @@ size_t QtTextCache::bytesOf(const std::string& key, const LaidText& laid) {
          2 * box * sizeof(QRgb);
 }
 
-LaidText* QtTextCache::find(const std::string& key) {
+LaidText* QtTextCache::find(const std::string& key, Place* place) {
   auto found = entries_.find(key);
   if (found == entries_.end()) return nullptr;
-  uses_.splice(uses_.begin(), uses_, found->second.use);
+  use(found);
+  if (place) *place = found;
   return &found->second.laid;
 }
 

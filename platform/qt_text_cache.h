@@ -35,14 +35,26 @@ struct LaidText {
 };
 
 class QtTextCache {
+  struct Entry {
+    LaidText laid;
+    size_t bytes = 0;
+    std::list<std::string>::iterator use;
+  };
+
  public:
+  // Where a text is kept, for using it again without its key: good while
+  // lastSerial() is unchanged, since only an add lets texts go.
+  using Place = std::unordered_map<std::string, Entry>::iterator;
+
   // The texts of one screen (a title, a ranking, a game with its score)
   // take some hundreds of kilobytes counted so; the scores of a long game
   // are what would grow without a bound.
   static constexpr size_t kMostBytes = 1024 * 1024;
 
   // The text under `key`, now the one used last, or null.
-  LaidText* find(const std::string& key);
+  LaidText* find(const std::string& key, Place* place = nullptr);
+  // Makes the text at `place` the one used last.
+  void use(Place place) { uses_.splice(uses_.begin(), uses_, place->second.use); }
   // Keeps `laid` under `key`, not yet there, as the one used last.
   LaidText& add(const std::string& key, LaidText laid);
   size_t bytes() const { return bytes_; }
@@ -50,11 +62,6 @@ class QtTextCache {
   uint64_t lastSerial() const { return serials_; }
 
  private:
-  struct Entry {
-    LaidText laid;
-    size_t bytes = 0;
-    std::list<std::string>::iterator use;
-  };
   static size_t bytesOf(const std::string& key, const LaidText& laid);
 
   std::unordered_map<std::string, Entry> entries_;

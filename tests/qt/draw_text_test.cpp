@@ -245,3 +245,78 @@ TEST(TextCache, ATextLaidOutAgainDrawsAsBefore) {
   QtCanvas fresh(300, 240);
   EXPECT_EQ(frameOf(fresh, "GAME OVER"), first);
 }
+
+// A print is found by its place in the frame when it is the text printed
+// there the frame before; any difference in font, size, colour or string,
+// or the cache letting go of texts in between, shows the frame's own text.
+TEST(TextCache, EachPrintShowsItsOwnTextWhateverTheFrameBeforePrintedThere) {
+  struct Print {
+    std::string_view font = kFontPop;
+    double points = 12;
+    Colour colour = kRed;
+    std::string text = "12345";
+  };
+  auto frameOf = [](QtCanvas& c, const Print& p) {
+    c.clear();
+    c.fillBox(0, 0, 300, 240, kGround);
+    c.setFontName(kFontMaru);
+    c.setFontSize(12);
+    c.setTextColour(kRed);
+    c.setPrintPosition(10, 10);
+    c.print("SCORE", true);
+    c.setFontName(p.font);
+    c.setFontSize(p.points);
+    c.setTextColour(p.colour);
+    c.setPrintPosition(10, 100);
+    c.print(p.text, true);
+    return c.frame();
+  };
+  const std::vector<std::pair<const char*, Print>> cases = {
+      {"font", {.font = kFontMaru}},
+      {"size", {.points = 20}},
+      {"colour", {.colour = kBlue}},
+      {"string", {.text = "12346"}},
+  };
+  for (const auto& [what, next] : cases) {
+    QtCanvas canvas(300, 240);
+    frameOf(canvas, Print{});
+    QtCanvas fresh(300, 240);
+    EXPECT_EQ(frameOf(canvas, next), frameOf(fresh, next)) << what;
+  }
+  QtCanvas canvas(300, 240);
+  const QImage first = frameOf(canvas, Print{});
+  canvas.setFontSize(28);
+  for (int score = 0; score < 3000; ++score) {
+    canvas.setPrintPosition(0, 0);
+    canvas.print(std::to_string(score * 7919), true);
+    canvas.pixel(0, 0);
+  }
+  EXPECT_EQ(frameOf(canvas, Print{}), first) << "after the cache let go of texts";
+}
+
+// A text used through the place it was found at becomes the one used last,
+// as one found by its key does: a text too big for both lets go of the
+// other.
+TEST(TextCache, ATextUsedAtItsPlaceIsTheOneUsedLast) {
+  auto text = [](int width, int height) {
+    LaidText laid;
+    laid.ink = QRect(0, 0, width, height);
+    laid.characters = 8;
+    return laid;
+  };
+  QtTextCache empty;
+  empty.add("C", text(0, 0));
+  const size_t overhead = empty.bytes();
+  QtTextCache cache;
+  cache.add("A", text(200, 16));
+  cache.add("B", text(200, 16));
+  const size_t both = cache.bytes(), one = both / 2;
+  const size_t area = (QtTextCache::kMostBytes - both + one / 2 - overhead) / (2 * sizeof(QRgb));
+  QtTextCache::Place place;
+  ASSERT_NE(cache.find("A", &place), nullptr);
+  ASSERT_NE(cache.find("B"), nullptr);
+  cache.use(place);
+  cache.add("C", text(1000, static_cast<int>(area / 1000)));
+  EXPECT_NE(cache.find("A"), nullptr);
+  EXPECT_EQ(cache.find("B"), nullptr);
+}

@@ -2,6 +2,8 @@
 
 #include <dlfcn.h>
 
+#include "core/library_symbol.h"
+
 namespace {
 
 // The libraries of the versions whose headers the game is built with.
@@ -9,53 +11,47 @@ constexpr const char* kSdl = "libSDL2-2.0.so.0";
 constexpr const char* kMixer = "libSDL2_mixer-2.0.so.0";
 constexpr const char* kFluidSynth = "libfluidsynth.so.3";
 
-template <typename Function>
-bool found(void* library, const char* name, Function& out) {
-  out = reinterpret_cast<Function>(dlsym(library, name));
-  return out != nullptr;
-}
-
 bool findSdl(void* s, SdlLibrary& t) {
-  return found(s, "SDL_SetHint", t.SDL_SetHint) && found(s, "SDL_InitSubSystem", t.SDL_InitSubSystem) &&
-         found(s, "SDL_QuitSubSystem", t.SDL_QuitSubSystem) && found(s, "SDL_TLSCleanup", t.SDL_TLSCleanup) &&
-         found(s, "SDL_OpenAudioDevice", t.SDL_OpenAudioDevice) &&
-         found(s, "SDL_CloseAudioDevice", t.SDL_CloseAudioDevice) &&
-         found(s, "SDL_PauseAudioDevice", t.SDL_PauseAudioDevice) &&
-         found(s, "SDL_LockAudioDevice", t.SDL_LockAudioDevice) &&
-         found(s, "SDL_UnlockAudioDevice", t.SDL_UnlockAudioDevice) &&
-         found(s, "SDL_MixAudioFormat", t.SDL_MixAudioFormat) && found(s, "SDL_RWFromFile", t.SDL_RWFromFile) &&
-         found(s, "SDL_RWFromConstMem", t.SDL_RWFromConstMem) && found(s, "SDL_LoadWAV_RW", t.SDL_LoadWAV_RW) &&
-         found(s, "SDL_FreeWAV", t.SDL_FreeWAV) && found(s, "SDL_BuildAudioCVT", t.SDL_BuildAudioCVT) &&
-         found(s, "SDL_ConvertAudio", t.SDL_ConvertAudio);
+  return foundSymbol(s, "SDL_SetHint", t.SDL_SetHint) && foundSymbol(s, "SDL_InitSubSystem", t.SDL_InitSubSystem) &&
+         foundSymbol(s, "SDL_QuitSubSystem", t.SDL_QuitSubSystem) && foundSymbol(s, "SDL_TLSCleanup", t.SDL_TLSCleanup) &&
+         foundSymbol(s, "SDL_OpenAudioDevice", t.SDL_OpenAudioDevice) &&
+         foundSymbol(s, "SDL_CloseAudioDevice", t.SDL_CloseAudioDevice) &&
+         foundSymbol(s, "SDL_PauseAudioDevice", t.SDL_PauseAudioDevice) &&
+         foundSymbol(s, "SDL_LockAudioDevice", t.SDL_LockAudioDevice) &&
+         foundSymbol(s, "SDL_UnlockAudioDevice", t.SDL_UnlockAudioDevice) &&
+         foundSymbol(s, "SDL_MixAudioFormat", t.SDL_MixAudioFormat) && foundSymbol(s, "SDL_RWFromFile", t.SDL_RWFromFile) &&
+         foundSymbol(s, "SDL_RWFromConstMem", t.SDL_RWFromConstMem) && foundSymbol(s, "SDL_LoadWAV_RW", t.SDL_LoadWAV_RW) &&
+         foundSymbol(s, "SDL_FreeWAV", t.SDL_FreeWAV) && foundSymbol(s, "SDL_BuildAudioCVT", t.SDL_BuildAudioCVT) &&
+         foundSymbol(s, "SDL_ConvertAudio", t.SDL_ConvertAudio);
 }
 
 bool findMixer(void* m, MixerLibrary& t) {
-  return found(m, "Mix_OpenAudioDevice", t.Mix_OpenAudioDevice) && found(m, "Mix_CloseAudio", t.Mix_CloseAudio) &&
-         found(m, "Mix_QuerySpec", t.Mix_QuerySpec) && found(m, "Mix_AllocateChannels", t.Mix_AllocateChannels) && found(m, "Mix_SetPostMix", t.Mix_SetPostMix) &&
-         found(m, "Mix_HookMusic", t.Mix_HookMusic) && found(m, "Mix_PlayChannel", t.Mix_PlayChannel) &&
-         found(m, "Mix_Volume", t.Mix_Volume) && found(m, "Mix_LoadMUS_RW", t.Mix_LoadMUS_RW) &&
-         found(m, "Mix_FreeMusic", t.Mix_FreeMusic) && found(m, "Mix_PlayMusic", t.Mix_PlayMusic) &&
-         found(m, "Mix_PauseMusic", t.Mix_PauseMusic) && found(m, "Mix_ResumeMusic", t.Mix_ResumeMusic) &&
-         found(m, "Mix_VolumeMusic", t.Mix_VolumeMusic);
+  return foundSymbol(m, "Mix_OpenAudioDevice", t.Mix_OpenAudioDevice) && foundSymbol(m, "Mix_CloseAudio", t.Mix_CloseAudio) &&
+         foundSymbol(m, "Mix_QuerySpec", t.Mix_QuerySpec) && foundSymbol(m, "Mix_AllocateChannels", t.Mix_AllocateChannels) && foundSymbol(m, "Mix_SetPostMix", t.Mix_SetPostMix) &&
+         foundSymbol(m, "Mix_HookMusic", t.Mix_HookMusic) && foundSymbol(m, "Mix_PlayChannel", t.Mix_PlayChannel) &&
+         foundSymbol(m, "Mix_Volume", t.Mix_Volume) && foundSymbol(m, "Mix_LoadMUS_RW", t.Mix_LoadMUS_RW) &&
+         foundSymbol(m, "Mix_FreeMusic", t.Mix_FreeMusic) && foundSymbol(m, "Mix_PlayMusic", t.Mix_PlayMusic) &&
+         foundSymbol(m, "Mix_PauseMusic", t.Mix_PauseMusic) && foundSymbol(m, "Mix_ResumeMusic", t.Mix_ResumeMusic) &&
+         foundSymbol(m, "Mix_VolumeMusic", t.Mix_VolumeMusic);
 }
 
 bool findFluidSynth(void* f, FluidSynthLibrary& t) {
-  return found(f, "new_fluid_settings", t.new_fluid_settings) &&
-         found(f, "delete_fluid_settings", t.delete_fluid_settings) &&
-         found(f, "fluid_settings_setnum", t.fluid_settings_setnum) &&
-         found(f, "fluid_settings_setint", t.fluid_settings_setint) &&
-         found(f, "fluid_set_log_function", t.fluid_set_log_function) &&
-         found(f, "new_fluid_synth", t.new_fluid_synth) && found(f, "delete_fluid_synth", t.delete_fluid_synth) &&
-         found(f, "fluid_synth_sfload", t.fluid_synth_sfload) &&
-         found(f, "fluid_synth_set_gain", t.fluid_synth_set_gain) &&
-         found(f, "fluid_synth_get_sfont", t.fluid_synth_get_sfont) &&
-         found(f, "fluid_sfont_get_preset", t.fluid_sfont_get_preset) &&
-         found(f, "fluid_synth_write_s16", t.fluid_synth_write_s16) &&
-         found(f, "fluid_synth_get_active_voice_count", t.fluid_synth_get_active_voice_count) &&
-         found(f, "new_fluid_player", t.new_fluid_player) && found(f, "delete_fluid_player", t.delete_fluid_player) &&
-         found(f, "fluid_player_add_mem", t.fluid_player_add_mem) &&
-         found(f, "fluid_player_play", t.fluid_player_play) &&
-         found(f, "fluid_player_get_status", t.fluid_player_get_status);
+  return foundSymbol(f, "new_fluid_settings", t.new_fluid_settings) &&
+         foundSymbol(f, "delete_fluid_settings", t.delete_fluid_settings) &&
+         foundSymbol(f, "fluid_settings_setnum", t.fluid_settings_setnum) &&
+         foundSymbol(f, "fluid_settings_setint", t.fluid_settings_setint) &&
+         foundSymbol(f, "fluid_set_log_function", t.fluid_set_log_function) &&
+         foundSymbol(f, "new_fluid_synth", t.new_fluid_synth) && foundSymbol(f, "delete_fluid_synth", t.delete_fluid_synth) &&
+         foundSymbol(f, "fluid_synth_sfload", t.fluid_synth_sfload) &&
+         foundSymbol(f, "fluid_synth_set_gain", t.fluid_synth_set_gain) &&
+         foundSymbol(f, "fluid_synth_get_sfont", t.fluid_synth_get_sfont) &&
+         foundSymbol(f, "fluid_sfont_get_preset", t.fluid_sfont_get_preset) &&
+         foundSymbol(f, "fluid_synth_write_s16", t.fluid_synth_write_s16) &&
+         foundSymbol(f, "fluid_synth_get_active_voice_count", t.fluid_synth_get_active_voice_count) &&
+         foundSymbol(f, "new_fluid_player", t.new_fluid_player) && foundSymbol(f, "delete_fluid_player", t.delete_fluid_player) &&
+         foundSymbol(f, "fluid_player_add_mem", t.fluid_player_add_mem) &&
+         foundSymbol(f, "fluid_player_play", t.fluid_player_play) &&
+         foundSymbol(f, "fluid_player_get_status", t.fluid_player_get_status);
 }
 
 // A handle's look-up also searches the libraries it brought.
@@ -63,7 +59,7 @@ const SdlLibrary* loadSdl() {
   static SdlLibrary table;
   void* sdl = dlopen(kSdl, RTLD_NOW | RTLD_LOCAL);
   if (!sdl || !findSdl(sdl, table)) return nullptr;
-  found(sdl, "snd_lib_error_set_handler", table.snd_lib_error_set_handler);
+  foundSymbol(sdl, "snd_lib_error_set_handler", table.snd_lib_error_set_handler);
   return &table;
 }
 
@@ -77,7 +73,7 @@ const FluidSynthLibrary* loadFluidSynth() {
   static FluidSynthLibrary table;
   void* fluid = dlopen(kFluidSynth, RTLD_NOW | RTLD_LOCAL);
   if (!fluid || !findFluidSynth(fluid, table)) return nullptr;
-  found(fluid, "omp_set_num_threads", table.omp_set_num_threads);
+  foundSymbol(fluid, "omp_set_num_threads", table.omp_set_num_threads);
   return &table;
 }
 

@@ -46,13 +46,14 @@ std::unique_ptr<SdlEffect> SdlEffect::load(const std::string& path, int rate, in
   if (!sdl) return nullptr;
   SDL_RWops* file = sdl->SDL_RWFromFile(path.c_str(), "rb");
   if (!file) return nullptr;
-  SDL_AudioSpec spec{};
+  SDL_AudioSpec wav{};
   Uint8* data = nullptr;
   Uint32 length = 0;
-  if (!sdl->SDL_LoadWAV_RW(file, 1, &spec, &data, &length)) return nullptr;
+  if (!sdl->SDL_LoadWAV_RW(file, 1, &wav, &data, &length)) return nullptr;
+  const bool asRead = sameFormat(wav, rate, channels);
   Buffer converted(nullptr, &std::free);
-  if (!sameFormat(spec, rate, channels)) converted = convert(*sdl, spec, data, length, rate, channels);
-  const Uint8* samples = sameFormat(spec, rate, channels) ? data : converted.get();
+  if (!asRead) converted = convert(*sdl, wav, data, length, rate, channels);
+  const Uint8* samples = asRead ? data : converted.get();
   const Uint32 frame = 2 * static_cast<Uint32>(channels);
   length = length / frame * frame;
   std::unique_ptr<SdlEffect> effect;

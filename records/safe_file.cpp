@@ -82,27 +82,38 @@ int openRegularFile(const fs::path& path, long maxBytes, std::string& why) {
   return -1;
 }
 
-FileRead readRegularFile(const fs::path& path, long maxBytes) {
-  FileRead result;
-  int fd = openRegularFile(path, maxBytes, result.error);
-  if (fd < 0) return result;
-  char buffer[65536];
+std::string readRegularFileInBlocks(const fs::path& path, long maxBytes, const BlockTaker& take) {
+  std::string error;
+  int fd = openRegularFile(path, maxBytes, error);
+  if (fd < 0) return error;
+  char buffer[kReadBlockBytes];
+  long total = 0;
   for (;;) {
     ssize_t got = ::read(fd, buffer, sizeof buffer);
     if (got < 0 && errno == EINTR) continue;
     if (got < 0) {
-      result.error = failure("cannot read", errno);
+      error = failure("cannot read", errno);
       break;
     }
     if (got == 0) break;
-    result.bytes.append(buffer, static_cast<size_t>(got));
+    total += got;
     // A file that grew after it was opened is held to the limit all the same.
-    if (static_cast<long>(result.bytes.size()) > maxBytes) {
-      result.error = tooLarge(maxBytes);
+    if (total > maxBytes) {
+      error = tooLarge(maxBytes);
       break;
     }
+    if (!take(std::string_view(buffer, static_cast<size_t>(got)))) break;
   }
   ::close(fd);
+  return error;
+}
+
+FileRead readRegularFile(const fs::path& path, long maxBytes) {
+  FileRead result;
+  result.error = readRegularFileInBlocks(path, maxBytes, [&](std::string_view block) {
+    result.bytes.append(block);
+    return true;
+  });
   if (!result.ok()) result.bytes.clear();
   return result;
 }

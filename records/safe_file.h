@@ -9,6 +9,7 @@
 #include <sys/types.h>
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,6 +24,15 @@ struct FileRead {
   bool ok() const { return error.empty(); }
 };
 FileRead readRegularFile(const std::filesystem::path& path, long maxBytes);
+
+// The same file handed to `take` a block at a time, as read, so that a large
+// file is never held whole; `take` returns false when it needs no more.
+// Returns "" when the file was read to its end or `take` stopped it, else
+// why not (without the path): a file found too large after some blocks were
+// taken is refused all the same.
+inline constexpr size_t kReadBlockBytes = 65536;
+using BlockTaker = std::function<bool(std::string_view block)>;
+std::string readRegularFileInBlocks(const std::filesystem::path& path, long maxBytes, const BlockTaker& take);
 
 struct FileWrite {
   std::string error;   // "" when the new file is in place, else the path and why not

@@ -1,6 +1,7 @@
 #include "replays/replay_file.h"
 
 #include <limits>
+#include <memory>
 #include <optional>
 #include <sstream>
 
@@ -17,8 +18,12 @@ std::optional<int16_t> parseInt16(std::string_view word) {
 // The parts of the file in the order they must come.
 enum class Part { Version, Start, Carry, Switches, Entry, Events, Done };
 
-class Parser {
+}  // namespace
+
+class ReplayReader::Parser {
  public:
+  explicit Parser(ReplayEvents events) : keepEvents_(events == ReplayEvents::Kept) {}
+
   // Returns an error text for the line, or "".
   std::string line(std::string_view text) {
     std::string_view rest = text;
@@ -141,9 +146,10 @@ class Parser {
     } else {
       return "unknown event";
     }
-    if (replay.events.empty() && (e.tick != 1 || e.kind != InputChange::Down || e.key != Key::Space))
+    if (!started_ && (e.tick != 1 || e.kind != InputChange::Down || e.key != Key::Space))
       return "the game must start with 1 down space";
-    replay.events.push_back(e);
+    started_ = true;
+    take(e);
     return "";
   }
 
@@ -157,12 +163,16 @@ class Parser {
     const std::optional<GameClick> click = verb == "menu" ? parseClick(nextWord(rest)) : std::nullopt;
     if (!click || *click == GameClick::Pause || !nextWord(rest).empty())
       return "only menu bgm and menu sound may follow the end line";
-    replay.events.push_back(InputChange::clicked(tick, *click));
+    take(InputChange::clicked(tick, *click));
     return "";
   }
 
+  void take(const InputChange& e) {
+    if (keepEvents_) replay.events.push_back(e);
+  }
+
   std::string end(long tick) {
-    if (replay.events.empty()) return "the game must start with 1 down space";
+    if (!started_) return "the game must start with 1 down space";
     if (tick < 2) return "the game ends on tick 2 at the earliest";
     replay.endTick = tick;
     part_ = Part::Done;
@@ -175,11 +185,15 @@ class Parser {
     return std::nullopt;
   }
 
+  const bool keepEvents_;
   Part part_ = Part::Version;
+  bool started_ = false;  // the first event was read
   bool hasSwitches_ = false;
   bool clicksAfterEnd_ = false;
   long lastTick_ = 0;
 };
+
+namespace {
 
 // A name stays on its line: line breaks in it are written as "？".
 std::string oneLine(std::string_view text) {
@@ -193,14 +207,55 @@ std::string oneLine(std::string_view text) {
 
 }  // namespace
 
-ReplayParseResult parseReplay(std::string_view text) {
+ReplayReader::ReplayReader(ReplayEvents events) : parser_(std::make_unique<Parser>(events)) {}
+
+ReplayReader::~ReplayReader() = default;
+
+// Each line is read as readScriptLines reads the whole text: a line the
+// block ends in waits for the rest of it in the next.
+bool ReplayReader::take(std::string_view block) {
+  while (error_.empty() && !block.empty()) {
+    const size_t end = block.find('\n');
+    if (end == std::string_view::npos) {
+      partial_.append(block);
+      return true;
+    }
+    if (partial_.empty()) {
+      line(block.substr(0, end));
+    } else {
+      partial_.append(block.substr(0, end));
+      line(partial_);
+      partial_.clear();
+    }
+    block.remove_prefix(end + 1);
+  }
+  return error_.empty();
+}
+
+void ReplayReader::line(std::string_view text) {
+  ++lineNo_;
+  if (!text.empty() && text.back() == '\r') text.remove_suffix(1);
+  if (isBlankOrComment(text)) return;
+  std::string why = parser_->line(text);
+  if (!why.empty()) error_ = "line " + std::to_string(lineNo_) + ": " + why;
+}
+
+ReplayParseResult ReplayReader::finish() {
   ReplayParseResult result;
-  Parser parser;
-  result.error = readScriptLines(text, [&](std::string_view line) { return parser.line(line); });
-  if (!result.error.empty()) return result;
-  result.error = parser.finish();
-  result.replay = std::move(parser.replay);
+  if (error_.empty() && !partial_.empty()) line(partial_);
+  if (!error_.empty()) {
+    result.error = error_;
+    return result;
+  }
+  result.error = parser_->finish();
+  result.replay = std::move(parser_->replay);
   return result;
+}
+
+ReplayParseResult parseReplay(std::string_view text) {
+  ReplayReader reader;
+  reader.take(text);
+  return reader.finish();
 }
 
 namespace {

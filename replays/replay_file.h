@@ -32,6 +32,7 @@
 // and 音: such a game is watched with the switches the viewer has.
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -91,4 +92,33 @@ struct ReplayParseResult {
 };
 
 ReplayParseResult parseReplay(std::string_view text);
+
+// What a reading keeps of the events: all of them, or none, each checked
+// all the same (a file is sound only if every line is).
+enum class ReplayEvents { Kept, CheckedOnly };
+
+// A replay's text read a block at a time, as it comes from its file, so that
+// a long game's file is never held whole: the same replay, or the same
+// error, as parseReplay of the whole text.
+class ReplayReader {
+ public:
+  explicit ReplayReader(ReplayEvents events = ReplayEvents::Kept);
+  ~ReplayReader();
+  ReplayReader(const ReplayReader&) = delete;
+  ReplayReader& operator=(const ReplayReader&) = delete;
+
+  // The next block of the text; false once the text is refused, when the
+  // rest need not be read.
+  bool take(std::string_view block);
+  ReplayParseResult finish();
+
+ private:
+  class Parser;
+  void line(std::string_view text);
+
+  std::unique_ptr<Parser> parser_;
+  std::string partial_;  // the start of the line the last block ended in
+  long lineNo_ = 0;
+  std::string error_;
+};
 std::string formatReplay(const Replay& replay);

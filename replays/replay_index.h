@@ -23,7 +23,7 @@ class ReplayIndex {
  public:
   using Reader = std::function<ReplayLoad(const std::filesystem::path&)>;
 
-  explicit ReplayIndex(std::filesystem::path folder, Reader reader = readReplayFile);
+  explicit ReplayIndex(std::filesystem::path folder, Reader reader = checkReplayFile);
   ~ReplayIndex();
   ReplayIndex(const ReplayIndex&) = delete;
   ReplayIndex& operator=(const ReplayIndex&) = delete;

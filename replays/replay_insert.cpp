@@ -22,14 +22,18 @@ using FileId = std::optional<uint64_t>;
 
 // What a file holds, told apart from what another holds (FNV-1a); none
 // for a file that cannot be read as a replay.
+// Hashed a block at a time, as read: the files of long games are never held
+// whole.
 FileId fileId(const fs::path& path) {
-  FileRead file = readRegularFile(path, kMaxReplayBytes);
-  if (!file.ok()) return std::nullopt;
   uint64_t hash = 14695981039346656037ULL;
-  for (unsigned char c : file.bytes) {
-    hash ^= c;
-    hash *= 1099511628211ULL;
-  }
+  const std::string error = readRegularFileInBlocks(path, kMaxReplayBytes, [&](std::string_view block) {
+    for (unsigned char c : block) {
+      hash ^= c;
+      hash *= 1099511628211ULL;
+    }
+    return true;
+  });
+  if (!error.empty()) return std::nullopt;
   return hash;
 }
 

@@ -28,18 +28,20 @@ std::string writeReplayFile(const fs::path& path, const Replay& replay) {
   return replaceFile(path, formatReplay(replay), std::nullopt).error;
 }
 
-ReplayLoad readReplayFile(const fs::path& path) {
+// Read a block at a time: a long game's file is never held whole beside
+// what is read from it.
+ReplayLoad readReplayFile(const fs::path& path, ReplayEvents events) {
   ReplayLoad load;
-  FileRead file = readRegularFile(path, kMaxReplayBytes);
-  if (!file.ok()) {
-    load.error = file.error;
-    return load;
-  }
-  ReplayParseResult parsed = parseReplay(file.bytes);
+  ReplayReader reader(events);
+  load.error = readRegularFileInBlocks(path, kMaxReplayBytes, [&](std::string_view block) { return reader.take(block); });
+  if (!load.ok()) return load;
+  ReplayParseResult parsed = reader.finish();
   load.error = parsed.error;
   load.replay = std::move(parsed.replay);
   return load;
 }
+
+ReplayLoad checkReplayFile(const fs::path& path) { return readReplayFile(path, ReplayEvents::CheckedOnly); }
 
 std::optional<Replay> entryReplay(const fs::path& folder, int rank, const GameState& s) {
   if (rank < 0 || rank >= kRanks) return std::nullopt;

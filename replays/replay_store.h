@@ -27,7 +27,10 @@ struct ReplayLoad {
   std::string error;  // why the file could not be read, or the parser's "line N: ..."
   bool ok() const { return error.empty(); }
 };
-ReplayLoad readReplayFile(const std::filesystem::path& path);
+ReplayLoad readReplayFile(const std::filesystem::path& path, ReplayEvents events = ReplayEvents::Kept);
+// The file read whole as a replay, without its events: whether it is sound,
+// its score and its name.
+ReplayLoad checkReplayFile(const std::filesystem::path& path);
 // A replay saved to a file the player chose to share it: written whole
 // through a temporary file, and only over a regular file or where nothing
 // is. Returns an error text, or "" when the file is in place.

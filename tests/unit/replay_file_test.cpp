@@ -99,6 +99,53 @@ TEST(ReplayFile, CommentsBlankLinesAndCrLfAreAccepted) {
   expectSame(parsed.replay, sample());
 }
 
+// The text as read from a file, in blocks of any size: every line split
+// between two blocks, one byte a block, and the events left out.
+ReplayParseResult readInBlocks(std::string_view text, size_t size, ReplayEvents events = ReplayEvents::Kept) {
+  ReplayReader reader(events);
+  for (size_t at = 0; at < text.size(); at += size) {
+    if (!reader.take(text.substr(at, size))) break;
+  }
+  return reader.finish();
+}
+
+ReplayParseResult readInTwo(std::string_view text, size_t split) {
+  ReplayReader reader;
+  if (reader.take(text.substr(0, split))) reader.take(text.substr(split));
+  return reader.finish();
+}
+
+TEST(ReplayFile, ReadInBlocksReadsAsTheWholeText) {
+  std::string crlf = "# shared by a friend\r\n\r\n";
+  for (char c : formatReplay(sample())) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+  std::string unended = formatReplay(sample());
+  unended.pop_back();
+  const std::string texts[] = {formatReplay(sample()), crlf, unended,
+                               "reppora 1\nstart 10236 26/07/07\ncarry 1 0 0 1 3 2\nentry 345 くぬ\n1 down space\n"
+                               "2 up space\n40 menu pause\n\n# the end\n6006 end\r"};
+  for (const std::string& text : texts) {
+    SCOPED_TRACE(text);
+    const ReplayParseResult whole = parseReplay(text);
+    ASSERT_TRUE(whole.ok()) << whole.error;
+    for (size_t split = 0; split <= text.size(); ++split) {
+      const ReplayParseResult read = readInTwo(text, split);
+      ASSERT_TRUE(read.ok()) << "split at " << split << ": " << read.error;
+      expectSame(read.replay, whole.replay);
+    }
+    for (size_t size : {1, 2, 7}) {
+      const ReplayParseResult read = readInBlocks(text, size);
+      ASSERT_TRUE(read.ok()) << "blocks of " << size << ": " << read.error;
+      expectSame(read.replay, whole.replay);
+    }
+    const ReplayParseResult checked = readInBlocks(text, 3, ReplayEvents::CheckedOnly);
+    ASSERT_TRUE(checked.ok()) << checked.error;
+    EXPECT_TRUE(checked.replay.events.empty());
+    Replay expected = whole.replay;
+    expected.events.clear();
+    expectSame(checked.replay, expected);
+  }
+}
+
 TEST(ReplayFile, LineBreaksInTheNameStayOnItsLine) {
   Replay r = sample();
   r.name = "a\rb\nc";
@@ -123,6 +170,16 @@ TEST_P(ReplayDamage, IsRefusedWithItsLine) {
   ReplayParseResult parsed = parseReplay(text);
   EXPECT_FALSE(parsed.ok());
   EXPECT_EQ(parsed.error, GetParam().error);
+}
+
+// Read in blocks, and with the events only checked, as the top ten's
+// index reads the files.
+TEST_P(ReplayDamage, IsRefusedWithItsLineWhateverTheBlocks) {
+  std::string text = GetParam().text;
+  if (text.starts_with("+")) text = kHead + text.substr(1);
+  for (ReplayEvents events : {ReplayEvents::Kept, ReplayEvents::CheckedOnly}) {
+    for (size_t size : {1, 2, 5}) EXPECT_EQ(readInBlocks(text, size, events).error, GetParam().error) << size;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -93,18 +93,33 @@ void SdlMidi::openFromFile(std::unique_ptr<music_samples::Reader> samples) {
 }
 
 void SdlMidi::start() {
-  std::lock_guard<std::mutex> hold(lock_);
+  std::unique_lock<std::mutex> hold(lock_);
+  readAgain(hold);
   sounding_ = hooked_;
 }
 
+// The music may stay stopped a long while (the game over and the screens
+// after it): what was read ahead is given back, outside the lock that the
+// audio callback takes.
 void SdlMidi::pause() {
+  std::vector<SampleBlock> freed;
   std::lock_guard<std::mutex> hold(lock_);
   sounding_ = false;
+  freed = releaseAhead();
 }
 
 void SdlMidi::resume() {
-  std::lock_guard<std::mutex> hold(lock_);
+  std::unique_lock<std::mutex> hold(lock_);
+  readAgain(hold);
   sounding_ = hooked_;
+}
+
+long SdlMidi::framesHeld() const {
+  std::lock_guard<std::mutex> hold(lock_);
+  const auto held = [](const std::vector<SampleBlock>& blocks) {
+    return std::count_if(blocks.begin(), blocks.end(), [](const SampleBlock& b) { return b != nullptr; });
+  };
+  return static_cast<long>(held(blocks_) + held(spare_)) * kBlockFrames;
 }
 
 // Back at the start, the synthesiser is not needed until playback comes
@@ -159,7 +174,9 @@ long SdlMidi::copy(int16_t* out, long frames) const {
   return count;
 }
 
-bool SdlMidi::needsMore() const { return hooked_ && !complete_ && rendered_ - position_ < kLowWater; }
+bool SdlMidi::needsMore() const {
+  return hooked_ && !released_ && !complete_ && rendered_ - position_ < kLowWater;
+}
 
 void SdlMidi::keepAhead() {
   std::unique_lock<std::mutex> hold(lock_);
@@ -241,9 +258,36 @@ void SdlMidi::dropAfterHead() {
   dropped_ = kHeadBlocks;
 }
 
-std::unique_ptr<int16_t[]> SdlMidi::newBlock() {
-  if (spare_.empty()) return std::make_unique<int16_t[]>(static_cast<size_t>(kBlockFrames * kChannels));
-  std::unique_ptr<int16_t[]> block = std::move(spare_.back());
+// Only blocks read from the file are given back, all of them from the one
+// playing on, and the head, which a return to the start plays at once,
+// stays. Those synthesised could not be had again as fast.
+std::vector<SampleBlock> SdlMidi::releaseAhead() {
+  if (!fromFile_ || complete_ || rendered_ > fileFrames_) return {};
+  std::vector<SampleBlock> freed = std::move(spare_);
+  spare_.clear();
+  const size_t from = std::min(blocks_.size(), static_cast<size_t>(std::max(kHeadBlocks, position_ / kBlockFrames)));
+  for (size_t i = static_cast<size_t>(kHeadBlocks); i < blocks_.size(); ++i)
+    if (blocks_[i]) freed.push_back(std::move(blocks_[i]));
+  blocks_.resize(from);
+  rendered_ = std::min(rendered_, static_cast<long>(from) * kBlockFrames);
+  dropped_ = std::max(dropped_, from);
+  released_ = true;
+  return freed;
+}
+
+// As at the piece's opening: the blocks of the first half second from the
+// play position are waited for, and the worker reads on while they play.
+void SdlMidi::readAgain(std::unique_lock<std::mutex>& hold) {
+  if (!released_) return;
+  released_ = false;
+  work_.notify_one();
+  const long wanted = position_ + kHeadBlocks * kBlockFrames;
+  added_.wait(hold, [&] { return rendered_ >= std::min(wanted, fileFrames_) || complete_; });
+}
+
+SampleBlock SdlMidi::newBlock() {
+  if (spare_.empty()) return newSampleBlock(static_cast<size_t>(kBlockFrames * kChannels));
+  SampleBlock block = std::move(spare_.back());
   spare_.pop_back();
   return block;
 }
@@ -255,7 +299,7 @@ std::unique_ptr<int16_t[]> SdlMidi::newBlock() {
 bool SdlMidi::addBlock(std::unique_lock<std::mutex>& hold) {
   const long at = rendered_;
   const long fromFile = std::clamp(fileFrames_ - at, 0L, kBlockFrames);
-  std::unique_ptr<int16_t[]> block = newBlock();
+  SampleBlock block = newBlock();
   hold.unlock();
   long frames = 0;
   bool over = false;
@@ -276,5 +320,6 @@ bool SdlMidi::addBlock(std::unique_lock<std::mutex>& hold) {
   if (frames == 0) spare_.push_back(std::move(block));
   rendered_ += frames;
   complete_ = over;
+  added_.notify_all();
   return !over;
 }

@@ -8,7 +8,7 @@
 // (see music_samples) as far as they reach, read a block at a time a little
 // ahead of the play position; only the first blocks stay, so that the piece
 // can start again at once, and those played are read again at the next
-// start. The synthesiser is made only for what the file does not hold: a
+// start. What was read ahead is given back while the piece is paused. The synthesiser is made only for what the file does not hold: a
 // piece played on past its end, another piece, or no file or a damaged one.
 //
 // Otherwise the sound font is loaded on a worker thread before the piece is opened:
@@ -39,6 +39,7 @@
 #include <vector>
 
 #include "sound/music_samples.h"
+#include "sound/sample_block.h"
 #include "sound/sdl_midi_render.h"
 
 class SdlMidi {
@@ -83,10 +84,16 @@ class SdlMidi {
   // it is not. False without a sound font, for a piece the synthesiser cannot
   // read, or once a piece is open.
   bool open(const std::vector<char>& bytes);
-  // Playback from the start of the piece, the current position, or not at all.
+  // Playback from the start of the piece, the current position, or not at
+  // all. A piece played from its file gives back what was read ahead when
+  // it pauses, all but the head, and reads it again before it plays on: the
+  // caller waits for the first blocks, so that it plays on sample for sample
+  // as if they had been kept.
   void start();
   void pause();
   void resume();
+  // The frames of samples in memory, read ahead, kept or let go for reuse.
+  long framesHeld() const;
   // Silences the piece and moves it back to its start.
   void rewind();
   // The loudness in per cent of the full one: the samples, rendered at full
@@ -106,7 +113,9 @@ class SdlMidi {
   long readBlock(long at, long frames, int16_t* block);
   void dropPlayed();
   void dropAfterHead();
-  std::unique_ptr<int16_t[]> newBlock();
+  std::vector<SampleBlock> releaseAhead();
+  void readAgain(std::unique_lock<std::mutex>& hold);
+  SampleBlock newBlock();
   void openFromFile(std::unique_ptr<music_samples::Reader> samples);
 
   std::unique_ptr<MidiRender> loadPreferred() const;
@@ -120,16 +129,18 @@ class SdlMidi {
   std::unique_ptr<MidiRender> render_;  // the worker's, once the piece is open
   std::unique_ptr<music_samples::Reader> samples_;  // the worker's, once the piece is open
 
-  std::mutex lock_;  // guards what follows
+  mutable std::mutex lock_;  // guards what follows
   std::condition_variable work_;
   std::condition_variable loaded_;
+  std::condition_variable added_;  // a block was added
   bool loadWanted_ = false;
   bool loading_ = false;
-  std::vector<std::unique_ptr<int16_t[]>> blocks_;  // kBlockFrames frames each
+  std::vector<SampleBlock> blocks_;  // kBlockFrames frames each
   bool fromFile_ = false;  // the piece plays from samples_, whose blocks are read again
   long fileFrames_ = 0;    // the frames samples_ serve
   size_t dropped_ = 0;     // the blocks before this one, after the head, are let go
-  std::vector<std::unique_ptr<int16_t[]>> spare_;  // blocks let go, for the next ones read
+  std::vector<SampleBlock> spare_;  // blocks let go, for the next ones read
+  bool released_ = false;  // what was read ahead was given back; nothing is read until playback
   long rendered_ = 0;      // frames in blocks_
   bool complete_ = false;  // blocks_ hold the whole piece
   long position_ = 0;      // the next frame to play

@@ -26,6 +26,7 @@
 #include <utility>
 #include <vector>
 
+#include "sound/music_samples.h"
 #include "sound/sdl_audio_midi.h"
 #include "sound/sdl_effect.h"
 #include "sound/sdl_mix.h"
@@ -166,6 +167,8 @@ constexpr int kBuffers = 90;
 // Carries out the script on the audio thread and keeps what each buffer
 // holds once mixed.
 struct ScriptRun {
+  const std::vector<Step>* steps = &script();
+  int buffers = kBuffers;
   Mixer* mixer = nullptr;
   SdlMidi* music = nullptr;
   SdlMidi::Stream musicHook = nullptr;
@@ -178,7 +181,7 @@ struct ScriptRun {
   static void hook(void* self, unsigned char* stream, int bytes) {
     auto& run = *static_cast<ScriptRun*>(self);
     run.hooked = true;
-    for (const Step& step : script())
+    for (const Step& step : *run.steps)
       if (step.buffer == run.buffer) step.action(*run.mixer, *run.music);
     if (run.musicHook) run.musicHook(run.musicData, stream, bytes);
   }
@@ -186,7 +189,7 @@ struct ScriptRun {
     auto& run = *static_cast<ScriptRun*>(self);
     if (!run.hooked || run.done) return;
     run.written.insert(run.written.end(), stream, stream + bytes);
-    if (++run.buffer == kBuffers) run.done = true;
+    if (++run.buffer == run.buffers) run.done = true;
   }
 };
 
@@ -215,9 +218,11 @@ class SdlMixTest : public testing::Test {
   // first step of the script to its end. The device is closed before the
   // script and the music go.
   template <typename M>
-  std::vector<uint8_t> play(const std::string& name) {
+  std::vector<uint8_t> play(const std::string& name, const std::vector<Step>& steps = script(), int buffers = kBuffers) {
     setenv("SDL_DISKAUDIOFILE", (dir_ / (name + ".raw")).c_str(), 1);
     ScriptRun run;
+    run.steps = &steps;
+    run.buffers = buffers;
     const std::string game = GAME_DIR;
     SdlMidi music([&run](SdlMidi::Stream hook, void* data) { 
       run.musicHook = hook;
@@ -254,6 +259,73 @@ TEST_F(SdlMixTest, PlaysTheScriptAsSdlMixerPlaysItByteForByte) {
   const size_t same = static_cast<size_t>(std::mismatch(before.begin(), before.end(), after.begin()).first - before.begin());
   EXPECT_EQ(same, bytes) << "the first difference is in buffer " << same / (kBufferFrames * kChannels * 2)
                          << ", frame " << same / (kChannels * 2) % kBufferFrames;
+}
+
+
+// The game's music paused gives back what it read ahead of its samples
+// file, but for the head, and played on it goes on with the next sample,
+// from the head (paused within it), from anywhere after it, and from the
+// start after a return to it, as at the game's next start after its game
+// over. Each step on the audio thread just before the music is written into
+// its buffer: a piece that played on before its blocks were read again
+// would write a silent buffer there.
+TEST_F(SdlMixTest, TheGameMusicPausedGivesBackItsReadAheadAndPlaysOnSampleForSample) {
+  const std::string game = GAME_DIR;
+  std::unique_ptr<music_samples::Reader> samples =
+      music_samples::Reader::open(game + "/れっぽら.pcm", fileBytes(game + "/れっぽら.mid"));
+  ASSERT_TRUE(samples) << "the music's samples are missing";
+  std::vector<long> held;
+  const auto hold = [&held](Mixer&, SdlMidi& music) { held.push_back(music.framesHeld()); };
+  const std::vector<Step> steps = {
+      {0, [](Mixer&, SdlMidi& music) { music.start(); }},
+      {3, [](Mixer&, SdlMidi& music) { music.pause(); }},
+      {4, hold},
+      {5, [](Mixer&, SdlMidi& music) { music.resume(); }},
+      {60, [](Mixer&, SdlMidi& music) { music.pause(); }},
+      {61, hold},
+      {66, [](Mixer&, SdlMidi& music) { music.resume(); }},
+      {75, [](Mixer&, SdlMidi& music) { music.pause(); }},
+      {76, hold},
+      {78, [](Mixer&, SdlMidi& music) {
+         music.rewind();
+         music.start();
+       }},
+  };
+  constexpr int kScriptBuffers = 100;
+  const std::vector<uint8_t> written = play<OwnMixer>("paused", steps, kScriptBuffers);
+
+  // From each of these buffers on, the music sounds or not, and from where.
+  struct Change {
+    int buffer;
+    bool sounds;
+    bool fromTheStart;
+  };
+  const Change changes[] = {{0, true, false},  {3, false, false},  {5, true, false}, {60, false, false},
+                            {66, true, false}, {75, false, false}, {78, true, true}};
+  std::vector<int16_t> expected;
+  long at = 0;
+  bool sounds = false;
+  for (int buffer = 0; buffer < kScriptBuffers; ++buffer) {
+    for (const Change& c : changes) {
+      if (c.buffer != buffer) continue;
+      sounds = c.sounds;
+      if (c.fromTheStart) at = 0;
+    }
+    std::vector<int16_t> out(static_cast<size_t>(kBufferFrames * kChannels));
+    if (sounds) {
+      ASSERT_TRUE(samples->read(at, kBufferFrames, out.data()));
+      at += kBufferFrames;
+    }
+    expected.insert(expected.end(), out.begin(), out.end());
+  }
+  ASSERT_EQ(written.size(), expected.size() * 2);
+  const auto* heard = reinterpret_cast<const int16_t*>(written.data());
+  const size_t same = static_cast<size_t>(std::mismatch(expected.begin(), expected.end(), heard).first - expected.begin());
+  EXPECT_EQ(same, expected.size()) << "the first difference is in buffer " << same / (kBufferFrames * kChannels)
+                                   << ", frame " << same / kChannels % kBufferFrames;
+  ASSERT_EQ(held.size(), 3u);
+  // A block being read as the music paused may come in after.
+  for (long frames : held) EXPECT_LE(frames, (SdlMidi::kHeadBlocks + 1) * SdlMidi::kBlockFrames);
 }
 
 }  // namespace

@@ -24,9 +24,14 @@ void* allocate(size_t size) {
 
 }  // namespace
 
-// The library's operator delete frees with free(), so these pair with it.
 void* operator new(size_t size) { return allocate(size); }
 void* operator new[](size_t size) { return allocate(size); }
+// Freed as allocated, also under a sanitizer, which tells its own operator
+// new's blocks from malloc's.
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, size_t) noexcept { std::free(p); }
+void operator delete[](void* p, size_t) noexcept { std::free(p); }
 
 LargestAllocation::LargestAllocation() {
   largest = 0;

@@ -258,9 +258,10 @@ void SdlMidi::dropAfterHead() {
   dropped_ = kHeadBlocks;
 }
 
-// Only blocks read from the file are given back, all of them from the one
-// playing on, and the head, which a return to the start plays at once,
-// stays. Those synthesised could not be had again as fast.
+// Only blocks read from the file are given back: every one past the head,
+// the one playing included, which is read again whole. The head stays, for
+// a return to the start plays it at once; blocks synthesised could not be
+// had again as fast.
 std::vector<SampleBlock> SdlMidi::releaseAhead() {
   if (!fromFile_ || complete_ || rendered_ > fileFrames_) return {};
   std::vector<SampleBlock> freed = std::move(spare_);

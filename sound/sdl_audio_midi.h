@@ -8,8 +8,9 @@
 // (see music_samples) as far as they reach, read a block at a time a little
 // ahead of the play position; only the first blocks stay, so that the piece
 // can start again at once, and those played are read again at the next
-// start. What was read ahead is given back while the piece is paused. The synthesiser is made only for what the file does not hold: a
-// piece played on past its end, another piece, or no file or a damaged one.
+// start; what was read ahead is given back while the piece is paused. The
+// synthesiser is made only for what the file does not hold: a piece played
+// on past its end, another piece, or no file or a damaged one.
 //
 // Otherwise the sound font is loaded on a worker thread before the piece is opened:
 // the game's music's own font, holding only the presets that piece sounds,

@@ -21,9 +21,8 @@ constexpr std::string_view kReplayLine = "replay";
 using FileId = std::optional<uint64_t>;
 
 // What a file holds, told apart from what another holds (FNV-1a); none
-// for a file that cannot be read as a replay.
-// Hashed a block at a time, as read: the files of long games are never held
-// whole.
+// for a file that cannot be read as a replay. Hashed a block at a time, as
+// read: the file of a long game is never held whole.
 FileId fileId(const fs::path& path) {
   uint64_t hash = 14695981039346656037ULL;
   const std::string error = readRegularFileInBlocks(path, kMaxReplayBytes, [&](std::string_view block) {

@@ -148,6 +148,7 @@ QtCanvas::FrameKind QtCanvas::listOps(const std::vector<Call>& calls, std::vecto
   std::vector<QRect>& grounds = grounds_;
   grounds.clear();
   unground_.clear();
+  loose_.clear();
   auto paints = [&](QRect box) {
     if (!box.isEmpty()) grounds.push_back(box);
   };
@@ -157,6 +158,14 @@ QtCanvas::FrameKind QtCanvas::listOps(const std::vector<Call>& calls, std::vecto
       if (g.contains(box)) return;
     }
     unground_.push_back(box);
+  };
+  auto liesLoose = [&](size_t op) {
+    const QRect box = ops[op].box;
+    if (box.isEmpty()) return;
+    for (const QRect& g : grounds) {
+      if (g.contains(box)) return;
+    }
+    loose_.push_back({op, grounds.size()});
   };
   for (size_t i = 0; i < calls.size(); ++i) {
     const Call& c = calls[i];
@@ -198,7 +207,7 @@ QtCanvas::FrameKind QtCanvas::listOps(const std::vector<Call>& calls, std::vecto
       case Call::Kind::Print: {
         LaidText& laid = recall(prints++, state.fontName, state.fontPoints, state.textColour, c.text);
         ops.push_back({laid.ink.translated(state.at) & area, i, state.at, laid.serial, &laid});
-        if (!fromClear) lies(ops.back().box);
+        if (!fromClear) liesLoose(ops.size() - 1);
         state.at = a[0] != 0 ? QPoint(0, state.at.y() + laid.lineHeight) : state.at + QPoint(laid.advance, 0);
         break;
       }
@@ -241,7 +250,40 @@ const DisjointBoxes& QtCanvas::damage() {
   }
   damage_.add(around);
   for (const QRect& box : unground_) damage_.add(box);
+  for (const Loose& text : loose_) {
+    if (!leavesAsItIs(ops_[text.op], text.grounds)) damage_.add(ops_[text.op].box);
+  }
   return damage_;
+}
+
+// Each pixel of a text is set from that pixel alone, the same wherever the
+// text is printed: where its last drawing found what it left, drawing it
+// again on that changes nothing. Where a fill or a plain copy of the list
+// paints before it, the ground is the list's own, as in the frame before.
+bool QtCanvas::leavesAsItIs(const Op& op, size_t grounds) {
+  if (!op.laid || op.box.translated(-op.at) != op.laid->drawn) return false;
+  bare_.clear();
+  bare_.add(op.box);
+  for (size_t i = 0; i < grounds && !bare_.empty(); ++i) bare_.subtract(grounds_[i]);
+  for (const QRect& part : bare_) {
+    if (!settled(*op.laid, op.box, part)) return false;
+  }
+  return true;
+}
+
+bool QtCanvas::settled(const LaidText& laid, QRect box, QRect part) const {
+  const size_t n = static_cast<size_t>(box.width());
+  const size_t bytes = static_cast<size_t>(part.width()) * sizeof(QRgb);
+  const size_t first = (part.top() - box.top()) * n + (part.left() - box.left());
+  const QRgb* before = laid.before.data() + first;
+  const QRgb* after = laid.after.data() + first;
+  for (int row = 0; row < part.height(); ++row) {
+    const QRgb* line = rowAt(part.top() + row) + part.left();
+    if (std::memcmp(after + row * n, before + row * n, bytes) != 0 || std::memcmp(line, after + row * n, bytes) != 0) {
+      return false;
+    }
+  }
+  return true;
 }
 
 // The marks of the calls stay inside `damage`, which is reported whole.

@@ -27,9 +27,13 @@
 // they may differ. A frame on top of another also differs wherever a copy
 // that blends or a text lies on what its own calls did not paint with a
 // fill or a plain copy before it, since such a pixel depends on what was
-// there. Only there is a frame from a clear whitened and every call carried
-// out clipped to those boxes. Each call sets a pixel from that pixel alone,
-// so the result is that of drawing the frame whole.
+// there, unless that is a text whose drawing leaves those pixels as they
+// are: its last drawing there left what it found, and that is still there
+// (an antialiased edge drawn again on itself darkens a step a frame and
+// comes to rest within a few hundred frames). Only there is a frame from a
+// clear whitened and every call carried out clipped to those boxes. Each
+// call sets a pixel from that pixel alone, so the result is that of drawing
+// the frame whole.
 
 #include <QFont>
 #include <QImage>
@@ -150,6 +154,12 @@ class QtCanvas : public Canvas {
   void forgetDrawn();
   // Of the frame region, where the list `ops_` draws otherwise than `drawnOps_`.
   const DisjointBoxes& damage();
+  // Whether drawing the text of `op` again leaves the pixels of its box that
+  // none of the first `grounds` of grounds_ paints as they are.
+  bool leavesAsItIs(const Op& op, size_t grounds);
+  // Whether in `part` of the text's box `box`, its last drawing left what it
+  // found there, and that is what is there now.
+  bool settled(const LaidText& laid, QRect box, QRect part) const;
   void performWithin(const DisjointBoxes& damage, const PrintState& end, FrameKind kind);
   void carryOutWithin(const Call& call, const Op& op, const DisjointBoxes& damage);
   void printWithin(const Call& call, const Op& op, const DisjointBoxes& damage);
@@ -214,8 +224,15 @@ class QtCanvas : public Canvas {
   std::vector<Op> drawnOps_;   // drawn_'s painting calls, when it is a frame
   FrameKind drawnKind_ = FrameKind::None;
   std::vector<Op> ops_;        // pending_'s, once listed
-  std::vector<QRect> unground_;  // where pending_ paints on what it did not paint itself
+  std::vector<QRect> unground_;  // where pending_ blends copies on what it did not paint itself
   std::vector<QRect> grounds_;  // what it did paint itself, call by call
+  // Its texts not wholly on one of those: the op, and how many grounds come before it.
+  struct Loose {
+    size_t op = 0;
+    size_t grounds = 0;
+  };
+  std::vector<Loose> loose_;
+  DisjointBoxes bare_;  // of a loose text's box, what no ground before it paints
   DisjointBoxes damage_;
   std::string fontName_;
   double fontPoints_ = 12;

@@ -3,8 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <algorithm>
 #include <functional>
 #include <iterator>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "platform/qt_canvas.h"
 
@@ -321,6 +325,102 @@ TEST(QtCanvas, AFrameDrawnOnlyWhereItDiffersIsTheFrameDrawnWhole) {
       if (n > 0) {
         EXPECT_LT(area, 300 * 240 / 4) << "drawn again only where it differs";
       }
+    }
+  }
+}
+
+namespace {
+
+constexpr Colour kPanelPink = 0xC0C0FF;
+constexpr Colour kLabelRed = 0x0000FF;
+
+// The score panel's label as play prints it: from the panel's corner, so
+// that its antialiased edge lies partly beside the panel, on whatever the
+// frame before left there.
+void label(QtCanvas& c, int x, int y, std::string_view text) {
+  c.setFontSize(14);
+  c.setTextColour(kLabelRed);
+  c.setPrintPosition(x, y);
+  c.print(text, true);
+}
+
+void panel(QtCanvas& c) { c.fillBox(160, 140, 100, 36, kPanelPink); }
+
+void panelTick(QtCanvas& c, int) {
+  panel(c);
+  label(c, 160, 140, "愛情");
+}
+
+// A label half beside the panel, as the next box's is.
+void besideTick(QtCanvas& c, int) {
+  panel(c);
+  label(c, 140, 150, "次の");
+}
+
+// For some ticks something else paints beside the panel, under the label:
+// a fill before it, then a copy after it over its corner.
+void groundChangesTick(QtCanvas& c, int tick) {
+  if (tick >= 160 && tick < 163) c.fillBox(136, 148, 14, 30, 0x00FF00);
+  panel(c);
+  label(c, 140, 150, "次の");
+  if (tick >= 170 && tick < 172) c.blit(138, 148, 4, 3, PictureId::Title, 0, 0, RasterOp::SrcCopy);
+}
+
+// The same text printed twice: beside nothing, and on a fill of its own
+// colour, where drawing it changes no pixel.
+void twiceTick(QtCanvas& c, int) {
+  c.fillBox(100, 60, 80, 40, kLabelRed);
+  label(c, 150, 190, "次の");
+  label(c, 110, 70, "次の");
+}
+
+// A piece masked in under the label's edge, a tick at a time.
+void pieceUnderTick(QtCanvas& c, int tick) {
+  panel(c);
+  label(c, 160, 140, "愛情");
+  const int x = 120 + 4 * (tick % 12);
+  c.blit(x, 130, 16, 16, PictureId::Sheet0, 0, 0, RasterOp::SrcAnd);
+  c.blit(x, 130, 16, 16, PictureId::Sheet0, 16, 0, RasterOp::SrcPaint);
+}
+
+}  // namespace
+
+// A frame drawn on top of the last whose only difference from it lies under
+// a text beside its fill must show what drawing it whole shows. A text's
+// antialiased edge drawn again on itself darkens a step a frame until it is
+// at rest; from then on, the same frame again draws and reports nothing.
+TEST(QtCanvas, ATextBesideItsFillIsDrawnAgainOnlyUntilItsEdgeIsAtRest) {
+  struct Case {
+    const char* name;
+    std::function<void(QtCanvas&, int)> tick;
+    std::vector<std::pair<int, int>> quiet;  // from, to: ticks that must report no change
+  };
+  const Case cases[] = {
+      {"a label over the panel's edge", panelTick, {{1, 319}}},
+      {"a label half beside the panel", besideTick, {{150, 319}}},
+      {"its ground beside the panel painted for some ticks", groundChangesTick, {{150, 159}, {161, 162}, {300, 319}}},
+      {"the same text where drawing it changes nothing", twiceTick, {{150, 319}}},
+      {"a piece passing under its edge", pieceUnderTick, {}},
+  };
+  const QImage sheet = spriteSheet();
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.name);
+    QtCanvas partial(300, 240), whole(300, 240);
+    partial.setPicture(PictureId::Sheet0, sheet);
+    partial.setPicture(PictureId::Title, numberedPicture());
+    for (int tick = 0; tick < 320; ++tick) {
+      SCOPED_TRACE(tick);
+      whole.setPicture(PictureId::Sheet0, sheet);
+      whole.setPicture(PictureId::Title, numberedPicture());
+      test.tick(partial, tick);
+      test.tick(whole, tick);
+      ASSERT_EQ(partial.frame(), whole.frame());
+      const QRegion changed = changedRegion(partial);
+      changedRegion(whole);
+      const bool quiet = std::any_of(test.quiet.begin(), test.quiet.end(),
+                                     [&](auto span) { return tick >= span.first && tick <= span.second; });
+      if (quiet) ASSERT_TRUE(changed.isEmpty()) << "changed around " << changed.boundingRect().x() << ","
+                                                 << changed.boundingRect().y();
     }
   }
 }

@@ -419,8 +419,10 @@ TEST(QtCanvas, ATextBesideItsFillIsDrawnAgainOnlyUntilItsEdgeIsAtRest) {
       changedRegion(whole);
       const bool quiet = std::any_of(test.quiet.begin(), test.quiet.end(),
                                      [&](auto span) { return tick >= span.first && tick <= span.second; });
-      if (quiet) ASSERT_TRUE(changed.isEmpty()) << "changed around " << changed.boundingRect().x() << ","
-                                                 << changed.boundingRect().y();
+      if (quiet) {
+        ASSERT_TRUE(changed.isEmpty()) << "changed around " << changed.boundingRect().x() << ","
+                                       << changed.boundingRect().y();
+      }
     }
   }
 }

@@ -5,7 +5,6 @@
 #include <QPainter>
 #include <algorithm>
 #include <cstring>
-#include <iterator>
 #include <utility>
 
 #include "platform/qt_language.h"
@@ -56,7 +55,7 @@ void combineRow(RasterOp op, QRgb* dst, const QRgb* src, int n) {
 
 }  // namespace
 
-QtCanvas::QtCanvas(int width, int height, FrameSize frame) : frame_(frame), fontName_(kFontPop) {
+QtCanvas::QtCanvas(int width, int height, FrameSize frame) : frame_(frame), font_(fontNumber(kFontPop)) {
   resize(width, height);
 }
 
@@ -103,7 +102,7 @@ void QtCanvas::perform() {
   if (kind != FrameKind::None && kind == drawnKind_) {
     performWithin(damage(), end, kind);
   } else {
-    for (const Call& call : pending_) carryOut(call);
+    for (const Call& call : pending_) carryOut(call, pending_.text(call));
   }
   keepDrawn(fromClear, kind);
 }
@@ -124,7 +123,7 @@ void QtCanvas::keepDrawn(bool fromClear, FrameKind kind) {
   if (drawn_.size() + pending_.size() > kLongestKept) {
     forgetDrawn();
   } else if (!drawn_.empty()) {
-    std::move(pending_.begin(), pending_.end(), std::back_inserter(drawn_));
+    drawn_.append(pending_);
   }
   pending_.clear();
 }
@@ -135,10 +134,10 @@ void QtCanvas::forgetDrawn() {
   drawnKind_ = FrameKind::None;
 }
 
-QtCanvas::FrameKind QtCanvas::listOps(const std::vector<Call>& calls, std::vector<Op>& ops, PrintState& state) {
+QtCanvas::FrameKind QtCanvas::listOps(const CanvasCalls& calls, std::vector<Op>& ops, PrintState& state) {
   ops.clear();
   const uint64_t laidBefore = laid_.lastSerial();
-  state = {fontName_, fontPoints_, textColour_, {printX_, printY_}};
+  state = {font_, fontPoints_, textColour_, {printX_, printY_}};
   const bool fromClear = calls.front().kind == Call::Kind::Clear;
   const QRect area = QRect(QPoint(0, 0), surfaceSize_);
   // Painted by a fill or a plain copy of the list. A call that does not lie
@@ -193,7 +192,7 @@ QtCanvas::FrameKind QtCanvas::listOps(const std::vector<Call>& calls, std::vecto
         break;
       }
       case Call::Kind::FontName:
-        state.fontName = c.text;
+        state.font = a[0];
         break;
       case Call::Kind::FontSize:
         state.fontPoints = c.points;
@@ -205,7 +204,7 @@ QtCanvas::FrameKind QtCanvas::listOps(const std::vector<Call>& calls, std::vecto
         state.at = {a[0], a[1]};
         break;
       case Call::Kind::Print: {
-        LaidText& laid = recall(prints++, state.fontName, state.fontPoints, state.textColour, c.text);
+        LaidText& laid = recall(prints++, state.font, state.fontPoints, state.textColour, calls.text(c));
         ops.push_back({laid.ink.translated(state.at) & area, i, state.at, laid.serial, &laid});
         if (!fromClear) liesLoose(ops.size() - 1);
         state.at = a[0] != 0 ? QPoint(0, state.at.y() + laid.lineHeight) : state.at + QPoint(laid.advance, 0);
@@ -225,7 +224,7 @@ QtCanvas::FrameKind QtCanvas::listOps(const std::vector<Call>& calls, std::vecto
 // where the frames may differ. Many boxes are taken as the one around them.
 const DisjointBoxes& QtCanvas::damage() {
   auto same = [this](const Op& was, const Op& now) {
-    return was.box == now.box && was.at == now.at && was.text == now.text && drawn_[was.call] == pending_[now.call];
+    return was.box == now.box && was.at == now.at && was.text == now.text && drawn_.same(was.call, pending_, now.call);
   };
   const std::vector<Op>& was = drawnOps_;
   const std::vector<Op>& now = ops_;
@@ -299,7 +298,7 @@ void QtCanvas::performWithin(const DisjointBoxes& damage, const PrintState& end,
     if (next < ops_.size() && ops_[next].call == i) {
       carryOutWithin(pending_[i], ops_[next++], damage);
     } else {
-      carryOut(pending_[i]);
+      carryOut(pending_[i], pending_.text(pending_[i]));
     }
   }
   for (const Op& op : ops_) painted_ |= op.box;
@@ -311,7 +310,7 @@ void QtCanvas::performWithin(const DisjointBoxes& damage, const PrintState& end,
 
 void QtCanvas::carryOutWithin(const Call& c, const Op& op, const DisjointBoxes& damage) {
   if (!damage.intersects(op.box)) return;
-  if (c.kind == Call::Kind::Print) return printWithin(c, op, damage);
+  if (c.kind == Call::Kind::Print) return printWithin(pending_.text(c), op, damage);
   const auto& a = c.args;
   for (const QRect& whole : damage) {
     const QRect part = whole & op.box;
@@ -329,10 +328,10 @@ void QtCanvas::carryOutWithin(const Call& c, const Op& op, const DisjointBoxes& 
 // each part alone, leaving the pixels of its last drawing elsewhere as they
 // are: copied in where the part's ground is the one its last drawing found,
 // since each of its pixels is set from that pixel alone, else drawn clipped.
-void QtCanvas::printWithin(const Call& c, const Op& op, const DisjointBoxes& damage) {
+void QtCanvas::printWithin(std::string_view text, const Op& op, const DisjointBoxes& damage) {
   printX_ = op.at.x();
   printY_ = op.at.y();
-  LaidText& laid = op.laid ? *op.laid : laidOut(c.text);
+  LaidText& laid = op.laid ? *op.laid : laidOut(text);
   if (damage.covers(op.box)) return draw(laid);
   const bool drawnHere = op.box.translated(-op.at) == laid.drawn;
   QPainter* p = nullptr;
@@ -355,7 +354,8 @@ void QtCanvas::printWithin(const Call& c, const Op& op, const DisjointBoxes& dam
   if (p) p->setClipping(false);
 }
 
-void QtCanvas::carryOut(const Call& c) {
+// `text` is a print's.
+void QtCanvas::carryOut(const Call& c, std::string_view text) {
   const auto& a = c.args;
   switch (c.kind) {
     case Call::Kind::Clear:
@@ -363,7 +363,7 @@ void QtCanvas::carryOut(const Call& c) {
     case Call::Kind::Fill:
       return fillNow(a[0], a[1], a[2], a[3], static_cast<Colour>(a[4]));
     case Call::Kind::FontName:
-      fontName_ = c.text;
+      font_ = a[0];
       return;
     case Call::Kind::FontSize:
       fontPoints_ = c.points;
@@ -376,7 +376,7 @@ void QtCanvas::carryOut(const Call& c) {
       printY_ = a[1];
       return;
     case Call::Kind::Print:
-      return printNow(c.text, a[0] != 0);
+      return printNow(text, a[0] != 0);
     case Call::Kind::Blit:
       return blitNow(a[0], a[1], a[2], a[3], static_cast<PictureId>(a[4]), a[5], a[6], static_cast<RasterOp>(a[7]));
   }
@@ -419,28 +419,35 @@ Colour QtCanvas::pixel(int x, int y) const {
   return fromQRgb(surface_.pixel(x, y));
 }
 
-void QtCanvas::clear() { record({Call::Kind::Clear, {}, 0, {}}); }
+void QtCanvas::clear() { record({Call::Kind::Clear}); }
 
 void QtCanvas::fillBox(int x, int y, int w, int h, Colour colour) {
-  record({Call::Kind::Fill, {x, y, w, h, static_cast<int>(colour)}, 0, {}});
+  record({Call::Kind::Fill, {x, y, w, h, static_cast<int>(colour)}});
 }
 
-void QtCanvas::setFontName(std::string_view name) { record({Call::Kind::FontName, {}, 0, std::string(name)}); }
+void QtCanvas::setFontName(std::string_view name) { record({Call::Kind::FontName, {fontNumber(name)}}); }
 
-void QtCanvas::setFontSize(double points) { record({Call::Kind::FontSize, {}, points, {}}); }
+int QtCanvas::fontNumber(std::string_view name) {
+  const auto found = std::find(fontNames_.begin(), fontNames_.end(), name);
+  if (found != fontNames_.end()) return static_cast<int>(found - fontNames_.begin());
+  fontNames_.emplace_back(name);
+  return static_cast<int>(fontNames_.size() - 1);
+}
 
-void QtCanvas::setTextColour(Colour colour) { record({Call::Kind::TextColour, {static_cast<int>(colour)}, 0, {}}); }
+void QtCanvas::setFontSize(double points) { record({Call::Kind::FontSize, {}, points}); }
 
-void QtCanvas::setPrintPosition(int x, int y) { record({Call::Kind::Position, {x, y}, 0, {}}); }
+void QtCanvas::setTextColour(Colour colour) { record({Call::Kind::TextColour, {static_cast<int>(colour)}}); }
+
+void QtCanvas::setPrintPosition(int x, int y) { record({Call::Kind::Position, {x, y}}); }
 
 void QtCanvas::print(std::string_view text, bool endLine) {
-  record({Call::Kind::Print, {endLine ? 1 : 0}, 0, std::string(text)});
+  pending_.add({Call::Kind::Print, {endLine ? 1 : 0}}, text);
 }
 
 std::string_view QtCanvas::text(GameText t) { return shownText(t); }
 
 void QtCanvas::blit(int x, int y, int w, int h, PictureId source, int srcX, int srcY, RasterOp op) {
-  record({Call::Kind::Blit, {x, y, w, h, static_cast<int>(source), srcX, srcY, static_cast<int>(op)}, 0, {}});
+  record({Call::Kind::Blit, {x, y, w, h, static_cast<int>(source), srcX, srcY, static_cast<int>(op)}});
 }
 
 void QtCanvas::clearNow() {
@@ -523,7 +530,7 @@ void QtCanvas::copyBox(QRect box, std::vector<QRgb>& out) const {
 // comparing a print with the one at its place then costs less than building
 // and hashing its key. The cache is told of the use all the same, so that
 // it lets go of the same texts.
-LaidText& QtCanvas::recall(size_t nth, std::string_view font, double points, Colour colour, std::string_view text) {
+LaidText& QtCanvas::recall(size_t nth, int font, double points, Colour colour, std::string_view text) {
   if (nth >= recalled_.size()) recalled_.resize(nth + 1);
   Recalled& r = recalled_[nth];
   const int pixels = pixelSize(points);
@@ -532,8 +539,8 @@ LaidText& QtCanvas::recall(size_t nth, std::string_view font, double points, Col
     laid_.use(r.place);
     return *r.laid;
   }
-  LaidText& laid = laidOut(font, points, colour, text, &r.place);
-  r.font.assign(font);
+  LaidText& laid = laidOut(fontNames_[font], points, colour, text, &r.place);
+  r.font = font;
   r.pixels = pixels;
   r.colour = colour;
   r.text.assign(text);

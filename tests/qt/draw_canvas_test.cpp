@@ -250,6 +250,34 @@ TEST(QtCanvas, AFrameDrawnAgainTheSameChangesNothingAndAnyDifferenceDrawsIt) {
   EXPECT_EQ(canvas.pixel(41, 40), 0u);
 }
 
+// Calls with a clear inside them are kept after the frame they were drawn
+// on, so that the same calls again from a clear draw nothing; each keeps its
+// own text, so that other texts printed in the same places show theirs.
+TEST(QtCanvas, CallsKeptAfterTheFrameTheyWereDrawnOnKeepTheirOwnTexts) {
+  auto print = [](QtCanvas& c, int y, std::string_view text) {
+    c.setPrintPosition(10, y);
+    c.print(text, true);
+  };
+  QtCanvas canvas(300, 240);
+  canvas.clear();
+  print(canvas, 10, "あ");
+  canvas.frame();
+  print(canvas, 60, "い");
+  canvas.clear();
+  print(canvas, 110, "う");
+  canvas.frame();
+  auto last = [&](QtCanvas& c) {
+    c.clear();
+    print(c, 10, "あ");
+    print(c, 60, "あ");
+    c.clear();
+    print(c, 110, "い");
+    return c.frame();
+  };
+  QtCanvas fresh(300, 240);
+  EXPECT_EQ(last(canvas), last(fresh));
+}
+
 namespace {
 
 // A masked sprite: an AND mask, white around a black 8 x 8 box, and the

@@ -236,6 +236,7 @@ const DisjointBoxes& QtCanvas::damage() {
   constexpr size_t kMostBoxes = 48;
   const bool many = was.size() + now.size() - 2 * (head + tail) > kMostBoxes;
   QRect around;
+  std::swap(damage_, lastDamage_);
   damage_.clear();
   for (const auto* list : {&was, &now}) {
     for (size_t i = head; i < list->size() - tail; ++i) {
@@ -249,8 +250,13 @@ const DisjointBoxes& QtCanvas::damage() {
   }
   damage_.add(around);
   for (const QRect& box : unground_) damage_.add(box);
+  // A text found at rest in the frame before, with the same calls before it
+  // and none of its pixels written since, is at rest still.
   for (const Loose& text : loose_) {
-    if (!leavesAsItIs(ops_[text.op], text.grounds)) damage_.add(ops_[text.op].box);
+    Op& op = ops_[text.op];
+    const bool still = text.op < head && was[text.op].rested && !lastDamage_.intersects(op.box);
+    op.rested = still || leavesAsItIs(op, text.grounds);
+    if (!op.rested) damage_.add(op.box);
   }
   return damage_;
 }

@@ -128,6 +128,8 @@ class QtCanvas : public Canvas {
     uint64_t text = 0;  // the laid text's serial
     // The laid text itself, while no other text has been laid out since.
     LaidText* laid = nullptr;
+    // A text beside what the list paints, found leaving its pixels as they are.
+    bool rested = false;
   };
   // The state the calls of a list leave.
   struct PrintState {
@@ -231,6 +233,7 @@ class QtCanvas : public Canvas {
   std::vector<Loose> loose_;
   DisjointBoxes bare_;  // of a loose text's box, what no ground before it paints
   DisjointBoxes damage_;
+  DisjointBoxes lastDamage_;  // the frame before's, the only pixels it wrote
   // The font names set, each once: the game has a few.
   std::vector<std::string> fontNames_;
   int font_ = 0;

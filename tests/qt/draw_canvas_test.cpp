@@ -386,12 +386,14 @@ void besideTick(QtCanvas& c, int) {
 }
 
 // For some ticks something else paints beside the panel, under the label:
-// a fill before it, then a copy after it over its corner.
+// a fill before it, a copy after it over its corner, then one over its
+// first letter, which leaves the label there drawn on the copy's pixels.
 void groundChangesTick(QtCanvas& c, int tick) {
   if (tick >= 160 && tick < 163) c.fillBox(136, 148, 14, 30, 0x00FF00);
   panel(c);
   label(c, 140, 150, "次の");
-  if (tick >= 170 && tick < 172) c.blit(138, 148, 4, 3, PictureId::Title, 0, 0, RasterOp::SrcCopy);
+  if (tick >= 330 && tick < 332) c.blit(138, 148, 4, 3, PictureId::Title, 0, 0, RasterOp::SrcCopy);
+  if (tick >= 340 && tick < 342) c.blit(140, 150, 16, 16, PictureId::Sheet0, 16, 0, RasterOp::SrcCopy);
 }
 
 // The same text printed twice: beside nothing, and on a fill of its own
@@ -424,10 +426,11 @@ TEST(QtCanvas, ATextBesideItsFillIsDrawnAgainOnlyUntilItsEdgeIsAtRest) {
     std::vector<std::pair<int, int>> quiet;  // from, to: ticks that must report no change
   };
   const Case cases[] = {
-      {"a label over the panel's edge", panelTick, {{1, 319}}},
-      {"a label half beside the panel", besideTick, {{150, 319}}},
-      {"its ground beside the panel painted for some ticks", groundChangesTick, {{150, 159}, {161, 162}, {300, 319}}},
-      {"the same text where drawing it changes nothing", twiceTick, {{150, 319}}},
+      {"a label over the panel's edge", panelTick, {{1, 519}}},
+      {"a label half beside the panel", besideTick, {{150, 519}}},
+      {"its ground beside the panel painted for some ticks", groundChangesTick,
+       {{150, 159}, {161, 162}, {300, 329}, {333, 339}, {480, 519}}},
+      {"the same text where drawing it changes nothing", twiceTick, {{150, 519}}},
       {"a piece passing under its edge", pieceUnderTick, {}},
   };
   const QImage sheet = spriteSheet();
@@ -436,7 +439,7 @@ TEST(QtCanvas, ATextBesideItsFillIsDrawnAgainOnlyUntilItsEdgeIsAtRest) {
     QtCanvas partial(300, 240), whole(300, 240);
     partial.setPicture(PictureId::Sheet0, sheet);
     partial.setPicture(PictureId::Title, numberedPicture());
-    for (int tick = 0; tick < 320; ++tick) {
+    for (int tick = 0; tick < 520; ++tick) {
       SCOPED_TRACE(tick);
       whole.setPicture(PictureId::Sheet0, sheet);
       whole.setPicture(PictureId::Title, numberedPicture());

@@ -221,7 +221,11 @@ QtCanvas::FrameKind QtCanvas::listOps(const CanvasCalls& calls, std::vector<Op>&
 
 // The calls alike at the start and at the end of both lists paint the same
 // pixels on the same ground; the boxes of the others, in either list, are
-// where the frames may differ. Many boxes are taken as the one around them.
+// where the frames may differ. Two lists of one length are compared call by
+// call between those, since a pixel that no differing call touches is then
+// touched by the same calls in the same order in both (two wells' pieces
+// moving, one at each end of the list, leave all between them alike). Many
+// boxes are taken as the one around them.
 const DisjointBoxes& QtCanvas::damage() {
   auto same = [this](const Op& was, const Op& now) {
     return was.box == now.box && was.at == now.at && was.text == now.text && drawn_.same(was.call, pending_, now.call);
@@ -233,19 +237,28 @@ const DisjointBoxes& QtCanvas::damage() {
   while (head < both && same(was[head], now[head])) ++head;
   size_t tail = 0;
   while (tail < both - head && same(was[was.size() - 1 - tail], now[now.size() - 1 - tail])) ++tail;
+  differing_.clear();
+  if (was.size() == now.size()) {
+    for (size_t i = head; i < now.size() - tail; ++i) {
+      if (same(was[i], now[i])) continue;
+      differing_.push_back(was[i].box);
+      differing_.push_back(now[i].box);
+    }
+  } else {
+    for (const auto* list : {&was, &now}) {
+      for (size_t i = head; i < list->size() - tail; ++i) differing_.push_back((*list)[i].box);
+    }
+  }
   constexpr size_t kMostBoxes = 48;
-  const bool many = was.size() + now.size() - 2 * (head + tail) > kMostBoxes;
+  const bool many = differing_.size() > kMostBoxes;
   QRect around;
   std::swap(damage_, lastDamage_);
   damage_.clear();
-  for (const auto* list : {&was, &now}) {
-    for (size_t i = head; i < list->size() - tail; ++i) {
-      const QRect box = (*list)[i].box;
-      if (many) {
-        around |= box;
-      } else {
-        damage_.add(box);
-      }
+  for (const QRect& box : differing_) {
+    if (many) {
+      around |= box;
+    } else {
+      damage_.add(box);
     }
   }
   damage_.add(around);

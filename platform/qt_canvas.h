@@ -232,6 +232,7 @@ class QtCanvas : public Canvas {
   };
   std::vector<Loose> loose_;
   DisjointBoxes bare_;  // of a loose text's box, what no ground before it paints
+  std::vector<QRect> differing_;  // the boxes of the calls that differ from the list drawn
   DisjointBoxes damage_;
   DisjointBoxes lastDamage_;  // the frame before's, the only pixels it wrote
   // The font names set, each once: the game has a few.

@@ -357,6 +357,32 @@ TEST(QtCanvas, AFrameDrawnOnlyWhereItDiffersIsTheFrameDrawnWhole) {
   }
 }
 
+// Two wells' pieces, one drawn first and one last with many calls alike
+// between them: when only the pieces move, the frame is drawn again only
+// where they were and are.
+TEST(QtCanvas, AFrameDifferingAtBothEndsOfItsCallsIsDrawnAgainOnlyThere) {
+  auto frame = [](QtCanvas& c, int step) {
+    c.fillBox(0, 0, 300, 240, 0xC0C0FF);
+    auto piece = [&](int x, int y) {
+      c.blit(x, y, 16, 16, PictureId::Sheet0, 0, 0, RasterOp::SrcAnd);
+      c.blit(x, y, 16, 16, PictureId::Sheet0, 16, 0, RasterOp::SrcPaint);
+    };
+    piece(10 + step, 10);
+    for (int i = 0; i < 30; ++i) c.fillBox(40 + 8 * (i % 25), 100 + 10 * (i / 25), 6, 6, 0x00FF00 + i);
+    piece(200, 10 + step);
+  };
+  const QImage sheet = spriteSheet();
+  QtCanvas partial(300, 240), whole(300, 240);
+  partial.setPicture(PictureId::Sheet0, sheet);
+  frame(partial, 0);
+  changedRegion(partial);
+  frame(partial, 1);
+  whole.setPicture(PictureId::Sheet0, sheet);
+  frame(whole, 1);
+  EXPECT_EQ(partial.frame(), whole.frame());
+  EXPECT_EQ(changedRegion(partial), QRegion(10, 10, 17, 16) + QRegion(200, 10, 16, 17));
+}
+
 namespace {
 
 constexpr Colour kPanelPink = 0xC0C0FF;

@@ -5,7 +5,6 @@
 #include <QPainter>
 #include <algorithm>
 #include <cstring>
-#include <iterator>
 #include <utility>
 
 #include "platform/qt_language.h"
@@ -56,7 +55,7 @@ void combineRow(RasterOp op, QRgb* dst, const QRgb* src, int n) {
 
 }  // namespace
 
-QtCanvas::QtCanvas(int width, int height, FrameSize frame) : frame_(frame), fontName_(kFontPop) {
+QtCanvas::QtCanvas(int width, int height, FrameSize frame) : frame_(frame), font_(fontNumber(kFontPop)) {
   resize(width, height);
 }
 
@@ -103,7 +102,7 @@ void QtCanvas::perform() {
   if (kind != FrameKind::None && kind == drawnKind_) {
     performWithin(damage(), end, kind);
   } else {
-    for (const Call& call : pending_) carryOut(call);
+    for (const Call& call : pending_) carryOut(call, pending_.text(call));
   }
   keepDrawn(fromClear, kind);
 }
@@ -124,7 +123,7 @@ void QtCanvas::keepDrawn(bool fromClear, FrameKind kind) {
   if (drawn_.size() + pending_.size() > kLongestKept) {
     forgetDrawn();
   } else if (!drawn_.empty()) {
-    std::move(pending_.begin(), pending_.end(), std::back_inserter(drawn_));
+    drawn_.append(pending_);
   }
   pending_.clear();
 }
@@ -135,10 +134,10 @@ void QtCanvas::forgetDrawn() {
   drawnKind_ = FrameKind::None;
 }
 
-QtCanvas::FrameKind QtCanvas::listOps(const std::vector<Call>& calls, std::vector<Op>& ops, PrintState& state) {
+QtCanvas::FrameKind QtCanvas::listOps(const CanvasCalls& calls, std::vector<Op>& ops, PrintState& state) {
   ops.clear();
   const uint64_t laidBefore = laid_.lastSerial();
-  state = {fontName_, fontPoints_, textColour_, {printX_, printY_}};
+  state = {font_, fontPoints_, textColour_, {printX_, printY_}};
   const bool fromClear = calls.front().kind == Call::Kind::Clear;
   const QRect area = QRect(QPoint(0, 0), surfaceSize_);
   // Painted by a fill or a plain copy of the list. A call that does not lie
@@ -148,6 +147,7 @@ QtCanvas::FrameKind QtCanvas::listOps(const std::vector<Call>& calls, std::vecto
   std::vector<QRect>& grounds = grounds_;
   grounds.clear();
   unground_.clear();
+  loose_.clear();
   auto paints = [&](QRect box) {
     if (!box.isEmpty()) grounds.push_back(box);
   };
@@ -157,6 +157,14 @@ QtCanvas::FrameKind QtCanvas::listOps(const std::vector<Call>& calls, std::vecto
       if (g.contains(box)) return;
     }
     unground_.push_back(box);
+  };
+  auto liesLoose = [&](size_t op) {
+    const QRect box = ops[op].box;
+    if (box.isEmpty()) return;
+    for (const QRect& g : grounds) {
+      if (g.contains(box)) return;
+    }
+    loose_.push_back({op, grounds.size()});
   };
   for (size_t i = 0; i < calls.size(); ++i) {
     const Call& c = calls[i];
@@ -184,7 +192,7 @@ QtCanvas::FrameKind QtCanvas::listOps(const std::vector<Call>& calls, std::vecto
         break;
       }
       case Call::Kind::FontName:
-        state.fontName = c.text;
+        state.font = a[0];
         break;
       case Call::Kind::FontSize:
         state.fontPoints = c.points;
@@ -196,9 +204,9 @@ QtCanvas::FrameKind QtCanvas::listOps(const std::vector<Call>& calls, std::vecto
         state.at = {a[0], a[1]};
         break;
       case Call::Kind::Print: {
-        LaidText& laid = recall(prints++, state.fontName, state.fontPoints, state.textColour, c.text);
+        LaidText& laid = recall(prints++, state.font, state.fontPoints, state.textColour, calls.text(c));
         ops.push_back({laid.ink.translated(state.at) & area, i, state.at, laid.serial, &laid});
-        if (!fromClear) lies(ops.back().box);
+        if (!fromClear) liesLoose(ops.size() - 1);
         state.at = a[0] != 0 ? QPoint(0, state.at.y() + laid.lineHeight) : state.at + QPoint(laid.advance, 0);
         break;
       }
@@ -213,10 +221,14 @@ QtCanvas::FrameKind QtCanvas::listOps(const std::vector<Call>& calls, std::vecto
 
 // The calls alike at the start and at the end of both lists paint the same
 // pixels on the same ground; the boxes of the others, in either list, are
-// where the frames may differ. Many boxes are taken as the one around them.
+// where the frames may differ. Two lists of one length are compared call by
+// call between those, since a pixel that no differing call touches is then
+// touched by the same calls in the same order in both (two wells' pieces
+// moving, one at each end of the list, leave all between them alike). Many
+// boxes are taken as the one around them.
 const DisjointBoxes& QtCanvas::damage() {
   auto same = [this](const Op& was, const Op& now) {
-    return was.box == now.box && was.at == now.at && was.text == now.text && drawn_[was.call] == pending_[now.call];
+    return was.box == now.box && was.at == now.at && was.text == now.text && drawn_.same(was.call, pending_, now.call);
   };
   const std::vector<Op>& was = drawnOps_;
   const std::vector<Op>& now = ops_;
@@ -225,23 +237,71 @@ const DisjointBoxes& QtCanvas::damage() {
   while (head < both && same(was[head], now[head])) ++head;
   size_t tail = 0;
   while (tail < both - head && same(was[was.size() - 1 - tail], now[now.size() - 1 - tail])) ++tail;
+  differing_.clear();
+  if (was.size() == now.size()) {
+    for (size_t i = head; i < now.size() - tail; ++i) {
+      if (same(was[i], now[i])) continue;
+      differing_.push_back(was[i].box);
+      differing_.push_back(now[i].box);
+    }
+  } else {
+    for (const auto* list : {&was, &now}) {
+      for (size_t i = head; i < list->size() - tail; ++i) differing_.push_back((*list)[i].box);
+    }
+  }
   constexpr size_t kMostBoxes = 48;
-  const bool many = was.size() + now.size() - 2 * (head + tail) > kMostBoxes;
+  const bool many = differing_.size() > kMostBoxes;
   QRect around;
+  std::swap(damage_, lastDamage_);
   damage_.clear();
-  for (const auto* list : {&was, &now}) {
-    for (size_t i = head; i < list->size() - tail; ++i) {
-      const QRect box = (*list)[i].box;
-      if (many) {
-        around |= box;
-      } else {
-        damage_.add(box);
-      }
+  for (const QRect& box : differing_) {
+    if (many) {
+      around |= box;
+    } else {
+      damage_.add(box);
     }
   }
   damage_.add(around);
   for (const QRect& box : unground_) damage_.add(box);
+  // A text found at rest in the frame before, with the same calls before it
+  // and none of its pixels written since, is at rest still.
+  for (const Loose& text : loose_) {
+    Op& op = ops_[text.op];
+    const bool still = text.op < head && was[text.op].rested && !lastDamage_.intersects(op.box);
+    op.rested = still || leavesAsItIs(op, text.grounds);
+    if (!op.rested) damage_.add(op.box);
+  }
   return damage_;
+}
+
+// Each pixel of a text is set from that pixel alone, the same wherever the
+// text is printed: where its last drawing found what it left, drawing it
+// again on that changes nothing. Where a fill or a plain copy of the list
+// paints before it, the ground is the list's own, as in the frame before.
+bool QtCanvas::leavesAsItIs(const Op& op, size_t grounds) {
+  if (!op.laid || op.box.translated(-op.at) != op.laid->drawn) return false;
+  bare_.clear();
+  bare_.add(op.box);
+  for (size_t i = 0; i < grounds && !bare_.empty(); ++i) bare_.subtract(grounds_[i]);
+  for (const QRect& part : bare_) {
+    if (!settled(*op.laid, op.box, part)) return false;
+  }
+  return true;
+}
+
+bool QtCanvas::settled(const LaidText& laid, QRect box, QRect part) const {
+  const size_t n = static_cast<size_t>(box.width());
+  const size_t bytes = static_cast<size_t>(part.width()) * sizeof(QRgb);
+  const size_t first = (part.top() - box.top()) * n + (part.left() - box.left());
+  const QRgb* before = laid.before.data() + first;
+  const QRgb* after = laid.after.data() + first;
+  for (int row = 0; row < part.height(); ++row) {
+    const QRgb* line = rowAt(part.top() + row) + part.left();
+    if (std::memcmp(after + row * n, before + row * n, bytes) != 0 || std::memcmp(line, after + row * n, bytes) != 0) {
+      return false;
+    }
+  }
+  return true;
 }
 
 // The marks of the calls stay inside `damage`, which is reported whole.
@@ -257,7 +317,7 @@ void QtCanvas::performWithin(const DisjointBoxes& damage, const PrintState& end,
     if (next < ops_.size() && ops_[next].call == i) {
       carryOutWithin(pending_[i], ops_[next++], damage);
     } else {
-      carryOut(pending_[i]);
+      carryOut(pending_[i], pending_.text(pending_[i]));
     }
   }
   for (const Op& op : ops_) painted_ |= op.box;
@@ -269,7 +329,7 @@ void QtCanvas::performWithin(const DisjointBoxes& damage, const PrintState& end,
 
 void QtCanvas::carryOutWithin(const Call& c, const Op& op, const DisjointBoxes& damage) {
   if (!damage.intersects(op.box)) return;
-  if (c.kind == Call::Kind::Print) return printWithin(c, op, damage);
+  if (c.kind == Call::Kind::Print) return printWithin(pending_.text(c), op, damage);
   const auto& a = c.args;
   for (const QRect& whole : damage) {
     const QRect part = whole & op.box;
@@ -287,10 +347,10 @@ void QtCanvas::carryOutWithin(const Call& c, const Op& op, const DisjointBoxes& 
 // each part alone, leaving the pixels of its last drawing elsewhere as they
 // are: copied in where the part's ground is the one its last drawing found,
 // since each of its pixels is set from that pixel alone, else drawn clipped.
-void QtCanvas::printWithin(const Call& c, const Op& op, const DisjointBoxes& damage) {
+void QtCanvas::printWithin(std::string_view text, const Op& op, const DisjointBoxes& damage) {
   printX_ = op.at.x();
   printY_ = op.at.y();
-  LaidText& laid = op.laid ? *op.laid : laidOut(c.text);
+  LaidText& laid = op.laid ? *op.laid : laidOut(text);
   if (damage.covers(op.box)) return draw(laid);
   const bool drawnHere = op.box.translated(-op.at) == laid.drawn;
   QPainter* p = nullptr;
@@ -313,7 +373,8 @@ void QtCanvas::printWithin(const Call& c, const Op& op, const DisjointBoxes& dam
   if (p) p->setClipping(false);
 }
 
-void QtCanvas::carryOut(const Call& c) {
+// `text` is a print's.
+void QtCanvas::carryOut(const Call& c, std::string_view text) {
   const auto& a = c.args;
   switch (c.kind) {
     case Call::Kind::Clear:
@@ -321,7 +382,7 @@ void QtCanvas::carryOut(const Call& c) {
     case Call::Kind::Fill:
       return fillNow(a[0], a[1], a[2], a[3], static_cast<Colour>(a[4]));
     case Call::Kind::FontName:
-      fontName_ = c.text;
+      font_ = a[0];
       return;
     case Call::Kind::FontSize:
       fontPoints_ = c.points;
@@ -334,7 +395,7 @@ void QtCanvas::carryOut(const Call& c) {
       printY_ = a[1];
       return;
     case Call::Kind::Print:
-      return printNow(c.text, a[0] != 0);
+      return printNow(text, a[0] != 0);
     case Call::Kind::Blit:
       return blitNow(a[0], a[1], a[2], a[3], static_cast<PictureId>(a[4]), a[5], a[6], static_cast<RasterOp>(a[7]));
   }
@@ -377,28 +438,35 @@ Colour QtCanvas::pixel(int x, int y) const {
   return fromQRgb(surface_.pixel(x, y));
 }
 
-void QtCanvas::clear() { record({Call::Kind::Clear, {}, 0, {}}); }
+void QtCanvas::clear() { record({Call::Kind::Clear}); }
 
 void QtCanvas::fillBox(int x, int y, int w, int h, Colour colour) {
-  record({Call::Kind::Fill, {x, y, w, h, static_cast<int>(colour)}, 0, {}});
+  record({Call::Kind::Fill, {x, y, w, h, static_cast<int>(colour)}});
 }
 
-void QtCanvas::setFontName(std::string_view name) { record({Call::Kind::FontName, {}, 0, std::string(name)}); }
+void QtCanvas::setFontName(std::string_view name) { record({Call::Kind::FontName, {fontNumber(name)}}); }
 
-void QtCanvas::setFontSize(double points) { record({Call::Kind::FontSize, {}, points, {}}); }
+int QtCanvas::fontNumber(std::string_view name) {
+  const auto found = std::find(fontNames_.begin(), fontNames_.end(), name);
+  if (found != fontNames_.end()) return static_cast<int>(found - fontNames_.begin());
+  fontNames_.emplace_back(name);
+  return static_cast<int>(fontNames_.size() - 1);
+}
 
-void QtCanvas::setTextColour(Colour colour) { record({Call::Kind::TextColour, {static_cast<int>(colour)}, 0, {}}); }
+void QtCanvas::setFontSize(double points) { record({Call::Kind::FontSize, {}, points}); }
 
-void QtCanvas::setPrintPosition(int x, int y) { record({Call::Kind::Position, {x, y}, 0, {}}); }
+void QtCanvas::setTextColour(Colour colour) { record({Call::Kind::TextColour, {static_cast<int>(colour)}}); }
+
+void QtCanvas::setPrintPosition(int x, int y) { record({Call::Kind::Position, {x, y}}); }
 
 void QtCanvas::print(std::string_view text, bool endLine) {
-  record({Call::Kind::Print, {endLine ? 1 : 0}, 0, std::string(text)});
+  pending_.add({Call::Kind::Print, {endLine ? 1 : 0}}, text);
 }
 
 std::string_view QtCanvas::text(GameText t) { return shownText(t); }
 
 void QtCanvas::blit(int x, int y, int w, int h, PictureId source, int srcX, int srcY, RasterOp op) {
-  record({Call::Kind::Blit, {x, y, w, h, static_cast<int>(source), srcX, srcY, static_cast<int>(op)}, 0, {}});
+  record({Call::Kind::Blit, {x, y, w, h, static_cast<int>(source), srcX, srcY, static_cast<int>(op)}});
 }
 
 void QtCanvas::clearNow() {
@@ -481,7 +549,7 @@ void QtCanvas::copyBox(QRect box, std::vector<QRgb>& out) const {
 // comparing a print with the one at its place then costs less than building
 // and hashing its key. The cache is told of the use all the same, so that
 // it lets go of the same texts.
-LaidText& QtCanvas::recall(size_t nth, std::string_view font, double points, Colour colour, std::string_view text) {
+LaidText& QtCanvas::recall(size_t nth, int font, double points, Colour colour, std::string_view text) {
   if (nth >= recalled_.size()) recalled_.resize(nth + 1);
   Recalled& r = recalled_[nth];
   const int pixels = pixelSize(points);
@@ -490,8 +558,8 @@ LaidText& QtCanvas::recall(size_t nth, std::string_view font, double points, Col
     laid_.use(r.place);
     return *r.laid;
   }
-  LaidText& laid = laidOut(font, points, colour, text, &r.place);
-  r.font.assign(font);
+  LaidText& laid = laidOut(fontNames_[font], points, colour, text, &r.place);
+  r.font = font;
   r.pixels = pixels;
   r.colour = colour;
   r.text.assign(text);

@@ -27,9 +27,13 @@
 // they may differ. A frame on top of another also differs wherever a copy
 // that blends or a text lies on what its own calls did not paint with a
 // fill or a plain copy before it, since such a pixel depends on what was
-// there. Only there is a frame from a clear whitened and every call carried
-// out clipped to those boxes. Each call sets a pixel from that pixel alone,
-// so the result is that of drawing the frame whole.
+// there, unless that is a text whose drawing leaves those pixels as they
+// are: its last drawing there left what it found, and that is still there
+// (an antialiased edge drawn again on itself darkens a step a frame and
+// comes to rest within a few hundred frames). Only there is a frame from a
+// clear whitened and every call carried out clipped to those boxes. Each
+// call sets a pixel from that pixel alone, so the result is that of drawing
+// the frame whole.
 
 #include <QFont>
 #include <QImage>
@@ -45,6 +49,7 @@
 #include <vector>
 
 #include "core/canvas.h"
+#include "platform/qt_canvas_calls.h"
 #include "platform/qt_disjoint_boxes.h"
 #include "platform/frame_fit.h"
 #include "platform/qt_picture_files.h"
@@ -111,15 +116,9 @@ class QtCanvas : public Canvas {
   void blit(int x, int y, int w, int h, PictureId source, int srcX, int srcY, RasterOp op) override;
 
  private:
-  // One drawing call, with its arguments.
-  struct Call {
-    enum class Kind : uint8_t { Clear, Fill, FontName, FontSize, TextColour, Position, Print, Blit };
-    Kind kind = Kind::Clear;
-    std::array<int, 8> args{};
-    double points = 0;
-    std::string text;
-    bool operator==(const Call&) const = default;
-  };
+  // One drawing call, with its arguments; a font name by its number in
+  // fontNames_.
+  using Call = CanvasCall;
   // A call that paints, as the list it is in carries it out: the box it may
   // paint and, for a text, where and in which font, size and colour.
   struct Op {
@@ -129,15 +128,19 @@ class QtCanvas : public Canvas {
     uint64_t text = 0;  // the laid text's serial
     // The laid text itself, while no other text has been laid out since.
     LaidText* laid = nullptr;
+    // A text beside what the list paints, found leaving its pixels as they are.
+    bool rested = false;
   };
   // The state the calls of a list leave.
   struct PrintState {
-    std::string fontName;
+    int font = 0;
     double fontPoints = 12;
     Colour textColour = 0;
     QPoint at;
   };
-  void record(Call call) { pending_.push_back(std::move(call)); }
+  void record(const Call& call) { pending_.add(call); }
+  // The number of a font name, the same for the same name.
+  int fontNumber(std::string_view name);
   QRect frameRect() const { return {0, 0, frame_.w, frame_.h}; }
   // Carries out the calls recorded, unless they draw what is drawn already.
   void flush() const;
@@ -145,15 +148,21 @@ class QtCanvas : public Canvas {
   enum class FrameKind : uint8_t { None, FromClear, OnTop };
   // The painting calls of a list, as carried out from the current font,
   // size, colour and print position, and the kind of frame the list is.
-  FrameKind listOps(const std::vector<Call>& calls, std::vector<Op>& ops, PrintState& end);
+  FrameKind listOps(const CanvasCalls& calls, std::vector<Op>& ops, PrintState& end);
   void keepDrawn(bool fromClear, FrameKind kind);
   void forgetDrawn();
   // Of the frame region, where the list `ops_` draws otherwise than `drawnOps_`.
   const DisjointBoxes& damage();
+  // Whether drawing the text of `op` again leaves the pixels of its box that
+  // none of the first `grounds` of grounds_ paints as they are.
+  bool leavesAsItIs(const Op& op, size_t grounds);
+  // Whether in `part` of the text's box `box`, its last drawing left what it
+  // found there, and that is what is there now.
+  bool settled(const LaidText& laid, QRect box, QRect part) const;
   void performWithin(const DisjointBoxes& damage, const PrintState& end, FrameKind kind);
   void carryOutWithin(const Call& call, const Op& op, const DisjointBoxes& damage);
-  void printWithin(const Call& call, const Op& op, const DisjointBoxes& damage);
-  void carryOut(const Call& call);
+  void printWithin(std::string_view text, const Op& op, const DisjointBoxes& damage);
+  void carryOut(const Call& call, std::string_view text);
   void clearNow();
   void fillNow(int x, int y, int w, int h, Colour colour);
   void printNow(std::string_view text, bool endLine);
@@ -161,12 +170,12 @@ class QtCanvas : public Canvas {
   // The pixels a copy writes: inside the surface and the source picture.
   QRect blitBox(int x, int y, int w, int h, PictureId source, int srcX, int srcY) const;
 
-  LaidText& laidOut(std::string_view text) { return laidOut(fontName_, fontPoints_, textColour_, text); }
+  LaidText& laidOut(std::string_view text) { return laidOut(fontNames_[font_], fontPoints_, textColour_, text); }
   LaidText& laidOut(std::string_view font, double points, Colour colour, std::string_view text,
                     QtTextCache::Place* place = nullptr);
   // The laid text of the nth print of a list, found without its key when
   // the nth print of the list before was the same text.
-  LaidText& recall(size_t nth, std::string_view font, double points, Colour colour, std::string_view text);
+  LaidText& recall(size_t nth, int font, double points, Colour colour, std::string_view text);
   // Notes that pixels in `box` may have changed.
   void mark(QRect box);
   void draw(LaidText& laid);
@@ -198,7 +207,7 @@ class QtCanvas : public Canvas {
   std::string key_;  // reused for every look-up
   // What the prints of the list listed last were found to be, in order.
   struct Recalled {
-    std::string font;
+    int font = 0;
     int pixels = 0;
     Colour colour = 0;
     std::string text;
@@ -209,15 +218,26 @@ class QtCanvas : public Canvas {
   std::vector<Recalled> recalled_;
   std::array<QImage, kPictureCount> pictures_;
   std::array<QSize, kPictureCount> pictureSizes_{};  // found once: QImage's are calls into Qt
-  std::vector<Call> pending_;  // recorded, not yet carried out
-  std::vector<Call> drawn_;    // carried out since the last clear, which they start with; empty when unknown
+  CanvasCalls pending_;  // recorded, not yet carried out
+  CanvasCalls drawn_;    // carried out since the last clear, which they start with; empty when unknown
   std::vector<Op> drawnOps_;   // drawn_'s painting calls, when it is a frame
   FrameKind drawnKind_ = FrameKind::None;
   std::vector<Op> ops_;        // pending_'s, once listed
-  std::vector<QRect> unground_;  // where pending_ paints on what it did not paint itself
+  std::vector<QRect> unground_;  // where pending_ blends copies on what it did not paint itself
   std::vector<QRect> grounds_;  // what it did paint itself, call by call
+  // Its texts not wholly on one of those: the op, and how many grounds come before it.
+  struct Loose {
+    size_t op = 0;
+    size_t grounds = 0;
+  };
+  std::vector<Loose> loose_;
+  DisjointBoxes bare_;  // of a loose text's box, what no ground before it paints
+  std::vector<QRect> differing_;  // the boxes of the calls that differ from the list drawn
   DisjointBoxes damage_;
-  std::string fontName_;
+  DisjointBoxes lastDamage_;  // the frame before's, the only pixels it wrote
+  // The font names set, each once: the game has a few.
+  std::vector<std::string> fontNames_;
+  int font_ = 0;
   double fontPoints_ = 12;
   Colour textColour_ = 0;
   int printX_ = 0;

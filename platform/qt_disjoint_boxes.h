@@ -22,6 +22,12 @@ class DisjointBoxes {
     }
     boxes_.insert(boxes_.end(), pieces_.begin(), pieces_.end());
   }
+  // Takes the pixels of `hole` out of the set.
+  void subtract(QRect hole) {
+    spare_.clear();
+    for (const QRect& box : boxes_) cut(box, hole, spare_);
+    boxes_.swap(spare_);
+  }
   void clear() { boxes_.clear(); }
   bool empty() const { return boxes_.empty(); }
   size_t size() const { return boxes_.size(); }

@@ -5,9 +5,11 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QObject>
+#include <QPointer>
 #include <QTranslator>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 namespace {
 
@@ -44,20 +46,51 @@ bool install(QTranslator*& slot, const QLocale& locale, const QString& file, con
   return QCoreApplication::installTranslator(translator);
 }
 
+// What onLanguageChange set for one owner; goes with it.
 class LanguageWatch : public QObject {
  public:
-  LanguageWatch(QObject& owner, std::function<void()> apply) : QObject(&owner), apply_(std::move(apply)) {
-    QCoreApplication::instance()->installEventFilter(this);
+  LanguageWatch(QObject& owner, std::function<void()> apply) : QObject(&owner), apply_(std::move(apply)) {}
+  void apply() const { apply_(); }
+
+ private:
+  std::function<void()> apply_;
+};
+
+// Every watch hears of a change through this one filter on the application:
+// the application's filters see every event of the program, each timer's
+// and each X event's among them, so one filter for all the texts that
+// follow the language rather than one each.
+class LanguageWatches : public QObject {
+ public:
+  explicit LanguageWatches(QCoreApplication& app) : QObject(&app) { app.installEventFilter(this); }
+
+  // The one of the running application.
+  static LanguageWatches& current() {
+    static QPointer<LanguageWatches> watches;
+    QCoreApplication* app = QCoreApplication::instance();
+    if (!watches || watches->parent() != app) watches = new LanguageWatches(*app);
+    return *watches;
+  }
+
+  void add(LanguageWatch* watch) {
+    std::erase_if(watches_, [](const QPointer<LanguageWatch>& w) { return w.isNull(); });
+    watches_.emplace_back(watch);
   }
 
  protected:
+  // Newest first, as the filters each watch had of its own were called.
+  // The list is copied: a text set may end other watches or begin new ones.
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (watched == QCoreApplication::instance() && event->type() == QEvent::LanguageChange) apply_();
+    if (watched != QCoreApplication::instance() || event->type() != QEvent::LanguageChange) return false;
+    const std::vector<QPointer<LanguageWatch>> now = watches_;
+    for (auto it = now.rbegin(); it != now.rend(); ++it) {
+      if (*it) (*it)->apply();
+    }
     return false;
   }
 
  private:
-  std::function<void()> apply_;
+  std::vector<QPointer<LanguageWatch>> watches_;
 };
 
 }  // namespace
@@ -98,5 +131,5 @@ QString shownGameText(std::string_view japanese) {
 
 void onLanguageChange(QObject& owner, std::function<void()> apply) {
   apply();
-  new LanguageWatch(owner, std::move(apply));
+  LanguageWatches::current().add(new LanguageWatch(owner, std::move(apply)));
 }

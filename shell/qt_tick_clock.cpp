@@ -38,10 +38,10 @@ bool passesTheGameBy(QEvent::Type type) {
 }  // namespace
 
 QtTickClock::QtTickClock(std::function<void()> tick, std::function<int()> quietAhead, Now now)
-    : tick_(std::move(tick)), quietAhead_(std::move(quietAhead)), now_(std::move(now)) {
-  timer1_.setTimerType(Qt::PreciseTimer);
-  timer1_.setInterval(TickStretch::kTick);
-  connect(&timer1_, &QTimer::timeout, this, &QtTickClock::steadyTick);
+    : tick_(std::move(tick)),
+      quietAhead_(std::move(quietAhead)),
+      now_(std::move(now)),
+      timer1_(TickStretch::kTick, [this] { steadyTick(); }) {
   wake_.setTimerType(Qt::PreciseTimer);
   wake_.setSingleShot(true);
   connect(&wake_, &QTimer::timeout, this, &QtTickClock::wakeAtEnd);

@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <functional>
 
+#include "shell/qt_tick_timer.h"
 #include "shell/tick_stretch.h"
 
 class QtTickClock : public QObject {
@@ -46,7 +47,7 @@ class QtTickClock : public QObject {
   std::function<void()> tick_;
   std::function<int()> quietAhead_;
   Now now_;
-  QTimer timer1_;
+  QtTickTimer timer1_;
   QTimer wake_;
   TickStretch stretch_;
   bool running_ = false;

@@ -38,9 +38,11 @@ depends=$(dpkg-deb -f "$deb" Depends)
 for p in libsdl2-mixer-2.0-0 libfluidsynth3; do
   grep -qE "(^|, )$p( |,|$)" <<<"$depends" || fail "the package does not depend on $p: $depends"
 done
-# The music's sound font is part of Debian's GPL-2 General MIDI font.
-dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/doc/reppora/copyright | grep -q '^License: GPL-2$' \
-  || fail "the copyright does not give the music's sound font its licence"
+# The music's sound font is part of Debian's GPL-2 General MIDI font. The
+# copyright is read whole first: grep -q would close the pipe at its match,
+# and tar and dpkg-deb, killed writing into it, fail the pipeline.
+copyright=$(dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/doc/reppora/copyright)
+grep -q '^License: GPL-2$' <<<"$copyright" || fail "the copyright does not give the music's sound font its licence"
 # lintian leaves a file in its temporary folder at every run: this one.
 TMPDIR=$work lintian --fail-on error,warning "$deb" >"$work/lintian.txt" 2>&1 || fail "lintian: $(grep -v 'root privileges' "$work/lintian.txt")"
 echo "lintian accepts $(basename "$deb")"

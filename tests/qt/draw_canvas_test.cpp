@@ -3,8 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <algorithm>
 #include <functional>
 #include <iterator>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "platform/qt_canvas.h"
 
@@ -246,6 +250,34 @@ TEST(QtCanvas, AFrameDrawnAgainTheSameChangesNothingAndAnyDifferenceDrawsIt) {
   EXPECT_EQ(canvas.pixel(41, 40), 0u);
 }
 
+// Calls with a clear inside them are kept after the frame they were drawn
+// on, so that the same calls again from a clear draw nothing; each keeps its
+// own text, so that other texts printed in the same places show theirs.
+TEST(QtCanvas, CallsKeptAfterTheFrameTheyWereDrawnOnKeepTheirOwnTexts) {
+  auto print = [](QtCanvas& c, int y, std::string_view text) {
+    c.setPrintPosition(10, y);
+    c.print(text, true);
+  };
+  QtCanvas canvas(300, 240);
+  canvas.clear();
+  print(canvas, 10, "あ");
+  canvas.frame();
+  print(canvas, 60, "い");
+  canvas.clear();
+  print(canvas, 110, "う");
+  canvas.frame();
+  auto last = [&](QtCanvas& c) {
+    c.clear();
+    print(c, 10, "あ");
+    print(c, 60, "あ");
+    c.clear();
+    print(c, 110, "い");
+    return c.frame();
+  };
+  QtCanvas fresh(300, 240);
+  EXPECT_EQ(last(canvas), last(fresh));
+}
+
 namespace {
 
 // A masked sprite: an AND mask, white around a black 8 x 8 box, and the
@@ -320,6 +352,133 @@ TEST(QtCanvas, AFrameDrawnOnlyWhereItDiffersIsTheFrameDrawnWhole) {
       for (const QRect& part : changed) area += part.width() * part.height();
       if (n > 0) {
         EXPECT_LT(area, 300 * 240 / 4) << "drawn again only where it differs";
+      }
+    }
+  }
+}
+
+// Two wells' pieces, one drawn first and one last with many calls alike
+// between them: when only the pieces move, the frame is drawn again only
+// where they were and are.
+TEST(QtCanvas, AFrameDifferingAtBothEndsOfItsCallsIsDrawnAgainOnlyThere) {
+  auto frame = [](QtCanvas& c, int step) {
+    c.fillBox(0, 0, 300, 240, 0xC0C0FF);
+    auto piece = [&](int x, int y) {
+      c.blit(x, y, 16, 16, PictureId::Sheet0, 0, 0, RasterOp::SrcAnd);
+      c.blit(x, y, 16, 16, PictureId::Sheet0, 16, 0, RasterOp::SrcPaint);
+    };
+    piece(10 + step, 10);
+    for (int i = 0; i < 30; ++i) c.fillBox(40 + 8 * (i % 25), 100 + 10 * (i / 25), 6, 6, 0x00FF00 + i);
+    piece(200, 10 + step);
+  };
+  const QImage sheet = spriteSheet();
+  QtCanvas partial(300, 240), whole(300, 240);
+  partial.setPicture(PictureId::Sheet0, sheet);
+  frame(partial, 0);
+  changedRegion(partial);
+  frame(partial, 1);
+  whole.setPicture(PictureId::Sheet0, sheet);
+  frame(whole, 1);
+  EXPECT_EQ(partial.frame(), whole.frame());
+  EXPECT_EQ(changedRegion(partial), QRegion(10, 10, 17, 16) + QRegion(200, 10, 16, 17));
+}
+
+namespace {
+
+constexpr Colour kPanelPink = 0xC0C0FF;
+constexpr Colour kLabelRed = 0x0000FF;
+
+// The score panel's label as play prints it: from the panel's corner, so
+// that its antialiased edge lies partly beside the panel, on whatever the
+// frame before left there.
+void label(QtCanvas& c, int x, int y, std::string_view text) {
+  c.setFontSize(14);
+  c.setTextColour(kLabelRed);
+  c.setPrintPosition(x, y);
+  c.print(text, true);
+}
+
+void panel(QtCanvas& c) { c.fillBox(160, 140, 100, 36, kPanelPink); }
+
+void panelTick(QtCanvas& c, int) {
+  panel(c);
+  label(c, 160, 140, "愛情");
+}
+
+// A label half beside the panel, as the next box's is.
+void besideTick(QtCanvas& c, int) {
+  panel(c);
+  label(c, 140, 150, "次の");
+}
+
+// For some ticks something else paints beside the panel, under the label:
+// a fill before it, a copy after it over its corner, then one over its
+// first letter, which leaves the label there drawn on the copy's pixels.
+void groundChangesTick(QtCanvas& c, int tick) {
+  if (tick >= 160 && tick < 163) c.fillBox(136, 148, 14, 30, 0x00FF00);
+  panel(c);
+  label(c, 140, 150, "次の");
+  if (tick >= 330 && tick < 332) c.blit(138, 148, 4, 3, PictureId::Title, 0, 0, RasterOp::SrcCopy);
+  if (tick >= 340 && tick < 342) c.blit(140, 150, 16, 16, PictureId::Sheet0, 16, 0, RasterOp::SrcCopy);
+}
+
+// The same text printed twice: beside nothing, and on a fill of its own
+// colour, where drawing it changes no pixel.
+void twiceTick(QtCanvas& c, int) {
+  c.fillBox(100, 60, 80, 40, kLabelRed);
+  label(c, 150, 190, "次の");
+  label(c, 110, 70, "次の");
+}
+
+// A piece masked in under the label's edge, a tick at a time.
+void pieceUnderTick(QtCanvas& c, int tick) {
+  panel(c);
+  label(c, 160, 140, "愛情");
+  const int x = 120 + 4 * (tick % 12);
+  c.blit(x, 130, 16, 16, PictureId::Sheet0, 0, 0, RasterOp::SrcAnd);
+  c.blit(x, 130, 16, 16, PictureId::Sheet0, 16, 0, RasterOp::SrcPaint);
+}
+
+}  // namespace
+
+// A frame drawn on top of the last whose only difference from it lies under
+// a text beside its fill must show what drawing it whole shows. A text's
+// antialiased edge drawn again on itself darkens a step a frame until it is
+// at rest; from then on, the same frame again draws and reports nothing.
+TEST(QtCanvas, ATextBesideItsFillIsDrawnAgainOnlyUntilItsEdgeIsAtRest) {
+  struct Case {
+    const char* name;
+    std::function<void(QtCanvas&, int)> tick;
+    std::vector<std::pair<int, int>> quiet;  // from, to: ticks that must report no change
+  };
+  const Case cases[] = {
+      {"a label over the panel's edge", panelTick, {{1, 519}}},
+      {"a label half beside the panel", besideTick, {{150, 519}}},
+      {"its ground beside the panel painted for some ticks", groundChangesTick,
+       {{150, 159}, {161, 162}, {300, 329}, {333, 339}, {480, 519}}},
+      {"the same text where drawing it changes nothing", twiceTick, {{150, 519}}},
+      {"a piece passing under its edge", pieceUnderTick, {}},
+  };
+  const QImage sheet = spriteSheet();
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.name);
+    QtCanvas partial(300, 240), whole(300, 240);
+    partial.setPicture(PictureId::Sheet0, sheet);
+    partial.setPicture(PictureId::Title, numberedPicture());
+    for (int tick = 0; tick < 520; ++tick) {
+      SCOPED_TRACE(tick);
+      whole.setPicture(PictureId::Sheet0, sheet);
+      whole.setPicture(PictureId::Title, numberedPicture());
+      test.tick(partial, tick);
+      test.tick(whole, tick);
+      ASSERT_EQ(partial.frame(), whole.frame());
+      const QRegion changed = changedRegion(partial);
+      changedRegion(whole);
+      const bool quiet = std::any_of(test.quiet.begin(), test.quiet.end(),
+                                     [&](auto span) { return tick >= span.first && tick <= span.second; });
+      if (quiet) {
+        ASSERT_TRUE(changed.isEmpty()) << "changed around " << changed.boundingRect().x() << ","
+                                       << changed.boundingRect().y();
       }
     }
   }

@@ -16,6 +16,9 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QWidget>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "platform/qt_canvas.h"
 #include "platform/qt_frame_view.h"
@@ -102,6 +105,40 @@ TEST_F(LanguageTexts, TheChoiceAppliesAtOnceAndIsKept) {
   japanese->trigger();
   EXPECT_EQ(viewMenu.menu()->title(), "表示(&V)");
   EXPECT_EQ(loadLanguage(files.fresh()), Language::Japanese);
+}
+
+// Each text set by onLanguageChange is set again at every change, newest
+// first, for as long as its owner lives: not once its owner is gone, nor
+// when an earlier one of the same change ended it.
+TEST_F(LanguageTexts, EveryChangeSetsTheTextsOfTheOwnersThatLive) {
+  const auto change = [] {
+    QEvent event(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(QCoreApplication::instance(), &event);
+  };
+  std::vector<std::string> set;
+  bool ending = false;
+  auto gone = std::make_unique<QObject>();
+  auto endedByLater = std::make_unique<QObject>();
+  QObject kept;
+  QObject ender;
+  onLanguageChange(kept, [&] { set.push_back("kept"); });
+  onLanguageChange(*gone, [&] { set.push_back("gone"); });
+  onLanguageChange(*endedByLater, [&] { set.push_back("ended"); });
+  onLanguageChange(ender, [&] {
+    set.push_back("ender");
+    if (ending) endedByLater.reset();
+  });
+  EXPECT_EQ(set, (std::vector<std::string>{"kept", "gone", "ended", "ender"}));
+
+  set.clear();
+  gone.reset();
+  ending = true;
+  change();
+  EXPECT_EQ(set, (std::vector<std::string>{"ender", "kept"}));
+
+  set.clear();
+  change();
+  EXPECT_EQ(set, (std::vector<std::string>{"ender", "kept"}));
 }
 
 TEST_F(LanguageTexts, AnUnknownLanguageInTheFileIsJapanese) {

@@ -11,6 +11,7 @@
 #include <QPaintEvent>
 #include <QScreen>
 #include <QTest>
+#include <QWindow>
 
 #include "platform/qt_canvas.h"
 #include "platform/qt_frame_view.h"
@@ -220,6 +221,11 @@ TEST(FrameViewWidget, ChangesFarApartRepaintOnlyTheirOwnParts) {
   // margin: well under a fiftieth of the view together.
   EXPECT_LT(written, static_cast<long long>(view->width()) * view->height() / 50);
   mark.putBack();
+  // Qt's shared-memory store is the memory the server reads from: a late
+  // expose of the new window may have sent the mark's colour from it. What
+  // the store holds again is sent once more; the plain store sends only what
+  // was painted into it, so that there the screen is left as the present left it.
+  window.backingStore()->flush(QRegion(window.rect()));
   EXPECT_EQ(wrongPixels(window, *view, canvas), 0);
 }
 
@@ -298,6 +304,55 @@ TEST(FrameViewWidget, APresentLeavesAWidgetShownOverTheViewOnTheScreen) {
   const QPoint origin = view->mapTo(&window, QPoint(0, 0));
   EXPECT_EQ(shown.pixel(origin + QPoint(70, 65)) & 0xFFFFFF, 0x00C040u);
   EXPECT_EQ(shown.pixel(origin + QPoint(200, 200)) & 0xFFFFFF, 0xAA5533u);
+}
+
+// Qt tells an exposed window that part of it was uncovered with a paint
+// event, a window being exposed with an expose event.
+struct ExposeCounter : QObject {
+  int exposes = 0;
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Expose || event->type() == QEvent::Paint) ++exposes;
+    return false;
+  }
+};
+
+// A window laid over the view's window and taken away again, which leaves
+// the view's window to be drawn again by the program on a server that keeps
+// no hidden pixels. Returns once the view's window has had its expose.
+void coverAndUncover(QWidget& window) {
+  ExposeCounter counter;
+  window.windowHandle()->installEventFilter(&counter);
+  QWidget cover(nullptr, Qt::FramelessWindowHint | Qt::X11BypassWindowManagerHint);
+  cover.setAutoFillBackground(true);
+  cover.setPalette(QPalette(QColor(0x10, 0x20, 0x30)));
+  cover.setGeometry(window.geometry());
+  cover.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&cover));
+  const int before = counter.exposes;
+  cover.hide();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return counter.exposes > before; }));
+}
+
+// A window uncovered shows the frame presented last, whichever way each
+// present went to the screen: one sent before the window was covered, and
+// changes sent after it that differ from it in places large and small.
+TEST(FrameViewWidget, AnUncoveredWindowShowsTheFramePresentedLast) {
+  if (QGuiApplication::platformName() != "xcb") GTEST_SKIP() << "no window is shown over another here";
+  QtCanvas canvas(300, 240);
+  paintNumbered(canvas);
+  QMainWindow window;
+  QtFrameView* view = showInWindow(window, canvas, QSize(640, 520));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  view->present();
+  QApplication::processEvents();
+  for (const QRect& c : {QRect(5, 7, 30, 20), QRect(0, 0, 300, 240), QRect(299, 239, 1, 1)}) {
+    SCOPED_TRACE(testing::Message() << c.width() << "x" << c.height());
+    canvas.fillBox(c.x(), c.y(), c.width(), c.height(), static_cast<Colour>(0x3355AA + c.width()));
+    view->present();
+    ASSERT_EQ(wrongPixels(window, *view, canvas), 0);
+    coverAndUncover(window);
+    EXPECT_EQ(wrongPixels(window, *view, canvas), 0);
+  }
 }
 
 }  // namespace

@@ -74,7 +74,7 @@ int numberAfter(const std::string& text, const std::string& label) {
 
 }  // namespace
 
-XSession::XSession(WindowManager manager) : folder_(std::make_unique<TestFolder>("reppora-x")) {
+XSession::XSession(WindowManager manager, ScreenSize screen) : folder_(std::make_unique<TestFolder>("reppora-x")) {
   for (const char* tool : {"/usr/bin/Xvfb", "/usr/bin/openbox", "/usr/bin/xdotool", "/usr/bin/xprop",
                            "/usr/bin/xwininfo", "/usr/bin/xset", "/usr/bin/wmctrl"}) {
     if (!exists(tool)) {
@@ -82,7 +82,7 @@ XSession::XSession(WindowManager manager) : folder_(std::make_unique<TestFolder>
       return;
     }
   }
-  display_ = startServer();
+  display_ = startServer(screen);
   if (display_.empty()) {
     error_ = "Xvfb did not start on any display from :" + std::to_string(kFirstDisplay) + ": " +
              tailOf(folder() / "xvfb.txt");
@@ -129,14 +129,15 @@ void XSession::setKeyRepeat(int delayMs, int perSecond) const {
 // its last client goes (-noreset): a session without a window manager may
 // have none for a while. Xvfb refuses a display that another server
 // holds and exits; it writes the number to fd 3 once it accepts clients.
-std::string XSession::startServer() {
+std::string XSession::startServer(ScreenSize screen) {
   const int first = kFirstDisplay + static_cast<int>(getpid() % 200);
   for (int n = first; n < first + 200; ++n) {
     const std::string number = std::to_string(n);
     if (exists("/tmp/.X11-unix/X" + number) || exists("/tmp/.X" + number + "-lock")) continue;
     const std::string numberFile = folder() / "display";
     std::remove(numberFile.c_str());
-    server_ = spawnShell("Xvfb :" + number + " -noreset -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>" + numberFile +
+    const std::string size = std::to_string(screen.width) + "x" + std::to_string(screen.height) + "x24";
+    server_ = spawnShell("Xvfb :" + number + " -noreset -displayfd 3 -screen 0 " + size + " -nolisten tcp 3>" + numberFile +
                          " >" + (folder() / "xvfb.txt") + " 2>&1");
     int status = 0;
     bool exited = false;

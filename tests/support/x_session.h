@@ -1,5 +1,5 @@
 #pragma once
-// An X server of its own (Xvfb, 1024 x 768, on the first free display from
+// An X server of its own (Xvfb, 1024 x 768 unless told, on the first free display from
 // :100 up) with the openbox window manager, or none until a test starts it,
 // for tests of the game in real windows. Every wait has a deadline on a steady clock.
 // Everything the session starts runs in a folder of its own (its own home,
@@ -26,9 +26,13 @@ struct FrameExtents {
 
 enum class WindowManager { Openbox, None };
 
+struct ScreenSize {
+  int width = 1024, height = 768;
+};
+
 class XSession {
  public:
-  explicit XSession(WindowManager manager = WindowManager::Openbox);
+  explicit XSession(WindowManager manager = WindowManager::Openbox, ScreenSize screen = {});
   ~XSession();
   XSession(const XSession&) = delete;
   XSession& operator=(const XSession&) = delete;
@@ -78,7 +82,7 @@ class XSession {
   enum class Visibility { Shown, Any };
 
   // The display of the server started, "" when none started.
-  std::string startServer();
+  std::string startServer(ScreenSize screen);
   // The game's windows whose title contains `name`.
   std::vector<std::string> windowsNamed(const std::string& name, Visibility visibility) const;
   // A window's _NET_WM_NAME as UTF-8, "" when it has none.

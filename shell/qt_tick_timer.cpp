@@ -14,8 +14,10 @@ timespec timespecOf(std::chrono::nanoseconds span) {
 
 }  // namespace
 
-QtTickTimer::QtTickTimer(std::chrono::nanoseconds period, std::function<void()> fire)
-    : period_(period), fire_(std::move(fire)), fd_(timerfd_create(CLOCK_MONOTONIC, TFD_NONBLOCK | TFD_CLOEXEC)) {
+int QtTickTimer::openTimerFd() { return timerfd_create(CLOCK_MONOTONIC, TFD_NONBLOCK | TFD_CLOEXEC); }
+
+QtTickTimer::QtTickTimer(std::chrono::nanoseconds period, std::function<void()> fire, OpenTimerFd open)
+    : period_(period), fire_(std::move(fire)), fd_(open()) {
   if (fd_ < 0) {
     fallback_.setTimerType(Qt::PreciseTimer);
     fallback_.setInterval(std::chrono::duration_cast<std::chrono::milliseconds>(period));

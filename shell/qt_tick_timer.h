@@ -19,7 +19,11 @@
 
 class QtTickTimer : public QObject {
  public:
-  QtTickTimer(std::chrono::nanoseconds period, std::function<void()> fire);
+  // Opens the kernel's timer: a timerfd, or -1 where none can be had.
+  using OpenTimerFd = int (*)();
+  static int openTimerFd();
+
+  QtTickTimer(std::chrono::nanoseconds period, std::function<void()> fire, OpenTimerFd open = &openTimerFd);
   ~QtTickTimer() override;
 
   void start();

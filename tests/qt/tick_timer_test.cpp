@@ -5,9 +5,7 @@
 // Where no timerfd can be had, a QTimer does the work.
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
-#include <fcntl.h>
-#include <unistd.h>
+#include <cerrno>
 
 #include <QEventLoop>
 #include <QTest>
@@ -93,20 +91,14 @@ TEST(TickTimer, StoppedItFiresNoMore) {
   EXPECT_FALSE(timer.isActive());
 }
 
-// The lowest free descriptor made the limit: the timer's timerfd cannot be
-// had.
+// The kernel refuses a timerfd, as it does a process at its limit of open
+// descriptors.
 TEST(TickTimer, WithoutATimerFdItTicksOnAQTimer) {
-  rlimit limit{};
-  ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &limit), 0);
-  const int lowestFree = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
-  ASSERT_GE(lowestFree, 0);
-  ::close(lowestFree);
-  rlimit low = limit;
-  low.rlim_cur = static_cast<rlim_t>(lowestFree);
-  ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &low), 0);
   int fired = 0;
-  QtTickTimer timer(kPeriod, [&] { ++fired; });
-  ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &limit), 0);
+  QtTickTimer timer(kPeriod, [&] { ++fired; }, [] {
+    errno = EMFILE;
+    return -1;
+  });
   EXPECT_FALSE(timer.onTimerFd());
   timer.start();
   EXPECT_TRUE(QTest::qWaitFor([&] { return fired >= 3; }, 5000));

@@ -53,7 +53,9 @@ TEST(TickTimer, AFiringLateByMoreThanAPeriodIsFollowedByTheNextAPeriodAfterIt) {
   timer.stop();
   // The late one comes at once after the first; the one after it a whole
   // period later, not at the next point of the old schedule (half a period).
-  EXPECT_GE(f.at[2] - f.at[1], kPeriod - 1ms);
+  // The late one's time is taken after the timer is set again, so a thread
+  // held up in between sees less than a period: the bound lies between.
+  EXPECT_GE(f.at[2] - f.at[1], kPeriod * 3 / 4);
 }
 
 TEST(TickTimer, AFiringThatRunsAnEventLoopOfItsOwnIsNotEnteredAgain) {

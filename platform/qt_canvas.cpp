@@ -151,20 +151,15 @@ QtCanvas::FrameKind QtCanvas::listOps(const CanvasCalls& calls, std::vector<Op>&
   auto paints = [&](QRect box) {
     if (!box.isEmpty()) grounds.push_back(box);
   };
+  auto onGround = [&](QRect box) {
+    if (box.isEmpty()) return true;
+    return std::any_of(grounds.begin(), grounds.end(), [&](const QRect& g) { return g.contains(box); });
+  };
   auto lies = [&](QRect box) {
-    if (box.isEmpty()) return;
-    for (const QRect& g : grounds) {
-      if (g.contains(box)) return;
-    }
-    unground_.push_back(box);
+    if (!onGround(box)) unground_.push_back(box);
   };
   auto liesLoose = [&](size_t op) {
-    const QRect box = ops[op].box;
-    if (box.isEmpty()) return;
-    for (const QRect& g : grounds) {
-      if (g.contains(box)) return;
-    }
-    loose_.push_back({op, grounds.size()});
+    if (!onGround(ops[op].box)) loose_.push_back({op, grounds.size()});
   };
   for (size_t i = 0; i < calls.size(); ++i) {
     const Call& c = calls[i];
@@ -296,12 +291,9 @@ bool QtCanvas::settled(const LaidText& laid, QRect box, QRect part) const {
   const QRgb* before = laid.before.data() + first;
   const QRgb* after = laid.after.data() + first;
   for (int row = 0; row < part.height(); ++row) {
-    const QRgb* line = rowAt(part.top() + row) + part.left();
-    if (std::memcmp(after + row * n, before + row * n, bytes) != 0 || std::memcmp(line, after + row * n, bytes) != 0) {
-      return false;
-    }
+    if (std::memcmp(after + row * n, before + row * n, bytes) != 0) return false;
   }
-  return true;
+  return sameGround(laid, box, part);
 }
 
 // The marks of the calls stay inside `damage`, which is reported whole.

@@ -57,9 +57,9 @@ void QtTickTimer::stop() {
 // Periodic from now, or disarmed; either way, expirations not yet read are
 // dropped.
 void QtTickTimer::arm(bool on) {
-  itimerspec spec{};
-  if (on) spec = {timespecOf(period_), timespecOf(period_)};
-  timerfd_settime(fd_, 0, &spec, nullptr);
+  itimerspec schedule{};
+  if (on) schedule = {timespecOf(period_), timespecOf(period_)};
+  timerfd_settime(fd_, 0, &schedule, nullptr);
 }
 
 // A firing due while the last one still runs (an event loop of its own)
